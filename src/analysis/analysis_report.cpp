@@ -1,0 +1,3 @@
+#include "analysis/analysis_report.h"
+
+void AnalysisReport(Game&) {}

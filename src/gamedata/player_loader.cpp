@@ -1,0 +1,73 @@
+#include "gamedata/player_loader.h"
+
+#include <algorithm>
+
+#include "gamedata/game.h"
+#include "platform/game_files.h"
+
+namespace {
+
+// The most a file can hold under its s16 record count.
+template <typename Record>
+constexpr std::size_t kMostBytes = 2 + 32767 * Record::kSize;
+
+// Reads the count and the counted records; `store` takes each one. False when
+// the file cannot be read or holds fewer records than its count promises.
+template <typename Record, typename Store>
+bool LoadRecordFile(const std::string& fileName, Store store) {
+  auto bytes = ReadGameFile(fileName, kMostBytes<Record>);
+  if (!bytes || bytes->size() < 2) return false;
+  auto count = static_cast<std::int16_t>((*bytes)[0] | ((*bytes)[1] << 8));
+  std::size_t offset = 2;
+  for (int i = 0; i < count; ++i) {
+    if (bytes->size() - offset < Record::kSize) return false;
+    Record record;
+    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(offset), Record::kSize,
+                record.bytes.begin());
+    offset += Record::kSize;
+    store(record);
+  }
+  return true;
+}
+
+bool InTable(int id) { return id >= 1 && id <= kPlanets; }
+
+}  // namespace
+
+bool LoadPlanets(Game& game, const std::string& fileName) {
+  for (auto& entry : game.planetTable) entry.reset();
+  return LoadRecordFile<PlanetRecord>(fileName, [&](PlanetRecord& planet) {
+    for (int k = kFuel; k <= kMolybdenum; ++k)
+      if (planet.density(k) == 100) planet.set_density(k, 99);
+    if (InTable(planet.planetId())) game.planetTable[static_cast<std::size_t>(planet.planetId())] = planet;
+  });
+}
+
+bool LoadBases(Game& game, const std::string& fileName) {
+  return LoadRecordFile<BaseRecord>(fileName, [&](const BaseRecord& base) {
+    if (base.owner() != 0 && InTable(base.planetId()))
+      game.baseTable[static_cast<std::size_t>(base.planetId())] = base;
+  });
+}
+
+bool LoadShips(Game& game, const std::string& fileName) {
+  return LoadRecordFile<ShipRecord>(fileName, [&](const ShipRecord& ship) {
+    if (ship.owner() != 0 && InTable(ship.shipId()))
+      game.shipTable[static_cast<std::size_t>(ship.shipId())] = ship;
+  });
+}
+
+bool LoadGenFile(const std::string& fileName, GenRecord& record) {
+  auto bytes = ReadGameFile(fileName, GenRecord::kSize);
+  if (!bytes || bytes->size() < GenRecord::kSize) return false;
+  std::copy_n(bytes->begin(), GenRecord::kSize, record.bytes.begin());
+  return true;
+}
+
+void ClearTables(Game& game) {
+  for (auto& entry : game.planetTable) entry.reset();
+  for (auto& entry : game.baseTable) entry.reset();
+  for (auto& entry : game.shipTable) entry.reset();
+}
+
+void FreeTables(Game& game) { ClearTables(game); }

@@ -1,0 +1,3 @@
+#include "listings/planet_listing.h"
+
+void PlanetListing(Game&, int) {}

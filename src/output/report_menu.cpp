@@ -1,0 +1,68 @@
+#include "output/report_menu.h"
+
+#include "analysis/analysis_report.h"
+#include "listings/planet_listing.h"
+#include "output/printer_port.h"
+#include "output/yes_no.h"
+#include "platform/console.h"
+#include "platform/io_result.h"
+#include "platform/text_stream.h"
+
+namespace {
+
+constexpr char kInitSequence[] = "\x1B\x0F\x1B\x4D";
+
+void ShowMenu() {
+  ClearScreen();
+  static const char* const lines[] = {
+      "",
+      "select output : ",
+      "",
+      "1... complete     (159 chars/line  ) ",
+      "2... alternative  (159 chars/line  ) ",
+      "3... short        ( 79 chars/line  ) ",
+      "4... economy      ( 79 chars/line  ) ",
+      "5... minerals     ( 79 chars/line  ) ",
+      "6... condensed    (132 chars/line  ) ",
+      "7... analysis     ( 79 chars/line  ) ",
+      "8... init printer ( $1b $4d $1b $0f) ",
+      "0... exit",
+  };
+  for (const char* line : lines) CheckedWriteLine(Console(), line);
+}
+
+int ReadReportKey() {
+  for (;;) {
+    int key = ReadKey();
+    if (key == 0) ReadKey();  // a special key's code is no choice
+    else if (key >= '0' && key <= '8') return key - '0';
+  }
+}
+
+void SendInitSequence() {
+  Write(PrinterPort(), kInitSequence);
+  Flush(PrinterPort());
+}
+
+}  // namespace
+
+void InitPrinter() {
+  SendInitSequence();
+  if (TakeIoResult() == 0) return;
+  WriteLine(Console(), "I/O error ! (printer may be turned off)");
+  WriteLine(Console(), "Proceed ?");
+  if (!AskYesNo()) ExitProgram(0);
+  // A second failure stays pending and ends the program at the next menu line.
+  SendInitSequence();
+}
+
+void ReportMenu(Game& game) {
+  for (;;) {
+    ShowMenu();
+    int report = ReadReportKey();
+    if (report == 0) return;
+    if (report <= 6) PlanetListing(game, report);
+    else if (report == 7) AnalysisReport(game);
+    else InitPrinter();
+  }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The report menu of one player, and the printer initialisation.
+
+struct Game;
+
+// Shows the menu until the user chooses 0.
+void ReportMenu(Game& game);
+
+// Key 8: sends the printer initialisation sequence to printerPort, with the
+// "Proceed ?" recovery of a printer that is off.
+void InitPrinter();

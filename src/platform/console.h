@@ -1,0 +1,50 @@
+#pragma once
+// The console: the terminal the user works at. The program links the POSIX
+// terminal implementation (console_posix.cpp); unit tests link a scripted fake.
+//
+// Text goes to the console through the text stream Console() (text_stream.h),
+// which calls ConsoleWriteBytes; the functions here that write (screen control,
+// echo of typed lines) do nothing while an I/O error is pending and hold the
+// error of a failed write.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Sets the terminal up for single keys; called once at start.
+void ConsoleInit();
+
+// Puts the terminal's modes back as they were before ConsoleInit. Safe to call
+// more than once and from a signal handler's path.
+void ConsoleRestore();
+
+// Ends the process with `status` (the terminal is restored already).
+[[noreturn]] void ConsoleExit(int status);
+
+// Writes text to the console; returns 0 or the errno of the failure. Bytes
+// 0x80..0xFF are shown as code page 437 characters on a UTF-8 terminal.
+int ConsoleWriteBytes(std::string_view text);
+
+// Writes the fatal I/O error report line, ignoring any failure.
+void ConsoleWriteReport(std::string_view line);
+
+// Reads one key without echo. A special key (arrow, function key, Home, ...)
+// arrives as two calls: 0, then its code. At end of input the program writes
+// "end of input" and ends with status 1.
+int ReadKey();
+
+// Reads one line with echo and line editing; the editor accepts at most
+// `maxChars` characters. Enter ends the line (its line end is echoed).
+std::string ReadLine(std::size_t maxChars);
+
+// As ReadLine, but nothing of the entry is shown.
+std::string ReadPassword(std::size_t maxChars);
+
+void ClearScreen();
+void HighIntensity();
+void LowIntensity();
+void NormalAttribute();
+
+// The number of the last line of the console window, counted from 0
+// (24 on a 25-line window, and when the size is unknown).
+int ScreenBottomRow();

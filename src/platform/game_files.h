@@ -1,0 +1,24 @@
+#pragma once
+// The file system as the program sees it: game files are only ever opened
+// read-only; names are taken relative to the current directory.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reads at most `maxBytes` bytes from the start of the file `name`, opened
+// read-only. Empty when the file cannot be opened, a read fails or closing
+// fails; otherwise the bytes that arrived (fewer at the end of the file).
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
+                                                      std::size_t maxBytes);
+
+// Whether a regular file of this name exists (a directory does not count).
+bool IsRegularFile(const std::string& name);
+
+// Changes the current directory; reports only success or failure.
+bool ChangeDirectory(const std::string& path);
+
+// The full path of the current directory (empty when it cannot be told).
+std::string CurrentDirectory();

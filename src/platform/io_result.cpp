@@ -1,0 +1,38 @@
+#include "platform/io_result.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+
+namespace {
+int pendingIoError = 0;
+}
+
+int PendingIoError() { return pendingIoError; }
+
+void SetIoError(int error) {
+  if (pendingIoError == 0) pendingIoError = error;
+}
+
+int TakeIoResult() {
+  int error = pendingIoError;
+  pendingIoError = 0;
+  return error;
+}
+
+void CheckIo() {
+  if (pendingIoError != 0) FatalIoError(pendingIoError);
+}
+
+void FatalIoError(int error) {
+  std::string line = "Runtime error: I/O error " + std::to_string(error) + " (" +
+                     std::strerror(error) + ")\r\n";
+  ConsoleWriteReport(line);
+  ExitProgram(error);
+}
+
+void ExitProgram(int status) {
+  ConsoleRestore();
+  ConsoleExit(status);
+}

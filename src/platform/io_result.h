@@ -1,0 +1,25 @@
+#pragma once
+// The program's one pending I/O error. The first failed text operation on any
+// stream (console, report file, printer) is held here until it is taken; while
+// it is pending, further text reads and writes do nothing. A checked operation
+// ends the program with the fatal I/O error report when an error is pending.
+
+// The pending error number (an errno value), 0 when none is pending.
+int PendingIoError();
+
+// Holds `error` unless an earlier error is still pending.
+void SetIoError(int error);
+
+// Returns the pending error and clears it (0 when none was pending).
+int TakeIoResult();
+
+// Ends the program with the fatal I/O error report when an error is pending.
+void CheckIo();
+
+// Writes one console line naming `error` and its text, then ends the program
+// with `error` as exit status.
+[[noreturn]] void FatalIoError(int error);
+
+// Ends the program at once with `status`, the terminal restored. Nothing is
+// flushed or released first.
+[[noreturn]] void ExitProgram(int status);

@@ -1,0 +1,130 @@
+#include "platform/text_stream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/console.h"
+#include "platform/io_result.h"
+#include "platform/printer.h"
+
+namespace {
+
+// Files collect this much before a write(2), so a report costs a few calls.
+constexpr std::size_t kFileBufferSize = 64 * 1024;
+
+TextStream StreamOf(StreamKind kind) {
+  TextStream stream;
+  stream.kind = kind;
+  return stream;
+}
+
+TextStream consoleStream = StreamOf(StreamKind::Console);
+
+void WriteFileBuffer(TextStream& stream) {
+  std::string_view rest = stream.buffer;
+  while (!rest.empty()) {
+    ssize_t written = ::write(stream.fd, rest.data(), rest.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      SetIoError(errno);
+      break;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  stream.buffer.clear();
+}
+
+void SubmitPrinterJob(TextStream& stream) {
+  if (stream.buffer.empty()) return;
+  int error = PrinterSubmit(stream.buffer, stream.rawPrinter);
+  stream.buffer.clear();
+  stream.printerChecked = false;
+  if (error != 0) SetIoError(error);
+}
+
+}  // namespace
+
+TextStream& Console() { return consoleStream; }
+
+void Write(TextStream& stream, std::string_view text) {
+  if (PendingIoError() != 0) return;
+  switch (stream.kind) {
+    case StreamKind::Closed:
+      SetIoError(EBADF);
+      return;
+    case StreamKind::Console:
+      if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+      return;
+    case StreamKind::File:
+      stream.buffer.append(text);
+      if (stream.buffer.size() >= kFileBufferSize) WriteFileBuffer(stream);
+      return;
+    case StreamKind::Printer:
+      // A printer that is off must fail at the write, not after a wait.
+      if (!stream.printerChecked) {
+        if (!PrinterReady()) {
+          SetIoError(EIO);
+          return;
+        }
+        stream.printerChecked = true;
+      }
+      stream.buffer.append(text);
+      return;
+    case StreamKind::Memory:
+      stream.buffer.append(text);
+      return;
+  }
+}
+
+void WriteLine(TextStream& stream, std::string_view text) {
+  Write(stream, text);
+  Write(stream, "\r\n");
+}
+
+void CheckedWrite(TextStream& stream, std::string_view text) {
+  Write(stream, text);
+  CheckIo();
+}
+
+void CheckedWriteLine(TextStream& stream, std::string_view text) {
+  WriteLine(stream, text);
+  CheckIo();
+}
+
+void Flush(TextStream& stream) {
+  if (PendingIoError() != 0) return;
+  if (stream.kind == StreamKind::File) WriteFileBuffer(stream);
+  if (stream.kind == StreamKind::Printer) SubmitPrinterJob(stream);
+}
+
+void OpenConsoleStream(TextStream& stream) {
+  stream = StreamOf(StreamKind::Console);
+}
+
+void OpenPrinterStream(TextStream& stream, bool raw) {
+  stream = StreamOf(StreamKind::Printer);
+  stream.rawPrinter = raw;
+}
+
+void CreateTextFile(TextStream& stream, const std::string& name) {
+  stream = TextStream{};
+  if (PendingIoError() != 0) return;
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetIoError(errno);
+    return;
+  }
+  stream.kind = StreamKind::File;
+  stream.fd = fd;
+}
+
+void OpenMemoryStream(TextStream& stream) { stream = StreamOf(StreamKind::Memory); }
+
+void Close(TextStream& stream) {
+  Flush(stream);
+  if (stream.kind == StreamKind::File && ::close(stream.fd) != 0) SetIoError(errno);
+  if (stream.kind != StreamKind::Memory) stream = TextStream{};
+  else stream.kind = StreamKind::Closed;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Text streams: the console, a listing's screen stream, report files, the
+// printer, and memory (tests, benchmarks). Text is 8-bit bytes; lines end with
+// CR LF. Every operation does nothing while an I/O error is pending and holds
+// the error of its own failure (io_result.h). Console and printer text is
+// pushed out at every write; a file buffers until it is flushed or closed.
+
+#include <string>
+#include <string_view>
+
+enum class StreamKind { Closed, Console, File, Printer, Memory };
+
+struct TextStream {
+  StreamKind kind = StreamKind::Closed;
+  int fd = -1;                   // File
+  bool rawPrinter = false;       // Printer: submit bytes raw, not as text
+  bool printerChecked = false;   // Printer: the destination was found ready for this job
+  std::string buffer;            // File: unwritten bytes; Printer: the job so far; Memory: all text
+};
+
+// The program's normal console output.
+TextStream& Console();
+
+// Unchecked operations: a failure stays pending.
+void Write(TextStream& stream, std::string_view text);
+void WriteLine(TextStream& stream, std::string_view text = {});
+
+// Checked operations: a pending error ends the program with the fatal report.
+void CheckedWrite(TextStream& stream, std::string_view text);
+void CheckedWriteLine(TextStream& stream, std::string_view text = {});
+
+// Pushes buffered text out: a file's buffer to the file, a printer's job so
+// far to the print service as one job.
+void Flush(TextStream& stream);
+
+// Opens a stream of its own on the console ("CON").
+void OpenConsoleStream(TextStream& stream);
+
+// Binds the stream to the default printer. Nothing is sent until the first
+// write, which checks that the printer is ready (EIO when it is not).
+void OpenPrinterStream(TextStream& stream, bool raw);
+
+// Creates (or empties) the file `name` for writing; a failure is held as the
+// pending error and leaves the stream closed.
+void CreateTextFile(TextStream& stream, const std::string& name);
+
+// Opens an in-memory stream; its text collects in `buffer`.
+void OpenMemoryStream(TextStream& stream);
+
+// Flushes and closes; a printer stream submits its job. The stream is closed
+// afterwards even when the flush failed.
+void Close(TextStream& stream);

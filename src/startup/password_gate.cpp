@@ -1,0 +1,68 @@
+#include "startup/password_gate.h"
+
+#include <cstring>
+#include <string>
+
+#include "gamedata/game.h"
+#include "platform/console.h"
+#include "platform/game_files.h"
+#include "platform/io_result.h"
+#include "platform/text_stream.h"
+
+namespace {
+constexpr char kNoPassword[] = "OPENACCESS";
+constexpr char kMaskSwitch[] = "zephyr";
+constexpr std::size_t kEntryLength = 30;
+}  // namespace
+
+std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* b) {
+  std::array<std::uint8_t, 10> p{};
+  for (std::size_t i = 0; i < 10; ++i) p[i] = static_cast<std::uint8_t>(b[i] - b[19 - i] + 32);
+  return p;
+}
+
+bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::string& entry) {
+  if (entry.size() > password.size()) return false;
+  for (std::size_t i = 0; i < password.size(); ++i) {
+    std::uint8_t wanted = i < entry.size() ? static_cast<std::uint8_t>(entry[i]) : 0;
+    if (password[i] != wanted) return false;
+  }
+  return true;
+}
+
+bool CheckPassword(Game& /*game*/, int player) {
+  auto bytes = ReadGameFile("gen" + std::to_string(player) + ".dat",
+                            GenRecord::kPasswordOffset + GenRecord::kPasswordLength);
+  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength) {
+    WriteLine(Console(), "Data file not found !");
+    return false;
+  }
+  auto password = DerivePassword(bytes->data() + GenRecord::kPasswordOffset);
+  // Console failures here make the check fail; they do not end the program.
+  WriteLine(Console());
+  if (std::memcmp(password.data(), kNoPassword, password.size()) == 0) return TakeIoResult() == 0;
+  Write(Console(), "Please enter the password :");
+  std::string entry = ReadPassword(kEntryLength);
+  NormalAttribute();
+  bool matches = PasswordMatches(password, entry);
+  return TakeIoResult() == 0 && matches;
+}
+
+void MaskForeignPlanets(Game& game, int player) {
+  if (game.firstArgument != kMaskSwitch) return;
+  for (auto& entry : game.planetTable) {
+    if (!entry || entry->owner() == player) continue;
+    PlanetRecord& planet = *entry;
+    planet.set_friendlyCode("   ");
+    planet.set_mines(0);
+    planet.set_factories(0);
+    planet.set_defensePosts(0);
+    planet.set_colonistClans(0);
+    planet.set_supplies(0);
+    planet.set_megacredits(0);
+    planet.set_colonistTax(0);
+    planet.set_nativeTax(0);
+    planet.set_colonistHappiness(0);
+    planet.set_nativeHappiness(0);
+  }
+}

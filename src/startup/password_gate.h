@@ -1,0 +1,23 @@
+#pragma once
+// The password gate and the masking of planets the player does not own.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct Game;
+
+// The 10 password bytes the game derives from the 20 stored bytes b1..b20:
+// p[i] = (b[i] - b[21-i] + 32) mod 256.
+std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* storedBytes);
+
+// Whether `entry` opens a player whose derived password is `password`.
+bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::string& entry);
+
+// Reads genN.dat's password bytes and, unless the player has none, asks for
+// the password with nothing of it shown. True when the player may see the data.
+bool CheckPassword(Game& game, int player);
+
+// With the first argument exactly the switch word, blanks the private fields
+// of every loaded planet that `player` does not own.
+void MaskForeignPlanets(Game& game, int player);

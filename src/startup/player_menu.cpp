@@ -1,0 +1,125 @@
+#include "startup/player_menu.h"
+
+#include <cctype>
+#include <string>
+
+#include "gamedata/game.h"
+#include "gamedata/player_loader.h"
+#include "output/field_format.h"
+#include "output/report_menu.h"
+#include "platform/console.h"
+#include "platform/game_files.h"
+#include "platform/text_stream.h"
+#include "startup/password_gate.h"
+#include "startup/wait_key.h"
+
+namespace {
+
+std::string PlayerFile(const char* prefix, int player) {
+  return prefix + std::to_string(player) + ".dat";
+}
+
+// Loads the player's files, passes the gate and runs the reports. False when
+// the player's reports could not be shown.
+bool WorkWithPlayer(Game& game, int player) {
+  bool loaded = LoadPlanets(game, PlayerFile("pdata", player)) &&
+                LoadShips(game, PlayerFile("ship", player)) &&
+                LoadBases(game, PlayerFile("bdata", player)) &&
+                LoadGenFile(PlayerFile("gen", player), game.genData);
+  if (!loaded) {
+    CheckedWriteLine(Console());
+    CheckedWriteLine(Console(), "sorry, data files not found");
+    WaitKey();
+    return false;
+  }
+  if (!CheckPassword(game, player)) {
+    CheckedWriteLine(Console());
+    CheckedWriteLine(Console(), "sorry, wrong password or missing data file.");
+    WaitKey();
+    return false;
+  }
+  MaskForeignPlanets(game, player);
+  ReportMenu(game);
+  return true;
+}
+
+void ShowMenu(const Game& game) {
+  ClearScreen();
+  CheckedWriteLine(Console(), "Data files found :");
+  CheckedWriteLine(Console());
+  for (int player = 1; player <= 11; ++player) {
+    if (game.playerPresent[static_cast<std::size_t>(player)]) HighIntensity();
+    else LowIntensity();
+    std::string key = player <= 9 ? std::to_string(player) : std::string(1, static_cast<char>('A' + player - 10));
+    CheckedWriteLine(Console(), TextField(key, 2) + " ... player" + std::to_string(player));
+  }
+  NormalAttribute();
+  CheckedWriteLine(Console());
+  CheckedWriteLine(Console(), " 0 ... exit");
+  CheckedWriteLine(Console());
+  CheckedWrite(Console(), "Please select race (0..9,a,b) :");
+}
+
+// The player a key stands for (0..11), or -1 for a key that is not accepted.
+int PlayerOfKey(const Game& game, int key) {
+  key = std::toupper(key);
+  int player = -1;
+  if (key >= '0' && key <= '9') player = key - '0';
+  if (key == 'A' || key == 'B') player = 10 + (key - 'A');
+  if (player > 0 && !game.playerPresent[static_cast<std::size_t>(player)]) return -1;
+  return player;
+}
+
+int ReadPlayerChoice(const Game& game) {
+  for (;;) {
+    int key = ReadKey();
+    if (key == 0) {  // a special key: its code follows and is no choice
+      ReadKey();
+      continue;
+    }
+    if (int player = PlayerOfKey(game, key); player >= 0) return player;
+  }
+}
+
+}  // namespace
+
+void FindPlayerFiles(Game& game) {
+  for (int player = 1; player <= 11; ++player)
+    game.playerPresent[static_cast<std::size_t>(player)] = IsRegularFile(PlayerFile("pdata", player));
+}
+
+int PlayerMenu(Game& game) {
+  int present = 0;
+  game.currentPlayer = 0;
+  for (int player = 1; player <= 11; ++player) {
+    if (!game.playerPresent[static_cast<std::size_t>(player)]) continue;
+    ++present;
+    game.currentPlayer = player;
+  }
+  ClearScreen();
+
+  if (present < 2) {
+    ClearTables(game);
+    if (game.currentPlayer == 0) {
+      FreeTables(game);
+      CheckedWriteLine(Console(), "sorry, no player data files found");
+      return 1;
+    }
+    bool shown = WorkWithPlayer(game, game.currentPlayer);
+    FreeTables(game);
+    return shown ? 0 : 1;
+  }
+
+  for (;;) {
+    ClearTables(game);
+    ShowMenu(game);
+    int choice = ReadPlayerChoice(game);
+    if (choice == 0) {
+      FreeTables(game);
+      return 0;
+    }
+    game.currentPlayer = choice;
+    WorkWithPlayer(game, choice);
+    FreeTables(game);
+  }
+}

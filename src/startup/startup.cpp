@@ -1,0 +1,48 @@
+#include "startup/startup.h"
+
+#include <cerrno>
+#include <string>
+
+#include "gamedata/game.h"
+#include "gamedata/spec_loader.h"
+#include "output/printer_port.h"
+#include "platform/game_files.h"
+#include "platform/io_result.h"
+#include "platform/text_stream.h"
+#include "startup/player_menu.h"
+
+namespace {
+constexpr std::size_t kMaxDirLength = 80;
+}
+
+int RunStarledger(Game& game, int argc, char** argv) {
+  OpenPrinterPort();
+  game.firstArgument = argc > 1 ? argv[1] : "";
+  std::string gameDir = game.firstArgument.substr(0, kMaxDirLength);
+  std::string startDir = CurrentDirectory().substr(0, kMaxDirLength);
+  if (gameDir.empty()) gameDir = startDir;
+
+  bool loaded = ChangeDirectory(gameDir) && LoadSpecFiles(game);
+  if (!loaded) {
+    // The specification files may lie in the start directory instead; the
+    // rest still comes from the game directory where it can be entered.
+    ChangeDirectory(startDir);
+    loaded = LoadSpecFiles(game);
+    ChangeDirectory(gameDir);
+  }
+  if (!loaded) {
+    WriteLine(Console(), "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!");
+    return 1;
+  }
+
+  int status = 0;
+  if (LoadPlanetNames(game)) {
+    FindPlayerFiles(game);
+    status = PlayerMenu(game);
+  } else {
+    CheckedWriteLine(Console(), "planet.nm not found in .");
+    status = 1;
+  }
+  if (!ChangeDirectory(startDir)) FatalIoError(errno);
+  return status;
+}

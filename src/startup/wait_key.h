@@ -1,0 +1,4 @@
+#pragma once
+
+// Waits for one key press and discards it.
+void WaitKey();

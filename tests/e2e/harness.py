@@ -1,0 +1,80 @@
+"""Drives the built starledger in a pseudo-terminal for the end-to-end tests.
+
+The program and the sample-game maker come from the environment (CTest sets
+STARLEDGER and SAMPLE_GAME_MAKER). Every test works in a temporary directory
+of its own.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import pexpect
+
+STARLEDGER = os.environ.get("STARLEDGER", os.path.abspath("../../build/starledger"))
+SAMPLE_GAME_MAKER = os.environ.get(
+    "SAMPLE_GAME_MAKER", os.path.abspath("../../build/starledger-sample-game"))
+
+# Passwords of the sample game's players (player 1 has none).
+SAMPLE_PASSWORDS = {n: "star%d" % n for n in range(2, 12)}
+
+
+def make_sample_game(directory, *options):
+    """Writes the sample game into `directory` (created when missing)."""
+    subprocess.run([SAMPLE_GAME_MAKER, directory, *options], check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+class Session:
+    """One run of starledger in an 80 x 25 pseudo-terminal."""
+
+    def __init__(self, args=(), cwd=None, rows=25, cols=80, env=None, timeout=10):
+        full_env = dict(os.environ)
+        full_env["TERM"] = "xterm-256color"
+        full_env.setdefault("LANG", "C.UTF-8")
+        full_env.pop("PRINTER", None)
+        full_env.pop("LPDEST", None)
+        if env:
+            full_env.update(env)
+        self.child = pexpect.spawn(STARLEDGER, list(args), cwd=cwd, env=full_env,
+                                   dimensions=(rows, cols), timeout=timeout,
+                                   encoding=None)
+        self.output = b""
+
+    def expect(self, text):
+        """Waits for `text` (str or bytes) in the output."""
+        pattern = text.encode() if isinstance(text, str) else text
+        self.child.expect_exact(pattern)
+        self.output += self.child.before + self.child.after
+        return self.child.before
+
+    def send(self, keys):
+        self.child.send(keys)
+
+    def sendline(self, text):
+        self.child.send(text + "\r")
+
+    def wait_exit(self):
+        """Waits for the program to end; returns its exit status."""
+        self.child.expect(pexpect.EOF)
+        self.output += self.child.before
+        self.child.close()
+        if self.child.signalstatus is not None:
+            return -self.child.signalstatus
+        return self.child.exitstatus
+
+
+class GameDirTestCase(unittest.TestCase):
+    """A test with a fresh temporary directory `self.dir`."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="starledger-test-")
+        self.addCleanup(shutil.rmtree, self.dir, ignore_errors=True)
+
+    def path(self, *parts):
+        return os.path.join(self.dir, *parts)
+
+    def read_bytes(self, *parts):
+        with open(self.path(*parts), "rb") as f:
+            return f.read()

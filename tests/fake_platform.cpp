@@ -1,0 +1,84 @@
+#include "fake_platform.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/io_result.h"
+#include "platform/printer.h"
+
+FakePlatform& Fake() {
+  static FakePlatform fake;
+  return fake;
+}
+
+void ResetPlatform() {
+  Fake() = FakePlatform{};
+  TakeIoResult();
+}
+
+void ConsoleInit() {}
+void ConsoleRestore() {}
+
+void ConsoleExit(int status) {
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
+int ConsoleWriteBytes(std::string_view text) {
+  if (Fake().consoleWriteError != 0) return Fake().consoleWriteError;
+  Fake().screen.append(text);
+  return 0;
+}
+
+void ConsoleWriteReport(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+namespace {
+[[noreturn]] void EndOfInput() {
+  std::fputs("end of input\n", stderr);
+  ExitProgram(1);
+}
+
+void Marker(const char* text) {
+  if (PendingIoError() != 0) return;
+  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+}
+}  // namespace
+
+int ReadKey() {
+  if (Fake().keys.empty()) EndOfInput();
+  int key = Fake().keys.front();
+  Fake().keys.pop_front();
+  return key;
+}
+
+static std::string TakeLine(std::size_t maxChars, bool echo) {
+  Fake().lineLimits.push_back(maxChars);
+  if (PendingIoError() != 0) return {};
+  if (Fake().lines.empty()) EndOfInput();
+  std::string line = Fake().lines.front().substr(0, maxChars);
+  Fake().lines.pop_front();
+  if (echo) Marker(line.c_str());
+  Marker("\r\n");
+  return line;
+}
+
+std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+
+void ClearScreen() { Marker("<clear>"); }
+void HighIntensity() { Marker("<high>"); }
+void LowIntensity() { Marker("<low>"); }
+void NormalAttribute() { Marker("<normal>"); }
+int ScreenBottomRow() { return Fake().screenBottomRow; }
+
+bool PrinterReady() { return Fake().printerReady; }
+
+int PrinterSubmit(std::string_view bytes, bool raw) {
+  if (Fake().printerSubmitError != 0) return Fake().printerSubmitError;
+  Fake().printerJobs.push_back({std::string(bytes), raw});
+  return 0;
+}

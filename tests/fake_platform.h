@@ -1,0 +1,27 @@
+#pragma once
+// The scripted console and printer that unit tests link in place of the
+// terminal and the print service.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+struct FakePlatform {
+  std::deque<int> keys;            // ReadKey takes from the front
+  std::deque<std::string> lines;   // ReadLine / ReadPassword take from the front
+  std::string screen;              // everything written to the console, with markers
+                                   // "<clear>", "<high>", "<low>", "<normal>"
+  int consoleWriteError = 0;       // when not 0, console writes fail with it
+  bool printerReady = true;
+  int printerSubmitError = 0;
+  struct Job { std::string bytes; bool raw; };
+  std::vector<Job> printerJobs;
+  int screenBottomRow = 24;
+  std::vector<std::size_t> lineLimits;  // maxChars of each ReadLine / ReadPassword
+};
+
+// The fake's state; tests reset it with Fake() = {}.
+FakePlatform& Fake();
+
+// Resets the fake and the pending I/O error.
+void ResetPlatform();
