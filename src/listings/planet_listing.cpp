@@ -1,3 +1,131 @@
 #include "listings/planet_listing.h"
 
-void PlanetListing(Game&, int) {}
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "gamedata/game.h"
+#include "listings/listing_header.h"
+#include "listings/listing_row.h"
+#include "listings/minimum_amount.h"
+#include "listings/planet_filter.h"
+#include "output/output_device.h"
+#include "output/yes_no.h"
+#include "platform/console.h"
+#include "platform/text_stream.h"
+
+namespace {
+
+constexpr char kPagePrompt[] = "             ... press a key ( q for quit)";
+constexpr char kClosingPrompt[] = "             ... press a key";
+
+// The filter menu's key gives the code; "9" stands for scanned planets only.
+int AskFilterCode() {
+  static const char* const menu[] = {
+      "select filter :",         "1..Fuel",        "2..Tritanium",
+      "3..Duranium",             "4..Molybdenium", "5..all minerals (T/D/M)",
+      "6..supplies",             "7..megacredits", "8..megacredits+supplies",
+      "9..scanned planets only", "0..no filter",
+  };
+  for (const char* line : menu) CheckedWriteLine(Console(), line);
+  int digit = ReadChoiceKey("0123456789") - '0';
+  CheckedWriteLine(Console());
+  return digit == 9 ? kScannedOnly : digit;
+}
+
+// One key at a page prompt; a special key turns the page like any other.
+int ReadPageKey() {
+  int key = ReadKey();
+  if (key == 0) ReadKey();
+  return key;
+}
+
+struct Listing {
+  Game& game;
+  int layout;
+  ReportSink sink;
+  int filterCode = kNoFilter;
+  std::int16_t minimumAmount = 0;
+  int linesOnPage = 1;
+  int screenBottomRow = 24;
+  bool onScreen() const { return sink.device == OutputDevice::Screen; }
+};
+
+// Shows the page prompt; false when the user quits with "q" (a capital Q
+// turns the page like any other key).
+bool NextPage() {
+  WriteLine(Console(), kPagePrompt);
+  return ReadPageKey() != 'q';
+}
+
+// Writes one section's rows; false when the user quit at a page prompt.
+bool WriteSection(Listing& listing, bool scanned) {
+  for (int id = 1; id <= kPlanets; ++id) {
+    const auto& entry = listing.game.planetTable[static_cast<std::size_t>(id)];
+    if (!entry || (entry->owner() == listing.game.currentPlayer) == scanned) continue;
+    if (!PassesFilter(*entry, listing.filterCode, listing.minimumAmount, scanned)) continue;
+    if (listing.linesOnPage > listing.screenBottomRow - 3 && listing.onScreen()) {
+      if (!NextPage()) return false;
+      WriteListingHeader(listing.sink.stream, listing.game, listing.layout);
+      listing.linesOnPage = 1;
+    }
+    ++listing.linesOnPage;
+    WriteListingRow(listing.sink.stream, listing.game, listing.layout, id, scanned);
+  }
+  return true;
+}
+
+void WriteScannedCaption(Listing& listing) {
+  WriteLine(listing.sink.stream);
+  WriteLine(listing.sink.stream, "Scanned planets :");
+}
+
+// The caption and the scanned planets.
+void WriteScannedSection(Listing& listing) {
+  if (listing.linesOnPage > listing.screenBottomRow - 5 && listing.onScreen()) {
+    if (!NextPage()) return;
+    // The header clears the screen, so the caption follows it on the new page.
+    WriteListingHeader(listing.sink.stream, listing.game, listing.layout);
+    WriteScannedCaption(listing);
+    listing.linesOnPage = 3;
+  } else {
+    WriteScannedCaption(listing);
+    listing.linesOnPage += 2;
+  }
+  WriteSection(listing, /*scanned=*/true);
+}
+
+}  // namespace
+
+void PlanetListing(Game& game, int layout) {
+  Listing listing{game, layout, {}};
+  listing.screenBottomRow = ScreenBottomRow();
+  CheckedWriteLine(Console());
+  SelectOutputDevice(listing.sink, layout == 1 || layout == 2 ? kPrinterOrFile : kPrinterFileOrScreen);
+
+  CheckedWriteLine(Console(), "Show all planets (y/n) ?");
+  if (!AskYesNo()) {
+    listing.filterCode = AskFilterCode();
+    if (listing.filterCode != kNoFilter && listing.filterCode != kScannedOnly) {
+      CheckedWrite(Console(), "minimum amount :");
+      listing.minimumAmount = ReadMinimumAmount();
+      if (listing.filterCode <= 5) {
+        WriteLine(Console(), "mined (m), in ground (g) or all (a) ?");
+        char amount = ReadChoiceKey("MGA");
+        if (amount == 'G') listing.filterCode += kInGround;
+        if (amount == 'A') listing.filterCode += kMinedAndInGround;
+      }
+    }
+  }
+
+  WriteListingHeader(listing.sink.stream, game, layout);
+  if (WriteSection(listing, /*scanned=*/false)) {
+    WriteScannedSection(listing);
+    if (listing.onScreen()) {
+      WriteLine(Console(), kClosingPrompt);
+      ReadPageKey();
+    }
+  }
+  WriteLine(listing.sink.stream);
+  Close(listing.sink.stream);
+}

@@ -1,0 +1,46 @@
+#include "listings/planet_filter.h"
+
+#include "gamedata/player_layouts.h"
+
+namespace {
+
+// 32-bit sums wrap as the game's arithmetic does.
+std::int32_t Sum(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+std::int32_t MineralAmount(const PlanetRecord& p, int mineralCode, bool mined, bool ground) {
+  auto amount = [&](int k) {
+    std::int32_t value = 0;
+    if (mined) value = Sum(value, p.mined(k));
+    if (ground) value = Sum(value, p.ground(k));
+    return value;
+  };
+  if (mineralCode == 5) return Sum(Sum(amount(kTritanium), amount(kDuranium)), amount(kMolybdenum));
+  return amount(mineralCode - 1);
+}
+
+}  // namespace
+
+bool PassesFilter(const PlanetRecord& planet, int filterCode, std::int16_t minimum, bool scanned) {
+  const std::int32_t threshold = minimum;
+  switch (filterCode) {
+    case kNoFilter:
+      return true;
+    case kScannedOnly:
+      return scanned;
+    case 6:
+      return scanned || planet.supplies() >= threshold;
+    case 7:
+      return scanned || planet.megacredits() >= threshold;
+    case 8:
+      return scanned || Sum(planet.megacredits(), planet.supplies()) >= threshold;
+    default:
+      break;
+  }
+  int mineralCode = filterCode % kInGround;
+  if (mineralCode < 1 || mineralCode > 5) return false;
+  bool ground = filterCode >= kInGround;
+  bool mined = filterCode < kInGround || filterCode >= kMinedAndInGround;
+  return MineralAmount(planet, mineralCode, mined, ground) >= threshold;
+}

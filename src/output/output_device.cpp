@@ -1,0 +1,64 @@
+#include "output/output_device.h"
+
+#include <string>
+
+#include "output/yes_no.h"
+#include "platform/console.h"
+#include "platform/io_result.h"
+
+namespace {
+
+// At most this much of a typed file name is kept.
+constexpr std::size_t kFileNameLength = 79;
+
+OutputDevice OpenPrinter(ReportSink& sink) {
+  OpenPrinterStream(sink.stream, /*raw=*/false);
+  WriteLine(sink.stream);  // the probe line: a printer that is off fails here
+  if (TakeIoResult() == 0) return OutputDevice::Printer;
+  WriteLine(Console(), "I/O error ! (printer may be turned off)");
+  WriteLine(Console(), "Proceed ?");
+  if (!AskYesNo()) ExitProgram(0);
+  return OutputDevice::Printer;
+}
+
+OutputDevice OpenFile(ReportSink& sink) {
+  for (;;) {
+    Write(Console(), "Name:");
+    std::string name = ReadLine(kFileNameLength);
+    if (name.empty()) {
+      // A console that failed reads nothing: end at its error rather than
+      // asking for a name forever.
+      CheckIo();
+      continue;
+    }
+    CreateTextFile(sink.stream, name);
+    int error = TakeIoResult();
+    if (error == 0) return OutputDevice::File;
+    WriteLine(Console(), "I/O error " + std::to_string(error) + " !");
+    WriteLine(Console(), "Try again ?");
+    if (!AskYesNo()) ExitProgram(0);
+  }
+}
+
+}  // namespace
+
+OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices) {
+  bool screenOffered = deviceChoices != kPrinterOrFile;
+  CheckedWrite(Console(), screenOffered ? "Select output : (P)rinter, (F)ile or (S)creen "
+                                        : "Select output : (P)rinter or (F)ile :");
+  char choice = ReadChoiceKey(screenOffered ? "PFS" : "PF");
+  CheckedWriteLine(Console());
+  switch (choice) {
+    case 'P':
+      sink.device = OpenPrinter(sink);
+      break;
+    case 'F':
+      sink.device = OpenFile(sink);
+      break;
+    default:
+      OpenConsoleStream(sink.stream);
+      sink.device = OutputDevice::Screen;
+      break;
+  }
+  return sink.device;
+}
