@@ -1,0 +1,145 @@
+#include "listings/planet_listing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "fake_platform.h"
+#include "gamedata/game.h"
+
+namespace {
+
+constexpr char kPagePrompt[] = "             ... press a key ( q for quit)\r\n";
+constexpr char kClosingPrompt[] = "             ... press a key\r\n";
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class PlanetListingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatform();
+    game.currentPlayer = 4;
+  }
+  // Planets 1..own owned by the player, the next `scanned` by player 7.
+  void AddPlanets(int own, int scanned) {
+    for (int id = 1; id <= own + scanned; ++id) {
+      PlanetRecord p;
+      p.set_planetId(static_cast<std::int16_t>(id));
+      p.set_owner(id <= own ? 4 : 7);
+      p.set_minedFuel(id);
+      game.planetTable[static_cast<std::size_t>(id)] = p;
+    }
+  }
+  std::string ListToFile(std::deque<int> keys, std::deque<std::string> lines = {}) {
+    char pattern[] = "/tmp/starledger-listing-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::string name = dir + "/out.txt";
+    Fake().keys = std::move(keys);
+    Fake().lines = std::move(lines);
+    Fake().lines.push_front(name);
+    PlanetListing(game, 3);
+    std::ifstream in(name, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::system(("rm -rf " + dir).c_str());
+    return text;
+  }
+  Game game;
+};
+
+// Two header lines, the rows, the caption and the final empty line.
+std::size_t ExpectedLines(std::size_t own, std::size_t scanned) { return 2 + own + 2 + scanned + 1; }
+
+TEST_F(PlanetListingTest, FileHoldsBothSectionsAndEndsWithAnEmptyLine) {
+  AddPlanets(3, 2);
+  std::string text = ListToFile({'f', 'y'});
+  EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(3, 2));
+  EXPECT_NE(text.find("\r\n\r\nScanned planets :\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+  EXPECT_EQ(Count(Fake().screen, "press a key"), 0u);
+}
+
+TEST_F(PlanetListingTest, CaptionIsWrittenEvenWithoutScannedPlanets) {
+  std::string text = ListToFile({'f', 'y'});
+  EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(0, 0));
+  EXPECT_NE(text.find("Scanned planets :"), std::string::npos);
+}
+
+TEST_F(PlanetListingTest, FiltersWithMinimumAndAmountQuestion) {
+  AddPlanets(10, 10);
+  // Filter 1 (fuel), minimum 8 after a bad entry, "in ground" would find none:
+  // "m" keeps the mined amount, so own planets 8..10 and scanned 11..20 pass.
+  std::string text = ListToFile({'f', 'n', '1', 'x', 'm'}, {"lots", "8"});
+  EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(3, 10));
+  EXPECT_NE(Fake().screen.find("select filter :\r\n1..Fuel\r\n"), std::string::npos);
+  EXPECT_NE(Fake().screen.find("0..no filter\r\n\r\nminimum amount :"), std::string::npos);
+  EXPECT_NE(Fake().screen.find("mined (m), in ground (g) or all (a) ?\r\n"), std::string::npos);
+}
+
+TEST_F(PlanetListingTest, ScannedOnlyAsksNoMinimum) {
+  AddPlanets(4, 3);
+  std::string text = ListToFile({'f', 'n', '9'});
+  EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(0, 3));
+  EXPECT_EQ(Fake().screen.find("minimum amount"), std::string::npos);
+}
+
+TEST_F(PlanetListingTest, WideLayoutsNeverOfferTheScreen) {
+  AddPlanets(1, 0);
+  char pattern[] = "/tmp/starledger-listing-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  Fake().keys = {'s', 'f', 'y'};
+  Fake().lines = {dir + "/wide.txt"};
+  PlanetListing(game, 1);
+  EXPECT_NE(Fake().screen.find("Select output : (P)rinter or (F)ile :\r\nName:"), std::string::npos);
+  std::system(("rm -rf " + dir).c_str());
+}
+
+TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {
+  AddPlanets(25, 5);
+  Fake().keys = {'s', 'y', 'Q', 'k'};
+  PlanetListing(game, 3);
+  EXPECT_EQ(Count(Fake().screen, kPagePrompt), 1u);
+  EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
+  // The prompt stands after the 21st row: 21 rows on the first page.
+  std::string firstPage = Fake().screen.substr(0, Fake().screen.find(kPagePrompt));
+  EXPECT_EQ(Count(firstPage, "(row"), 21u);
+  EXPECT_TRUE(Fake().keys.empty());
+}
+
+TEST_F(PlanetListingTest, LowerCaseQInOwnSectionSkipsTheRestAndTheClosingPrompt) {
+  AddPlanets(25, 5);
+  Fake().keys = {'s', 'y', 'q'};
+  PlanetListing(game, 3);
+  EXPECT_EQ(Count(Fake().screen, "(row"), 21u);
+  EXPECT_EQ(Fake().screen.find("Scanned planets :"), std::string::npos);
+  EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 0u);
+}
+
+TEST_F(PlanetListingTest, QInScannedSectionStillShowsTheClosingPrompt) {
+  AddPlanets(2, 30);
+  Fake().keys = {'s', 'y', 'q', 'k'};
+  PlanetListing(game, 3);
+  // Page 1: header, 2 own rows, caption (2 lines), scanned rows until 21 rows.
+  EXPECT_EQ(Count(Fake().screen, "(row"), 21u);
+  EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
+}
+
+TEST_F(PlanetListingTest, FullPageBeforeTheCaptionStartsANewPageWithTheCaption) {
+  AddPlanets(20, 1);  // 20 rows leave linesOnPage at 21 > 24 - 5
+  Fake().keys = {'s', 'y', 'k', 'k'};
+  PlanetListing(game, 3);
+  std::size_t prompt = Fake().screen.find(kPagePrompt);
+  ASSERT_NE(prompt, std::string::npos);
+  std::string secondPage = Fake().screen.substr(prompt);
+  EXPECT_NE(secondPage.find("<clear>"), std::string::npos);
+  EXPECT_LT(secondPage.find("<clear>"), secondPage.find("Scanned planets :"));
+  EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "output/output_device.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "fake_platform.h"
+#include "platform/io_result.h"
+
+namespace {
+
+class OutputDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatform();
+    char pattern[] = "/tmp/starledger-device-XXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
+  std::string dir;
+  ReportSink sink;
+};
+
+TEST_F(OutputDeviceTest, PromptsDifferByTheDevicesOffered) {
+  Fake().keys = {'s', 'P'};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::Printer);
+  EXPECT_EQ(Fake().screen.rfind("Select output : (P)rinter or (F)ile :\r\n", 0), 0u);
+
+  ResetPlatform();
+  Fake().keys = {'x', 's'};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Screen);
+  EXPECT_EQ(Fake().screen, "Select output : (P)rinter, (F)ile or (S)creen \r\n");
+  EXPECT_EQ(sink.stream.kind, StreamKind::Console);
+}
+
+TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
+  Fake().keys = {'p'};
+  SelectOutputDevice(sink, kPrinterFileOrScreen);
+  WriteLine(sink.stream, "row");
+  Close(sink.stream);
+  ASSERT_EQ(Fake().printerJobs.size(), 1u);
+  EXPECT_EQ(Fake().printerJobs[0].bytes, "\r\nrow\r\n");
+  EXPECT_FALSE(Fake().printerJobs[0].raw);
+}
+
+TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
+  Fake().printerReady = false;
+  Fake().keys = {'p', 'q', 'y'};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Printer);
+  EXPECT_NE(Fake().screen.find("I/O error ! (printer may be turned off)\r\nProceed ?\r\n"),
+            std::string::npos);
+  EXPECT_EQ(PendingIoError(), 0);
+  // Switched on in the meantime: the listing prints without the failed probe.
+  Fake().printerReady = true;
+  WriteLine(sink.stream, "header");
+  Close(sink.stream);
+  ASSERT_EQ(Fake().printerJobs.size(), 1u);
+  EXPECT_EQ(Fake().printerJobs[0].bytes, "header\r\n");
+}
+
+TEST_F(OutputDeviceTest, PrinterOffAndNoEndsTheProgramWithStatusZero) {
+  Fake().printerReady = false;
+  Fake().keys = {'p', 'n'};
+  EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(OutputDeviceTest, FileNameIsAskedAgainWhenEmptyAndTheFileIsEmptied) {
+  std::string name = dir + "/report.txt";
+  std::ofstream(name) << "old contents";
+  Fake().keys = {'f'};
+  Fake().lines = {"", name};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::File);
+  EXPECT_EQ(Fake().screen, "Select output : (P)rinter or (F)ile :\r\nName:\r\nName:" + name + "\r\n");
+  Close(sink.stream);
+  std::ifstream in(name);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
+  EXPECT_EQ(Fake().lineLimits, (std::vector<std::size_t>{79, 79}));
+}
+
+TEST_F(OutputDeviceTest, FileThatCannotBeCreatedOffersAnotherTry) {
+  Fake().keys = {'f', 'y'};
+  Fake().lines = {dir + "/missing/report.txt", dir + "/ok.txt"};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::File);
+  EXPECT_NE(Fake().screen.find("I/O error 2 !\r\nTry again ?\r\nName:"), std::string::npos);
+  Close(sink.stream);
+  EXPECT_EQ(access((dir + "/ok.txt").c_str(), F_OK), 0);
+}
+
+TEST_F(OutputDeviceTest, FileThatCannotBeCreatedAndNoEndsTheProgram) {
+  Fake().keys = {'f', 'n'};
+  Fake().lines = {dir + "/missing/report.txt"};
+  EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
