@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 GAME ?= sample-game
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all build demo test deps clean
+.PHONY: all build demo test deps clean install package
 
 all: build
 
@@ -23,6 +24,15 @@ demo: build $(GAME)/pdata1.dat
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The program, the sample-game maker and the man page under $(PREFIX)
+# (bin/, share/man/man1/); DESTDIR is honoured for staged installs.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, written into $(BUILD)/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -1,9 +1,13 @@
 #include "gamedata/game.h"
 #include "platform/console.h"
 #include "platform/io_result.h"
+#include "startup/command_line.h"
 #include "startup/startup.h"
 
 int main(int argc, char** argv) {
+  // Answered before the terminal or the game directory is touched.
+  if (InfoRequest request = InfoRequestOf(argc, argv); request != InfoRequest::kNone)
+    return WriteInfo(request, stdout);
   ConsoleInit();
   static Game game;
   int status = RunStarledger(game, argc, argv);

@@ -1,0 +1,60 @@
+#include "startup/command_line.h"
+
+#include <cerrno>
+#include <string_view>
+
+namespace {
+
+// Kept to one 80 x 24 screen: the man page has the details.
+constexpr std::string_view kUsage =
+    "Usage: starledger [GAME-DIRECTORY]\n"
+    "       starledger --help | -h | --version\n"
+    "\n"
+    "Reports on one player's empire from the files of a game directory (the\n"
+    "current directory when none is given): six planet listings, an analysis\n"
+    "page of totals and scores, and a printer initialisation. Game files are\n"
+    "only read. hullspec.dat, beamspec.dat, torpspec.dat, engspec.dat and\n"
+    "truehull.dat may instead lie in the current directory.\n"
+    "\n"
+    "Player menu   1..9, A, B  a player (then the password, if one is set)\n"
+    "              0           exit\n"
+    "Report menu   1 complete  2 alternative  3 short      4 economy\n"
+    "              5 minerals  6 condensed    7 analysis   8 init printer\n"
+    "              0           back (exit with a single player)\n"
+    "Output        P printer, F file (type its name), S screen (not for 1, 2)\n"
+    "Listings      Y all planets, or N, a filter 0..9 and a minimum amount;\n"
+    "              on the screen a key turns the page, q ends the listing\n"
+    "Errors        N at \"Proceed ?\" or \"Try again ?\" ends the program\n"
+    "\n"
+    "Reports go to the default destination of the print service (as lp would\n"
+    "choose it), to the named file (relative to the game directory) or to the\n"
+    "screen. Exit status: 0 when the user ends it, 1 when it cannot do its job,\n"
+    "the error number after a fatal I/O error. See starledger(1).\n";
+
+}  // namespace
+
+InfoRequest InfoRequestOf(int argc, const char* const* argv) {
+  if (argc < 2) return InfoRequest::kNone;
+  std::string_view first = argv[1];
+  if (first == "--help" || first == "-h") return InfoRequest::kHelp;
+  if (first == "--version") return InfoRequest::kVersion;
+  return InfoRequest::kNone;
+}
+
+std::string InfoText(InfoRequest request) {
+  switch (request) {
+    case InfoRequest::kHelp: return std::string(kUsage);
+    case InfoRequest::kVersion: return "starledger " STARLEDGER_VERSION "\n";
+    case InfoRequest::kNone: break;
+  }
+  return "";
+}
+
+int WriteInfo(InfoRequest request, std::FILE* out) {
+  std::string text = InfoText(request);
+  errno = 0;
+  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (std::fflush(out) != 0) written = false;
+  if (written) return 0;
+  return errno != 0 ? errno : EIO;
+}
