@@ -1,7 +1,105 @@
-// Placeholder until the print service lands: no printer.
-#include <cerrno>
-
+// The printer: the user's default destination of the system print service,
+// reached through libcups (loaded at first use, cups_library_posix.h). Every
+// exchange runs on a connection of the program's own with bounded timeouts,
+// so a print service that is down or hung gives an error, never a long wait.
 #include "platform/printer.h"
 
-bool PrinterReady() { return false; }
-int PrinterSubmit(std::string_view, bool) { return EIO; }
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/cups_library_posix.h"
+
+namespace {
+
+// A local or nearby print service answers in a few milliseconds.
+constexpr int kConnectMilliseconds = 1000;
+// Seconds the check of the destination waits for each reply; a service that
+// accepts the connection but never answers fails the check in about twice this.
+constexpr double kReadyTimeout = 1.0;
+// Seconds a submission waits for each step (the job was found ready just before).
+constexpr double kSubmitTimeout = 10.0;
+
+constexpr char kJobTitle[] = "starledger";
+
+http_t* ConnectToService(const CupsLibrary& cups, double timeout) {
+  // cupsServer and ippPort honour CUPS_SERVER and client.conf, as lp does.
+  http_t* http = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(),
+                              /*blocking=*/1, kConnectMilliseconds, nullptr);
+  // No timeout callback: a reply that does not come in time fails the request.
+  if (http != nullptr) cups.setTimeout(http, timeout, nullptr, nullptr);
+  return http;
+}
+
+// The default destination as lp chooses it: PRINTER, LPDEST, lpoptions, then
+// the server's default. Null when there is none or the service failed.
+cups_dest_t* DefaultDestination(const CupsLibrary& cups, http_t* http) {
+  cups_dest_t* dest = cups.getNamedDest(http, nullptr, nullptr);
+  if (dest != nullptr && cups.error(http) != 0) {
+    cups.freeDests(1, dest);
+    return nullptr;
+  }
+  return dest;
+}
+
+bool OptionIs(const CupsLibrary& cups, const cups_dest_t& dest, const char* name,
+              const char* value) {
+  const char* actual = cups.getOption(name, dest.num_options, dest.options);
+  return actual != nullptr && std::strcmp(actual, value) == 0;
+}
+
+// Stopped (printer-state 5) or rejecting jobs means off; a destination that
+// does not state these (not yet set up by the service) may still take a job.
+bool DestinationReady(const CupsLibrary& cups, const cups_dest_t& dest) {
+  return !OptionIs(cups, dest, "printer-state", "5") &&
+         !OptionIs(cups, dest, "printer-is-accepting-jobs", "false");
+}
+
+bool Succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
+
+// One job of one document. The destination's options (lpoptions) go with it,
+// as with lp.
+int SubmitJob(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
+              std::string_view bytes, bool raw) {
+  int job = cups.createJob(http, dest.name, kJobTitle, dest.num_options, dest.options);
+  if (job == 0) return EIO;
+  const char* format = raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+  bool sent = cups.startDocument(http, dest.name, job, kJobTitle, format, /*last_document=*/1) ==
+                  HTTP_STATUS_CONTINUE &&
+              cups.writeRequestData(http, bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
+  // A finish that timed out reads as no error from the server: ask the connection too.
+  bool finished = sent && Succeeded(cups.finishDocument(http, dest.name)) && cups.error(http) == 0;
+  if (finished) return 0;
+  // A half-made job must not print later; a connection that failed cannot cancel it.
+  if (cups.error(http) == 0) cups.cancelJob(http, dest.name, job, 0);
+  return EIO;
+}
+
+}  // namespace
+
+bool PrinterReady() {
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return false;
+  http_t* http = ConnectToService(*cups, kReadyTimeout);
+  if (http == nullptr) return false;
+  cups_dest_t* dest = DefaultDestination(*cups, http);
+  bool ready = dest != nullptr && DestinationReady(*cups, *dest);
+  if (dest != nullptr) cups->freeDests(1, dest);
+  cups->close(http);
+  return ready;
+}
+
+int PrinterSubmit(std::string_view bytes, bool raw) {
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return EIO;
+  http_t* http = ConnectToService(*cups, kSubmitTimeout);
+  if (http == nullptr) return EIO;
+  int error = EIO;
+  if (cups_dest_t* dest = DefaultDestination(*cups, http); dest != nullptr) {
+    error = SubmitJob(*cups, http, *dest, bytes, raw);
+    cups->freeDests(1, dest);
+  }
+  cups->close(http);
+  return error;
+}

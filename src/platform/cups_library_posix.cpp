@@ -1,0 +1,52 @@
+#include "platform/cups_library_posix.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+bool BindAll(void* library, CupsLibrary& cups) {
+  return Bind(library, "cupsServer", cups.server) && Bind(library, "ippPort", cups.port) &&
+         Bind(library, "cupsEncryption", cups.encryption) &&
+         Bind(library, "httpConnect2", cups.connect) &&
+         Bind(library, "httpSetTimeout", cups.setTimeout) &&
+         Bind(library, "httpError", cups.error) && Bind(library, "httpClose", cups.close) &&
+         Bind(library, "cupsSetPasswordCB2", cups.setPasswordCallback) &&
+         Bind(library, "cupsGetNamedDest", cups.getNamedDest) &&
+         Bind(library, "cupsGetOption", cups.getOption) &&
+         Bind(library, "cupsFreeDests", cups.freeDests) &&
+         Bind(library, "cupsCreateJob", cups.createJob) &&
+         Bind(library, "cupsStartDocument", cups.startDocument) &&
+         Bind(library, "cupsWriteRequestData", cups.writeRequestData) &&
+         Bind(library, "cupsFinishDocument", cups.finishDocument) &&
+         Bind(library, "cupsCancelJob2", cups.cancelJob);
+}
+
+// libcups asks for a password on the terminal when a server wants one; that
+// would wait for an answer in the middle of a menu. The program has no
+// password to give, so the request fails instead (a library callback).
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+const CupsLibrary* Load() {
+  static CupsLibrary cups;
+  void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return nullptr;
+  if (!BindAll(library, cups)) {
+    dlclose(library);
+    return nullptr;
+  }
+  cups.setPasswordCallback(NoPassword, nullptr);
+  return &cups;
+}
+
+}  // namespace
+
+const CupsLibrary* Cups() {
+  static const CupsLibrary* cups = Load();
+  return cups;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// libcups, loaded at the first use of a printer. Linking it would make every
+// start of the program load some 30 shared libraries (several times the cost
+// of the rest of the start), so it is opened with dlopen only when printing.
+
+#include <cups/cups.h>
+
+// The few libcups functions the printer code calls; the types come from the
+// library's own header.
+struct CupsLibrary {
+  decltype(&::cupsServer) server;
+  decltype(&::ippPort) port;
+  decltype(&::cupsEncryption) encryption;
+  decltype(&::httpConnect2) connect;
+  decltype(&::httpSetTimeout) setTimeout;
+  decltype(&::httpError) error;
+  decltype(&::httpClose) close;
+  decltype(&::cupsSetPasswordCB2) setPasswordCallback;
+  decltype(&::cupsGetNamedDest) getNamedDest;
+  decltype(&::cupsGetOption) getOption;
+  decltype(&::cupsFreeDests) freeDests;
+  decltype(&::cupsCreateJob) createJob;
+  decltype(&::cupsStartDocument) startDocument;
+  decltype(&::cupsWriteRequestData) writeRequestData;
+  decltype(&::cupsFinishDocument) finishDocument;
+  decltype(&::cupsCancelJob2) cancelJob;
+};
+
+// The loaded library, or null when libcups.so.2 or one of its functions is
+// missing (then there is no printer). Loaded once; later calls are free.
+const CupsLibrary* Cups();
