@@ -11,3 +11,11 @@ std::string IntField(std::int64_t value, int width);
 
 // The text padded on the left with blanks to `width`.
 std::string TextField(std::string_view text, int width);
+
+// `value` in fixed point with `decimals` digits after the point (at least one
+// digit before it, "-" when negative), padded on the left to `width`. The
+// value is first written with 18 significant digits, rounded to nearest; that
+// digit string is then cut after the last kept decimal and raised by one unit
+// when the first cut digit is 5 or more. So 0.35, whose binary value lies just
+// below 0.35, gives "0.4" with one decimal.
+std::string RealField(long double value, int width, int decimals);

@@ -1,0 +1,45 @@
+#include "economy/numeric_rules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// `whole` holds an integer value (or an infinity); clamps it into int32.
+std::int32_t SaturateToInt32(Extended whole) {
+  constexpr Extended kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr Extended kMin = std::numeric_limits<std::int32_t>::min();
+  if (whole >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (whole <= kMin) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(whole);
+}
+}  // namespace
+
+std::int32_t RoundHalfEven(Extended x) {
+  if (std::isnan(x)) return 0;
+  if (!std::isfinite(x)) return SaturateToInt32(x);
+  // Written out instead of nearbyint so that the result never depends on the
+  // current rounding mode. floor and the difference are exact.
+  Extended below = std::floor(x);
+  Extended rest = x - below;
+  Extended nearest = below;
+  if (rest > Extended{0.5}) {
+    nearest = below + 1;
+  } else if (rest == Extended{0.5}) {
+    Extended half = below / 2;
+    if (half != std::floor(half)) nearest = below + 1;  // below is odd
+  }
+  return SaturateToInt32(nearest);
+}
+
+std::int32_t TruncTowardZero(Extended x) {
+  if (std::isnan(x)) return 0;
+  return SaturateToInt32(std::trunc(x));
+}
+
+std::int16_t Low16(std::int64_t value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(value)));
+}
+
+std::int32_t Low32(std::int64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// From economy figures to the game's integers. Every function is total: values
+// the game never stores (NaN, overflow, negative populations) give a defined
+// result instead of undefined behaviour.
+
+#include <cstdint>
+
+#include "economy/extended.h"
+
+// The nearest integer, exact halves going to the even one. NaN gives 0; values
+// beyond the signed 32-bit range give its nearest end.
+std::int32_t RoundHalfEven(Extended x);
+
+// The integer part, the fraction dropped toward zero (-0.7 gives 0, -1.55
+// gives -1). NaN gives 0; values beyond the signed 32-bit range give its
+// nearest end.
+std::int32_t TruncTowardZero(Extended x);
+
+// The low 16 bits of `value` as a signed 16-bit integer (the game's words).
+std::int16_t Low16(std::int64_t value);
+
+// The low 32 bits of `value` as a signed 32-bit integer (the game's longs).
+std::int32_t Low32(std::int64_t value);
