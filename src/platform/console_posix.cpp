@@ -1,65 +1,250 @@
-// Minimal console until the terminal layer lands: plain stdin/stdout.
+// The console on a POSIX terminal: keys decoded from the terminal's bytes,
+// typed lines edited by the program itself, screen control from terminfo.
+// Standard input that is no terminal gives its bytes as keys and its lines as
+// typed lines.
+#include "platform/console.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <clocale>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
-#include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/io_result.h"
+#include "platform/key_decoder.h"
+#include "platform/line_editor.h"
+#include "platform/screen_control.h"
+#include "platform/terminal_modes.h"
+#include "platform/terminal_signals.h"
 
-void ConsoleInit() {}
-void ConsoleRestore() {}
-void ConsoleExit(int status) { ::_exit(status); }
+namespace {
 
-int ConsoleWriteBytes(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(1, text.data(), text.size());
-    if (n < 0) {
+constexpr int kKeyboard = 0;
+constexpr int kScreen = 1;
+constexpr int kUnknownBottomRow = 24;
+
+struct ConsoleState {
+  bool keyboardIsTerminal = false;
+  bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
+  KeyDecoder decoder;
+  std::string unread;         // bytes read from the keyboard, not yet taken
+  int specialCode = -1;       // the code still due after a special key's 0
+  bool atLineStart = true;    // the last text written ended a line
+  ScreenControl screen;
+};
+
+ConsoleState console;
+volatile std::sig_atomic_t attributeSet = 0;  // ConsoleRestore puts the normal attribute back
+
+bool LocaleIsUtf8() {
+  bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
+              std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // The rest of the program works on 8-bit bytes in the C locale.
+  std::setlocale(LC_CTYPE, "C");
+  return utf8;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    text.remove_prefix(static_cast<std::size_t>(n));
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
 }
 
-void ConsoleWriteReport(std::string_view line) { ConsoleWriteBytes(line); }
+// Writes `text` under the pending-error rule.
+void Show(std::string_view text) {
+  if (PendingIoError() != 0 || text.empty()) return;
+  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+}
+
+void WriteControl(const std::string& sequence) {
+  if (PendingIoError() != 0 || sequence.empty()) return;
+  if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
+}
+
+[[noreturn]] void EndOfInput() {
+  ConsoleWriteReport("end of input\r\n");
+  ExitProgram(1);
+}
+
+// Reads what the keyboard has into `unread`; false at end of input. A terminal
+// that went away (EIO) is an end of input too.
+bool ReadKeyboard() {
+  char bytes[256];
+  for (;;) {
+    ssize_t count = ::read(kKeyboard, bytes, sizeof bytes);
+    if (count > 0) {
+      console.unread.append(bytes, static_cast<std::size_t>(count));
+      return true;
+    }
+    if (count == 0) return false;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd keyboard = {kKeyboard, POLLIN, 0};
+      ::poll(&keyboard, 1, -1);
+      continue;
+    }
+    if (errno == EIO && console.keyboardIsTerminal) return false;
+    FatalIoError(errno);
+  }
+}
+
+// Whether keyboard bytes arrive within `milliseconds`.
+bool InputArrives(int milliseconds) {
+  pollfd keyboard = {kKeyboard, POLLIN, 0};
+  for (;;) {
+    int ready = ::poll(&keyboard, 1, milliseconds);
+    if (ready >= 0) return ready > 0;
+    if (errno != EINTR) return true;  // let the read report the trouble
+  }
+}
+
+Key TakeByte() {
+  if (console.unread.empty() && !ReadKeyboard()) EndOfInput();
+  Key key{false, static_cast<unsigned char>(console.unread.front())};
+  console.unread.erase(0, 1);
+  return key;
+}
+
+Key TakeTerminalKey() {
+  if (console.decoder.termkey == nullptr) return TakeByte();
+  bool force = false;
+  for (;;) {
+    console.unread.erase(0, PushKeyBytes(console.decoder, console.unread));
+    Key key;
+    KeyStatus status = TakeKey(console.decoder, force, key);
+    if (status == KeyStatus::Key) return key;
+    force = false;
+    if (!console.unread.empty()) {
+      // The decoder's buffer is full of an unfinished sequence: take it as it stands.
+      force = true;
+      continue;
+    }
+    if (status == KeyStatus::Incomplete && !InputArrives(KeyWaitMilliseconds(console.decoder))) {
+      force = true;  // a pause: a lone Escape, say
+      continue;
+    }
+    if (!ReadKeyboard()) EndOfInput();
+  }
+}
+
+Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte(); }
+
+// A line of input that is no terminal: its bytes up to LF, a CR before the LF
+// dropped. A last line without LF still counts.
+std::string TakePipedLine(std::size_t maxChars, bool echo) {
+  std::string line;
+  for (;;) {
+    if (console.unread.empty() && !ReadKeyboard()) {
+      if (line.empty()) EndOfInput();
+      break;
+    }
+    char c = console.unread.front();
+    console.unread.erase(0, 1);
+    if (c == '\n') break;
+    line.push_back(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > maxChars) line.resize(maxChars);
+  if (echo) Show(line);
+  Show("\r\n");
+  return line;
+}
+
+std::string TakeLine(std::size_t maxChars, bool echo) {
+  if (PendingIoError() != 0) return {};
+  console.specialCode = -1;
+  if (!console.keyboardIsTerminal) return TakePipedLine(maxChars, echo);
+  LineEditor editor;
+  editor.maxChars = maxChars;
+  editor.echo = echo;
+  while (!editor.done) Show(EditLine(editor, NextKey()));
+  return editor.text;
+}
+
+}  // namespace
+
+void ConsoleInit() {
+  console.utf8 = LocaleIsUtf8();
+  console.screen = LoadScreenControl(kScreen);
+  console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
+  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(std::getenv("TERM"), console.utf8);
+  CatchTerminalSignals();
+}
+
+void ConsoleRestore() {
+  if (attributeSet) {
+    attributeSet = 0;
+    WriteAll(kScreen, console.screen.normal);
+  }
+  LeaveKeyMode();
+}
+
+void ConsoleExit(int status) { ::_exit(status); }
+
+int ConsoleWriteBytes(std::string_view text) {
+  if (text.empty()) return 0;
+  int error = console.utf8 ? WriteAll(kScreen, Cp437ToUtf8(text)) : WriteAll(kScreen, text);
+  if (error == 0) console.atLineStart = text.back() == '\n';
+  return error;
+}
+
+void ConsoleWriteReport(std::string_view line) {
+  // The report is a line of its own, even after a prompt.
+  if (!console.atLineStart) ConsoleWriteBytes("\r\n");
+  ConsoleWriteBytes(line);
+}
 
 int ReadKey() {
-  unsigned char c;
-  if (::read(0, &c, 1) != 1) {
-    ConsoleWriteBytes("end of input\r\n");
-    ExitProgram(1);
+  if (console.specialCode >= 0) {
+    int code = console.specialCode;
+    console.specialCode = -1;
+    return code;
   }
-  return c;
+  Key key = NextKey();
+  if (!key.special) return key.code;
+  console.specialCode = key.code;
+  return 0;
 }
 
-std::string ReadLine(std::size_t maxChars) {
-  std::string line;
-  for (;;) {
-    int c = ReadKey();
-    if (c == '\n') break;
-    if (c != '\r' && line.size() < maxChars) line.push_back(static_cast<char>(c));
-  }
-  ConsoleWriteBytes(line);
-  ConsoleWriteBytes("\r\n");
-  return line;
+std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+
+std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+
+void ClearScreen() {
+  WriteControl(console.screen.clear);
+  if (PendingIoError() == 0 && !console.screen.clear.empty()) console.atLineStart = true;
 }
 
-std::string ReadPassword(std::size_t maxChars) {
-  std::string line;
-  for (;;) {
-    int c = ReadKey();
-    if (c == '\n') break;
-    if (c != '\r' && line.size() < maxChars) line.push_back(static_cast<char>(c));
-  }
-  ConsoleWriteBytes("\r\n");
-  return line;
+void HighIntensity() {
+  WriteControl(console.screen.high);
+  attributeSet = !console.screen.high.empty();
 }
 
-void ClearScreen() {}
-void HighIntensity() {}
-void LowIntensity() {}
-void NormalAttribute() {}
-int ScreenBottomRow() { return 24; }
+void LowIntensity() {
+  WriteControl(console.screen.low);
+  attributeSet = !console.screen.low.empty();
+}
+
+void NormalAttribute() {
+  WriteControl(console.screen.normal);
+  attributeSet = 0;
+}
+
+int ScreenBottomRow() {
+  winsize size = {};
+  for (int fd : {kScreen, kKeyboard})
+    if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row - 1;
+  return kUnknownBottomRow;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Turns the bytes a terminal sends into keys. libtermkey does the decoding: it
+// knows the escape sequences of the terminal's terminfo entry and the common
+// ones, modified keys, and when a lone Escape is a key of its own.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+struct TermKey;
+
+// One key press. A special key (arrow, function key, Home, ...) reaches the
+// program as two key codes, 0 and then `code`, so no menu takes the letters
+// of its escape sequence as keys.
+struct Key {
+  bool special = false;
+  int code = 0;  // the character's byte, or the special key's code
+};
+
+struct KeyDecoder {
+  TermKey* termkey = nullptr;
+  bool utf8 = false;  // the terminal sends UTF-8; characters become code page 437 bytes
+};
+
+KeyDecoder OpenKeyDecoder(const char* term, bool utf8);
+void CloseKeyDecoder(KeyDecoder& decoder);
+
+// Hands bytes to the decoder; returns how many it took (its buffer is bounded).
+std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
+
+enum class KeyStatus { Key, Incomplete, Empty };
+
+// Takes the next key. Incomplete: the bytes so far may begin a longer sequence
+// (a lone Escape, say); wait KeyWaitMilliseconds for more, then call again with
+// `force` to take them as they stand.
+KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key);
+
+int KeyWaitMilliseconds(const KeyDecoder& decoder);
+
+// Every key in `bytes`, the input pausing after them.
+std::vector<Key> DecodeKeys(std::string_view bytes, const char* term, bool utf8);

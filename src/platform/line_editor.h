@@ -1,0 +1,21 @@
+#pragma once
+// The editing of one typed line: what each key does to the line and what the
+// screen shows for it. The editor takes no character past `maxChars`, so what
+// the user sees is what is kept.
+
+#include <cstddef>
+#include <string>
+
+#include "platform/key_decoder.h"
+
+struct LineEditor {
+  std::size_t maxChars = 0;
+  bool echo = true;   // false for a password: nothing of it reaches the screen
+  std::string text;   // the line so far, 8-bit characters
+  bool done = false;  // Enter was pressed
+};
+
+// Applies one key to the line; returns the bytes to write to the screen.
+// Enter (CR or LF) ends the line, Backspace or DEL removes the last character,
+// Ctrl-U the whole line; other control keys and special keys do nothing.
+std::string EditLine(LineEditor& editor, Key key);
