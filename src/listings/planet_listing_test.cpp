@@ -8,12 +8,16 @@
 #include <string>
 
 #include "fake_platform.h"
+#include "game_writer.h"
 #include "gamedata/game.h"
 
 namespace {
 
 constexpr char kPagePrompt[] = "             ... press a key ( q for quit)\r\n";
 constexpr char kClosingPrompt[] = "             ... press a key\r\n";
+
+// Every test planet bears this name, so its rows can be counted on the screen.
+constexpr char kRowMark[] = "ROWMARK";
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -35,6 +39,7 @@ class PlanetListingTest : public testing::Test {
       p.set_owner(id <= own ? 4 : 7);
       p.set_minedFuel(id);
       game.planetTable[static_cast<std::size_t>(id)] = p;
+      game.planetNames[static_cast<std::size_t>(id)] = MakePlanetName(kRowMark);
     }
   }
   std::string ListToFile(std::deque<int> keys, std::deque<std::string> lines = {}) {
@@ -108,7 +113,7 @@ TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
   // The prompt stands after the 21st row: 21 rows on the first page.
   std::string firstPage = Fake().screen.substr(0, Fake().screen.find(kPagePrompt));
-  EXPECT_EQ(Count(firstPage, "(row"), 21u);
+  EXPECT_EQ(Count(firstPage, kRowMark), 21u);
   EXPECT_TRUE(Fake().keys.empty());
 }
 
@@ -116,7 +121,7 @@ TEST_F(PlanetListingTest, LowerCaseQInOwnSectionSkipsTheRestAndTheClosingPrompt)
   AddPlanets(25, 5);
   Fake().keys = {'s', 'y', 'q'};
   PlanetListing(game, 3);
-  EXPECT_EQ(Count(Fake().screen, "(row"), 21u);
+  EXPECT_EQ(Count(Fake().screen, kRowMark), 21u);
   EXPECT_EQ(Fake().screen.find("Scanned planets :"), std::string::npos);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 0u);
 }
@@ -125,8 +130,8 @@ TEST_F(PlanetListingTest, QInScannedSectionStillShowsTheClosingPrompt) {
   AddPlanets(2, 30);
   Fake().keys = {'s', 'y', 'q', 'k'};
   PlanetListing(game, 3);
-  // Page 1: header, 2 own rows, caption (2 lines), scanned rows until 21 rows.
-  EXPECT_EQ(Count(Fake().screen, "(row"), 21u);
+  // Page 1: 2 own rows, the caption's two lines, then 17 scanned rows fill it.
+  EXPECT_EQ(Count(Fake().screen, kRowMark), 19u);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
 }
 
