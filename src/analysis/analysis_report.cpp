@@ -1,3 +1,64 @@
 #include "analysis/analysis_report.h"
 
-void AnalysisReport(Game&) {}
+#include <string>
+
+#include "analysis/analysis_page.h"
+#include "analysis/analysis_totals.h"
+#include "analysis/derived_scores.h"
+#include "analysis/fleet_pass.h"
+#include "analysis/planet_pass.h"
+#include "analysis/report_io.h"
+#include "gamedata/game.h"
+#include "output/printer_port.h"
+#include "output/yes_no.h"
+#include "platform/text_stream.h"
+#include "startup/wait_key.h"
+
+namespace {
+// The report keeps fewer characters of the name than the listings do.
+constexpr std::size_t kFileNameLength = 30;
+}  // namespace
+
+void AnalysisReport(Game& game) {
+  ReportIo io;
+  ReportWriteLine(io, Console());
+  ReportWrite(io, Console(), "Select output : (P)rinter, (F)ile or (S)creen :");
+  const char choice = ReadChoiceKey("PFS");
+  ReportWriteLine(io, Console());
+
+  TextStream file;
+  TextStream* output = &Console();
+  TextStream& printer = PrinterPort();
+  const bool printerWasRaw = printer.rawPrinter;
+  if (choice == 'P') {
+    // The page is text for the print service; the initialisation sequence
+    // that shares printerPort goes raw.
+    printer.rawPrinter = false;
+    output = &printer;
+  }
+  if (choice == 'F') {
+    ReportWrite(io, Console(), "Name:");
+    std::string name = ReportReadLine(io, kFileNameLength);
+    ReportCreateFile(io, file, name);
+    output = &file;
+  }
+
+  AnalysisTotals totals;
+  AccumulatePlanets(game, totals);
+  AccumulateShips(game, totals);
+  AccumulateBases(game, totals);
+  DeriveScores(totals);
+
+  ReportWriteLine(io, Console());
+  WriteAnalysis(io, *output, game.genData.turnNumber(), totals);
+
+  if (choice == 'S') WaitKey();
+  if (choice == 'P') {
+    // The page goes to the printer as one job; printerPort itself stays open.
+    ReportFlush(io, printer);
+    printer.rawPrinter = printerWasRaw;
+  }
+  if (choice == 'F' && file.kind == StreamKind::File) ReportClose(io, file);
+
+  if (io.failed) WriteLine(Console(), "i/o problem !");
+}

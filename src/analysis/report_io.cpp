@@ -1,0 +1,50 @@
+#include "analysis/report_io.h"
+
+#include "platform/console.h"
+#include "platform/io_result.h"
+#include "platform/text_stream.h"
+
+namespace {
+
+void TakeResult(ReportIo& io) {
+  if (TakeIoResult() != 0) io.failed = true;
+}
+
+}  // namespace
+
+void ReportWrite(ReportIo& io, TextStream& stream, std::string_view text) {
+  if (io.failed) return;
+  Write(stream, text);
+  TakeResult(io);
+}
+
+void ReportWriteLine(ReportIo& io, TextStream& stream, std::string_view text) {
+  if (io.failed) return;
+  WriteLine(stream, text);
+  TakeResult(io);
+}
+
+std::string ReportReadLine(ReportIo& io, std::size_t maxChars) {
+  if (io.failed) return {};
+  std::string line = ReadLine(maxChars);
+  TakeResult(io);
+  return line;
+}
+
+void ReportCreateFile(ReportIo& io, TextStream& stream, const std::string& name) {
+  if (io.failed) return;
+  CreateTextFile(stream, name);
+  TakeResult(io);
+}
+
+void ReportFlush(ReportIo& io, TextStream& stream) {
+  if (io.failed) return;
+  Flush(stream);
+  TakeResult(io);
+}
+
+void ReportClose(ReportIo& io, TextStream& stream) {
+  if (io.failed) stream.buffer.clear();
+  Close(stream);
+  TakeResult(io);
+}

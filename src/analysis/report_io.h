@@ -1,0 +1,32 @@
+#pragma once
+// The input and output of one run of the analysis report. The run keeps its
+// own error state: each operation takes its I/O result at once, so nothing
+// stays pending to end the program, and the first failure sets `failed`.
+// While it is set, every further write and line read does nothing.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct TextStream;
+
+struct ReportIo {
+  bool failed = false;
+};
+
+void ReportWrite(ReportIo& io, TextStream& stream, std::string_view text);
+void ReportWriteLine(ReportIo& io, TextStream& stream, std::string_view text = {});
+
+// The typed line, at most `maxChars` characters; empty while `failed` is set.
+std::string ReportReadLine(ReportIo& io, std::size_t maxChars);
+
+// Creates the file `name`; the stream stays closed when it cannot be created
+// or when `failed` is already set.
+void ReportCreateFile(ReportIo& io, TextStream& stream, const std::string& name);
+
+// Pushes out what the stream collected (the printer's page as one job).
+void ReportFlush(ReportIo& io, TextStream& stream);
+
+// Closes a created file, also after a failure; what it still holds is
+// dropped while `failed` is set.
+void ReportClose(ReportIo& io, TextStream& stream);
