@@ -27,9 +27,11 @@ def make_sample_game(directory, *options):
 
 
 class Session:
-    """One run of starledger in an 80 x 25 pseudo-terminal."""
+    """One run of starledger (or of `program`, an installed copy) in an 80 x 25
+    pseudo-terminal."""
 
-    def __init__(self, args=(), cwd=None, rows=25, cols=80, env=None, timeout=10):
+    def __init__(self, args=(), cwd=None, rows=25, cols=80, env=None, timeout=10,
+                 program=None):
         full_env = dict(os.environ)
         full_env["TERM"] = "xterm-256color"
         full_env.setdefault("LANG", "C.UTF-8")
@@ -37,7 +39,7 @@ class Session:
         full_env.pop("LPDEST", None)
         if env:
             full_env.update(env)
-        self.child = pexpect.spawn(STARLEDGER, list(args), cwd=cwd, env=full_env,
+        self.child = pexpect.spawn(program or STARLEDGER, list(args), cwd=cwd, env=full_env,
                                    dimensions=(rows, cols), timeout=timeout,
                                    encoding=None)
         self.output = b""

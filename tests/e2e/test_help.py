@@ -1,0 +1,78 @@
+"""--help, --version and the man page."""
+import os
+import re
+import shutil
+import subprocess
+import unittest
+
+from harness import GameDirTestCase, STARLEDGER
+
+MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "starledger.1")
+PROJECT_FILE = os.path.join(os.path.dirname(MAN_PAGE), "CMakeLists.txt")
+
+
+def project_version():
+    with open(PROJECT_FILE) as f:
+        return re.search(r"project\(starledger VERSION ([0-9.]+)", f.read()).group(1)
+
+
+class InfoSwitchTest(GameDirTestCase):
+    def run_program(self, *args):
+        # No terminal and no input: a program that went on to the menus would
+        # report the missing game files and end with 1.
+        return subprocess.run([STARLEDGER, *args], cwd=self.dir, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=10)
+
+    def test_version_prints_the_project_version(self):
+        result = self.run_program("--version")
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (0, b"starledger %s\n" % project_version().encode(), b""))
+
+    def test_help_and_h_print_the_usage_without_touching_the_game(self):
+        for switch in ("--help", "-h"):
+            with self.subTest(switch=switch):
+                result = self.run_program(switch, "ignored")
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(result.stdout.startswith(b"Usage: starledger [GAME-DIRECTORY]\n"))
+                self.assertNotIn(b"\r", result.stdout)
+                self.assertNotIn(b"not found", result.stdout)
+        self.assertEqual(os.listdir(self.dir), [])
+
+    def test_other_first_arguments_are_game_directories(self):
+        os.mkdir(self.path("--helpful"))
+        for argument in ("--helpful", "--HELP", "-v", "--version2"):
+            with self.subTest(argument=argument):
+                result = self.run_program(argument)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(b"hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!",
+                              result.stdout)
+
+    def test_failed_write_gives_the_errno(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full here")
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([STARLEDGER, "--help"], stdout=full, timeout=10)
+        self.assertEqual(result.returncode, 28)  # ENOSPC
+
+
+class ManPageTest(unittest.TestCase):
+    def test_man_page_renders_without_warnings(self):
+        groff = shutil.which("groff")
+        if groff is None:
+            self.skipTest("groff is not installed")
+        result = subprocess.run([groff, "-man", "-Tutf8", "-ww", "-z", MAN_PAGE],
+                                capture_output=True, timeout=30,
+                                env=dict(os.environ, LC_ALL="C.UTF-8"))
+        self.assertEqual((result.returncode, result.stderr.decode()), (0, ""))
+
+    def test_man_page_names_the_version_and_the_sections(self):
+        with open(MAN_PAGE) as f:
+            page = f.read()
+        self.assertIn('"starledger %s"' % project_version(), page.splitlines()[0])
+        for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "FILES", '"EXIT STATUS"',
+                        "EXAMPLES", "PRINTING"):
+            self.assertRegex(page, r"(?m)^\.SH %s$" % re.escape(section))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,85 @@
+"""The Debian package: built by cpack from the tested build, unpacked into a
+scratch root, and run from there."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from harness import STARLEDGER, Session
+
+BUILD_DIR = os.path.dirname(os.path.abspath(STARLEDGER))
+CPACK_CONFIG = os.path.join(BUILD_DIR, "CPackConfig.cmake")
+# Needed at run time, by the program itself or by the C++ runtime.
+RUNTIME_PACKAGES = ("libc6", "libgcc-s1", "libstdc++6", "libtermkey1", "libtinfo6")
+
+
+def package_names(field):
+    """The package names of a Depends-like field, versions dropped."""
+    return {item.split("(")[0].strip() for item in field.split(",") if item.strip()}
+
+
+@unittest.skipUnless(shutil.which("cpack") and shutil.which("dpkg-deb"),
+                     "cpack and dpkg-deb are needed to build the package")
+class DebianPackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="starledger-package-")
+        # The package goes into the scratch directory, so a `make package`
+        # of the same build is not disturbed.
+        subprocess.run(["cpack", "-G", "DEB", "--config", CPACK_CONFIG, "-B", cls.scratch],
+                       cwd=BUILD_DIR, check=True, capture_output=True, timeout=120)
+        debs = [name for name in os.listdir(cls.scratch) if name.endswith(".deb")]
+        assert len(debs) == 1, debs
+        cls.deb = os.path.join(cls.scratch, debs[0])
+        cls.root = os.path.join(cls.scratch, "root")
+        subprocess.run(["dpkg-deb", "-x", cls.deb, cls.root], check=True, timeout=60)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def field(self, name):
+        return subprocess.run(["dpkg-deb", "-f", self.deb, name], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def installed(self, *parts):
+        return os.path.join(self.root, "usr", *parts)
+
+    def test_control_fields(self):
+        self.assertEqual(self.field("Package"), "starledger")
+        self.assertTrue(os.path.basename(self.deb).startswith(
+            "starledger_%s_" % self.field("Version")), self.deb)
+        depends = package_names(self.field("Depends"))
+        for package in RUNTIME_PACKAGES:
+            self.assertIn(package, depends)
+        # The print library is opened at run time only, never linked.
+        self.assertNotIn("libcups2", depends)
+        self.assertIn("libcups2", package_names(self.field("Recommends")))
+
+    def test_files_in_place(self):
+        for parts in (("bin", "starledger"), ("bin", "starledger-sample-game")):
+            self.assertTrue(os.access(self.installed(*parts), os.X_OK), parts)
+        self.assertTrue(os.path.isfile(self.installed("share", "man", "man1", "starledger.1")))
+
+    def test_unpacked_program_runs(self):
+        program = self.installed("bin", "starledger")
+        version = subprocess.run([program, "--version"], capture_output=True, timeout=10)
+        self.assertEqual((version.returncode, version.stdout),
+                         (0, b"starledger %s\n" % self.field("Version").encode()))
+
+        game = os.path.join(self.scratch, "game")
+        subprocess.run([self.installed("bin", "starledger-sample-game"), game], check=True,
+                       stdout=subprocess.DEVNULL, timeout=30)
+        s = Session([game], program=program)
+        s.expect("Please select race (0..9,a,b) :")
+        s.send("1")  # player 1 has no password
+        s.expect("0... exit")
+        s.send("0")
+        s.expect("Please select race (0..9,a,b) :")
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
