@@ -21,9 +21,10 @@ Extended Industry(const PlanetRecord& planet) {
   return Low16(planet.mines() + planet.factories());
 }
 
-// |tc - 50| formed as a 16-bit word.
+// |tc - 50| formed in 16-bit words: the difference and its magnitude.
 Extended TemperatureDistance(const PlanetRecord& planet) {
-  return Low16(std::abs(planet.temperatureCode() - 50));
+  std::int16_t difference = Low16(planet.temperatureCode() - 50);
+  return Low16(std::abs(int{difference}));
 }
 
 // sqrt(clans / 10000): the population term of both races.

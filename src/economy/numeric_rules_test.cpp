@@ -1,0 +1,56 @@
+#include "economy/numeric_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+
+struct RoundingCase {
+  Extended input;
+  std::int32_t halfEven;
+  std::int32_t truncated;
+};
+
+TEST(IntegerRounding, HalvesGoToEvenAndTruncationDropsTowardZero) {
+  const RoundingCase cases[] = {
+      {0.5L, 0, 0},          {1.5L, 2, 1},          {2.5L, 2, 2},
+      {3.5L, 4, 3},          {-0.5L, 0, 0},         {-1.5L, -2, -1},
+      {-2.5L, -2, -2},       {2.4999L, 2, 2},       {2.5001L, 3, 2},
+      {-0.7L, -1, 0},        {-1.55L, -2, -1},      {1.99L, 2, 1},
+      {0, 0, 0},             {-3, -3, -3},          {2147483647.4L, kMax32, kMax32},
+      {-2147483648.5L, kMin32, kMin32},             {2147483646.5L, 2147483646, 2147483646},
+  };
+  for (const RoundingCase& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.input), c.halfEven) << static_cast<double>(c.input);
+    EXPECT_EQ(TruncTowardZero(c.input), c.truncated) << static_cast<double>(c.input);
+  }
+}
+
+TEST(IntegerRounding, ValuesOutsideTheRangeAreTotal) {
+  const RoundingCase cases[] = {
+      {kNaN, 0, 0},           {-kNaN, 0, 0},          {kInf, kMax32, kMax32},
+      {-kInf, kMin32, kMin32}, {1e30L, kMax32, kMax32}, {-1e30L, kMin32, kMin32},
+      {2147483648.0L, kMax32, kMax32},                  {-2147483649.0L, kMin32, kMin32},
+  };
+  for (const RoundingCase& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.input), c.halfEven) << static_cast<double>(c.input);
+    EXPECT_EQ(TruncTowardZero(c.input), c.truncated) << static_cast<double>(c.input);
+  }
+}
+
+TEST(IntegerWraps, KeepTheLowBits) {
+  EXPECT_EQ(Low16(60000), -5536);
+  EXPECT_EQ(Low16(65536), 0);
+  EXPECT_EQ(Low16(-32769), 32767);
+  EXPECT_EQ(Low16(-1), -1);
+  EXPECT_EQ(Low32(std::int64_t{1} << 31), kMin32);
+  EXPECT_EQ(Low32(-(std::int64_t{1} << 31) - 1), kMax32);
+  EXPECT_EQ(Low32(std::int64_t{5000} * 20000), 100000000);
+}
+}  // namespace

@@ -1,0 +1,236 @@
+#include "listings/listing_row.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "fake_platform.h"
+#include "game_writer.h"
+#include "gamedata/game.h"
+#include "platform/io_result.h"
+#include "platform/text_stream.h"
+
+namespace {
+// Expected lines are spelled column by column from the layouts.
+
+// Planet 42: a starbase, a 15-letter name, natives of race 6 and government 6.
+PlanetRecord Planet42() {
+  PlanetRecord p;
+  p.set_owner(3);
+  p.set_planetId(42);
+  p.set_friendlyCode("abc");
+  p.set_mines(123);
+  p.set_factories(45);
+  p.set_defensePosts(6);
+  const int mined[] = {1234, 56, 7, 0}, ground[] = {1500, 250, 30000, 4}, density[] = {50, 5, 100, 12};
+  for (int k = kFuel; k <= kMolybdenum; ++k) {
+    p.set_mined(k, mined[k]);
+    p.set_ground(k, ground[k]);
+    p.set_density(k, static_cast<std::int16_t>(density[k]));
+  }
+  p.set_colonistClans(5432);
+  p.set_supplies(789);
+  p.set_megacredits(12345);
+  p.set_colonistTax(7);
+  p.set_nativeTax(3);
+  p.set_colonistHappiness(95);
+  p.set_nativeHappiness(88);
+  p.set_nativeGovernment(6);
+  p.set_nativeClans(34567);
+  p.set_nativeRace(6);
+  p.set_temperatureCode(37);
+  return p;
+}
+
+// Planet 7: masked (friendly code three blanks, private fields 0), no natives,
+// temperature code 105, a 5-letter name.
+PlanetRecord Planet7() {
+  PlanetRecord p;
+  p.set_owner(5);
+  p.set_planetId(7);
+  p.set_friendlyCode("   ");
+  const int mined[] = {10, 20, 30, 40};
+  for (int k = kFuel; k <= kMolybdenum; ++k) p.set_mined(k, mined[k]);
+  p.set_nativeRace(3);
+  p.set_nativeGovernment(2);
+  p.set_temperatureCode(105);
+  return p;
+}
+
+// Planet 12: "planet A" of the economy layouts.
+PlanetRecord Planet12() {
+  PlanetRecord p;
+  p.set_owner(3);
+  p.set_planetId(12);
+  p.set_friendlyCode("xyz");
+  p.set_megacredits(300);
+  p.set_supplies(40);
+  p.set_temperatureCode(50);
+  p.set_colonistClans(5000);
+  p.set_colonistTax(10);
+  p.set_colonistHappiness(80);
+  p.set_nativeClans(20000);
+  p.set_nativeRace(6);
+  p.set_nativeGovernment(6);
+  p.set_nativeTax(5);
+  p.set_nativeHappiness(90);
+  return p;
+}
+
+// Planet 13: planet A without natives.
+PlanetRecord Planet13() {
+  PlanetRecord p = Planet12();
+  p.set_planetId(13);
+  p.set_nativeClans(0);
+  p.set_nativeRace(0);
+  p.set_nativeGovernment(0);
+  p.set_nativeTax(0);
+  p.set_nativeHappiness(0);
+  return p;
+}
+
+class ListingRowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatform();
+    Put(Planet42(), "Cassiopeia Nova");
+    Put(Planet7(), "Rigel");
+    Put(Planet12(), "Aldebaran");
+    Put(Planet13(), "Aldebaran");
+    game.baseTable[42] = BaseRecord{};
+    game.baseTable[42]->set_planetId(42);
+  }
+  void Put(const PlanetRecord& p, const std::string& name) {
+    game.planetTable[static_cast<std::size_t>(p.planetId())] = p;
+    game.planetNames[static_cast<std::size_t>(p.planetId())] = MakePlanetName(name);
+  }
+  std::string Row(int layout, int planetId, bool scanned = false) {
+    TextStream sink;
+    OpenMemoryStream(sink);
+    WriteListingRow(sink, game, layout, planetId, scanned);
+    return sink.buffer;
+  }
+  Game game;
+};
+
+struct RowCase {
+  int layout, planetId;
+  bool scanned;
+  std::string expected;
+};
+
+TEST_F(ListingRowTest, InventoryLayouts) {
+  const RowCase cases[] = {
+      {1, 42, false,
+       " 42" " B " "Cassiopeia No" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
+       " 1234" "   56" "    7" "    0" "|"
+       " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|"
+       "  5432" "  7" "  95" "|"
+       "   34567" "     Ins." "    Mon." "  88" "  3" "%"},
+      {1, 7, false,
+       "  7" "   " "Rigel        " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
+       "   10" "   20" "   30" "   40" "|"
+       "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)" "|"
+       "     0" "  0" "   0" "|"},
+      {3, 42, false,
+       " 42" " B " "Cassiopeia N" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
+       "  5432" "|"
+       "  34567" " " "Ins" " " "Mon." "  3" "%"},
+      {3, 7, false,
+       "  7" "   " "Rigel       " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
+       "     0" "|"},
+      {5, 42, false,
+       " 42" " 123" " 272" "  45" " 173" "|"
+       " 1234" "   56" "    7" "    0" "|"
+       " 1500(50)" "  250( 5)" "30000(100)" "    4(12)"},
+      {5, 7, false,
+       "  7" "   0" "   0" "   0" "   0" "|"
+       "   10" "   20" "   30" "   40" "|"
+       "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)"},
+      {6, 42, false,
+       " 42" " B " "Cassiopeia No" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
+       "1234" "  56" "   7" "   0" "|"
+       " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|"
+       "  5432" "  95" "|"
+       " 3.5" " Ins" " Mon" " 88"},
+      {6, 7, false,
+       "  7" "   " "Rigel        " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
+       "  10" "  20" "  30" "  40" "|"
+       "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)" "|"
+       "     0" "   0" "|"},
+  };
+  for (const RowCase& c : cases)
+    EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n") << c.layout << " " << c.planetId;
+}
+
+TEST_F(ListingRowTest, EconomyLayouts) {
+  const std::string alternativeStart =
+      " " "Aldebaran      " " " "   300" "    40" " 50" "|" "  5000" " 100000" "  ";
+  const std::string alternativeColonists = "  80" "  10" "%" "    50" "    1" "  12" "|";
+  const std::string alternativeNatives = "   20000" "  156000" "  ";
+  const std::string alternativeNativeEnd =
+      "    Ins." "    Mon." "  90" "  5" "%" "   240" "    2" "    8" "   384";
+  const std::string economyColonists = " 50" "|" "  5000" " 100.0" " 10" "   50" "  80" " " "  1" "| ";
+  const RowCase cases[] = {
+      {2, 12, false, " 12" + alternativeStart + "1.67" + alternativeColonists + alternativeNatives + "2.00" +
+                         alternativeNativeEnd},
+      {2, 12, true, " 12" + alternativeStart + "0.00" + alternativeColonists + alternativeNatives + "0.00" +
+                        alternativeNativeEnd},
+      {2, 13, false, " 13" + alternativeStart + "1.67" + alternativeColonists},
+      {2, 13, true, " 13" + alternativeStart + "0.00" + alternativeColonists},
+      {4, 12, false,
+       " 12" + economyColonists + "Ins" " " "Mon." "  20" " 156" "  5" "%" "  240" "  90" "   2" "   8" "  384"},
+      {4, 12, true,
+       " 12" + economyColonists + "Ins" " " "Mon." "  20" " 156" "  5" "%" "  240" "  90" "   2" "   8" "  384"},
+      {4, 13, false, " 13" + economyColonists},
+  };
+  for (const RowCase& c : cases)
+    EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n")
+        << c.layout << " " << c.planetId << " " << c.scanned;
+}
+
+TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
+  // Planet 42's density 100 takes one character more than its field.
+  game.planetTable[42]->set_density(kDuranium, 10);
+  const struct {
+    int layout, planetId;
+    std::size_t length;
+  } cases[] = {{1, 42, 156}, {1, 7, 123}, {2, 12, 148}, {2, 13, 80}, {3, 42, 77},
+               {3, 7, 57},   {4, 12, 79}, {4, 13, 37}, {5, 42, 77}, {6, 42, 131}, {6, 7, 116}};
+  for (const auto& c : cases) EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << c.layout;
+}
+
+TEST_F(ListingRowTest, NegativeNativeHappinessInTheEconomyLayout) {
+  game.planetTable[12]->set_nativeHappiness(-5);
+  std::string row = Row(4, 12);
+  EXPECT_EQ(row.substr(62), "  -5" "   2" "   8" "  384" "\r\n");
+}
+
+TEST_F(ListingRowTest, ValuesWiderThanTheirFieldPushTheLineRight) {
+  game.planetTable[42]->set_megacredits(1234567);
+  EXPECT_EQ(Row(3, 42).substr(0, 43), " 42" " B " "Cassiopeia N" " 123" "  45" "   6" "1234567" "   789");
+}
+
+TEST_F(ListingRowTest, RaceAndGovernmentOutsideTheTablesPrintAQuestionMark) {
+  game.planetTable[42]->set_nativeRace(12);
+  game.planetTable[42]->set_nativeGovernment(-1);
+  EXPECT_EQ(Row(1, 42).substr(124), "   34567" "        ?" "       ?" "  88" "  3" "%" "\r\n");
+  EXPECT_EQ(Row(3, 42).substr(57), "  34567" " " "?" " " "?" "  3" "%" "\r\n");
+  EXPECT_EQ(Row(6, 42).substr(117), " 3.5" "   ?" "   ?" " 88" "\r\n");
+  EXPECT_EQ(Row(4, 12).substr(37, 5), "Ins M");
+  game.planetTable[12]->set_nativeRace(10);
+  game.planetTable[12]->set_nativeGovernment(32767);
+  EXPECT_EQ(Row(4, 12).substr(37, 3), "? ?");
+  EXPECT_EQ(Row(2, 12).substr(102, 16), "       ?       ?");
+}
+
+TEST_F(ListingRowTest, OtherLayoutsWriteNothing) {
+  for (int layout : {0, 7, -3}) EXPECT_EQ(Row(layout, 42), "") << layout;
+}
+
+TEST_F(ListingRowTest, FailedWriteEndsTheProgram) {
+  SetIoError(EIO);
+  EXPECT_EXIT(Row(3, 42), ::testing::ExitedWithCode(EIO), "I/O error 5");
+}
+}  // namespace

@@ -1,0 +1,53 @@
+#include "output/field_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+TEST(IntAndTextFields, RightAlignedAndWrittenInFullWhenLonger) {
+  EXPECT_EQ(IntField(42, 4), "  42");
+  EXPECT_EQ(IntField(-5, 4), "  -5");
+  EXPECT_EQ(IntField(1234567, 6), "1234567");
+  EXPECT_EQ(TextField("Ins.", 9), "     Ins.");
+  EXPECT_EQ(TextField("Anarchy", 3), "Anarchy");
+}
+
+TEST(RealField, RoundsTheEighteenDigitFormHalfUp) {
+  struct Case {
+    const char* what;
+    long double value;
+    int width, decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"3.4567", 3.4567L, 4, 1, " 3.5"},
+      {"0.35 lies below 0.35 in binary", 0.35L, 4, 1, " 0.4"},
+      {"3500 clans / 10000", 3500.0L / 10000, 4, 1, " 0.4"},
+      {"34567 clans / 10000", 34567.0L / 10000, 4, 1, " 3.5"},
+      {"123456 clans / 10000", 123456.0L / 10000, 4, 1, "12.3"},
+      {"1234567 clans / 10000 is wider than its field", 1234567.0L / 10000, 4, 1, "123.5"},
+      {"digit halves go up, not to even", 0.25L, 3, 1, "0.3"},
+      {"just below a half at 18 digits already is a half", 0.25L - std::ldexp(1.0L, -65), 3, 1, "0.3"},
+      {"below a half", 0.2499L, 3, 1, "0.2"},
+      {"0.995 with two decimals", 0.995L, 4, 2, "1.00"},
+      {"carry into a new digit", 99.95L, 4, 1, "100.0"},
+      {"growth 5 / 3", 5.0L / 3, 3, 2, "1.67"},
+      {"whole number", 2, 3, 2, "2.00"},
+      {"zero", 0, 3, 2, "0.00"},
+      {"climate limit 100.0", 100, 6, 1, " 100.0"},
+      {"tiny", 1e-30L, 4, 2, "0.00"},
+      {"large", 1e20L, 0, 1, "100000000000000000000.0"},
+      {"negative rounds its magnitude", -5.25L, 6, 1, "  -5.3"},
+      {"tiny negative keeps its sign", -0.04L, 5, 1, " -0.0"},
+      {"no decimals", 2.5L, 3, 0, "  3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RealField(c.value, c.width, c.decimals), c.expected) << c.what;
+}
+
+TEST(RealField, NonFiniteValuesAreNamed) {
+  EXPECT_EQ(RealField(std::numeric_limits<long double>::quiet_NaN(), 4, 1), " nan");
+  EXPECT_EQ(RealField(-std::numeric_limits<long double>::infinity(), 3, 2), "-inf");
+}
+}  // namespace
