@@ -200,10 +200,13 @@ PlanetRecord MakePlanet(Prng& prng, int id, int owner, int& nativeCount) {
   p.set_friendlyCode(code.c_str());
   bool settled = owner != 0;
   if (settled) {
-    p.set_mines(S16(Between(prng, 0, 300)));
-    p.set_factories(S16(Between(prng, 0, 300)));
-    p.set_defensePosts(S16(Between(prng, 0, 200)));
-    p.set_colonistClans(ColonistClans(prng));
+    // Small colonies have built little.
+    int clans = ColonistClans(prng);
+    int most = std::min(clans, 300);
+    p.set_colonistClans(clans);
+    p.set_mines(S16(Between(prng, 0, most)));
+    p.set_factories(S16(Between(prng, 0, most)));
+    p.set_defensePosts(S16(Between(prng, 0, std::min(most, 200))));
     p.set_supplies(Between(prng, 0, 3000));
     p.set_megacredits(Between(prng, 0, 20000));
     p.set_colonistTax(S16(Between(prng, 0, 20)));
