@@ -16,13 +16,17 @@ struct SpecialCodes {
 
 SpecialCodes CodesOfSymbol(TermKeySym sym) {
   switch (sym) {
-    case TERMKEY_SYM_HOME: return {71, 119, 151};
+    case TERMKEY_SYM_HOME:
+    case TERMKEY_SYM_FIND:  // what some terminals' Home key sends
+      return {71, 119, 151};
     case TERMKEY_SYM_UP: return {72, 141, 152};
     case TERMKEY_SYM_PAGEUP: return {73, 132, 153};
     case TERMKEY_SYM_LEFT: return {75, 115, 155};
     case TERMKEY_SYM_BEGIN: return {76, 143, 0};
     case TERMKEY_SYM_RIGHT: return {77, 116, 157};
-    case TERMKEY_SYM_END: return {79, 117, 159};
+    case TERMKEY_SYM_END:
+    case TERMKEY_SYM_SELECT:  // and their End key
+      return {79, 117, 159};
     case TERMKEY_SYM_DOWN: return {80, 145, 160};
     case TERMKEY_SYM_PAGEDOWN: return {81, 118, 161};
     case TERMKEY_SYM_INSERT: return {82, 146, 162};
@@ -31,9 +35,16 @@ SpecialCodes CodesOfSymbol(TermKeySym sym) {
   }
 }
 
-// F1..F12 plain, with Shift, with Ctrl, with Alt.
+// F1..F12 plain, with Shift, with Ctrl, with Alt. Terminfo entries name the
+// modified F-keys F13 and up, twelve to a modifier: Shift, Ctrl, Ctrl-Shift,
+// Alt, Alt-Shift.
 int CodeOfFunctionKey(int number, int modifiers) {
-  if (number < 1 || number > 12) return 0;
+  if (number < 1 || number > 72) return 0;
+  constexpr std::array<int, 6> kGroupModifiers = {
+      0, TERMKEY_KEYMOD_SHIFT, TERMKEY_KEYMOD_CTRL, TERMKEY_KEYMOD_CTRL | TERMKEY_KEYMOD_SHIFT,
+      TERMKEY_KEYMOD_ALT, TERMKEY_KEYMOD_ALT | TERMKEY_KEYMOD_SHIFT};
+  modifiers |= kGroupModifiers[static_cast<std::size_t>((number - 1) / 12)];
+  number = (number - 1) % 12 + 1;
   constexpr std::array<int, 4> kF1 = {59, 84, 94, 104};
   constexpr std::array<int, 4> kF11 = {133, 135, 137, 139};
   std::size_t column = (modifiers & TERMKEY_KEYMOD_ALT)     ? 3

@@ -15,6 +15,7 @@ struct TermKey;
 struct Key {
   bool special = false;
   int code = 0;  // the character's byte, or the special key's code
+  bool operator==(const Key&) const = default;
 };
 
 struct KeyDecoder {
