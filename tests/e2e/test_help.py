@@ -65,6 +65,15 @@ class ManPageTest(unittest.TestCase):
                                 env=dict(os.environ, LC_ALL="C.UTF-8"))
         self.assertEqual((result.returncode, result.stderr.decode()), (0, ""))
 
+    def test_man_page_passes_mandoc_lint(self):
+        mandoc = shutil.which("mandoc")
+        if mandoc is None:
+            self.skipTest("mandoc is not installed")
+        result = subprocess.run([mandoc, "-Tlint", "-W", "warning", MAN_PAGE],
+                                capture_output=True, timeout=30)
+        self.assertEqual((result.returncode, result.stdout.decode() + result.stderr.decode()),
+                         (0, ""))
+
     def test_man_page_names_the_version_and_the_sections(self):
         with open(MAN_PAGE) as f:
             page = f.read()
