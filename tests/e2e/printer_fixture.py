@@ -1,0 +1,133 @@
+"""A private print service for the printing tests (see tests/print_service).
+
+Each PrintService runs a cupsd of its own under a fresh temporary directory,
+reached only through its Unix socket, so tests may run side by side. Its one
+queue is the default destination and keeps every job's bytes unchanged.
+"""
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+
+PRINT_SERVICE = os.path.normpath(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "print_service"))
+
+# Longest a fixture command may take; cupsd starts in well under a second.
+COMMAND_TIMEOUT = 30
+
+
+def short_temp_dir(prefix):
+    """A new temporary directory whose socket path fits in sun_path."""
+    base = tempfile.gettempdir()
+    if len(base) > 60:
+        base = "/tmp"
+    return tempfile.mkdtemp(prefix=prefix, dir=base)
+
+
+def in_ci():
+    return os.environ.get("CI", "").lower() == "true"
+
+
+class PrintService:
+    """One private cupsd; `env` reaches it (CUPS_SERVER and friends)."""
+
+    def __init__(self):
+        self.dir = short_temp_dir("sl-print-")
+        self.env = {}
+
+    def _run(self, *args):
+        return subprocess.run([PRINT_SERVICE, args[0], self.dir, *args[1:]],
+                              capture_output=True, text=True, timeout=COMMAND_TIMEOUT)
+
+    def _check(self, *args):
+        done = self._run(*args)
+        if done.returncode != 0:
+            raise RuntimeError("print_service %s failed: %s" % (args[0], done.stderr.strip()))
+        return done.stdout
+
+    def start(self):
+        out = self._check("start")
+        self.env = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+
+    def stop(self):
+        self._run("stop")
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def off(self):
+        self._check("off")
+
+    def on(self):
+        self._check("on")
+
+    def job_count(self):
+        return len(self._job_names())
+
+    def _job_names(self):
+        folder = os.path.join(self.dir, "jobs")
+        names = [n for n in os.listdir(folder) if n.startswith("job-") and n.endswith(".prn")]
+        return sorted(names, key=lambda n: int(n[4:-4]))
+
+    def jobs(self):
+        """Every job so far, oldest first, as (document format, bytes)."""
+        result = []
+        for name in self._job_names():
+            path = os.path.join(self.dir, "jobs", name)
+            with open(path[:-4] + ".type") as f:
+                doc_format = f.read().strip()
+            with open(path, "rb") as f:
+                result.append((doc_format, f.read()))
+        return result
+
+    def wait_for_jobs(self, count, seconds=10):
+        """Waits until `count` jobs in all have landed; returns jobs()."""
+        self._check("wait", str(count), str(seconds))
+        return self.jobs()
+
+    def settled_jobs(self, seconds=2):
+        """jobs() once the queue is empty: nothing left that might still land."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            pending = subprocess.run(["lpstat", "-o"], capture_output=True, text=True,
+                                     env={**os.environ, **self.env}, timeout=COMMAND_TIMEOUT)
+            if pending.returncode == 0 and not pending.stdout.strip():
+                break
+            time.sleep(0.05)
+        return self.jobs()
+
+
+def start_print_service(test):
+    """Starts a PrintService, stopped again at the end of `test` (a TestCase
+    or TestCase class). Where no cupsd can be started the test is skipped,
+    except in CI, where printing must be tested."""
+    service = PrintService()
+    try:
+        service.start()
+    except (OSError, RuntimeError, subprocess.TimeoutExpired) as e:
+        service.stop()
+        if in_ci():
+            raise
+        raise unittest.SkipTest("no private print service (cupsd) could be started: %s" % e)
+    if isinstance(test, type):
+        test.addClassCleanup(service.stop)
+    else:
+        test.addCleanup(service.stop)
+    return service
+
+
+class SilentService:
+    """A Unix socket that takes connections and never answers: a hung print
+    service."""
+
+    def __init__(self):
+        self.dir = short_temp_dir("sl-hung-")
+        self.path = os.path.join(self.dir, "cups.sock")
+        self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.socket.bind(self.path)
+        self.socket.listen(16)
+
+    def close(self):
+        self.socket.close()
+        shutil.rmtree(self.dir, ignore_errors=True)

@@ -1,0 +1,197 @@
+"""Printing end to end: the printer initialisation of the report menu and
+planet listings sent to the printer, through a private print service."""
+import os
+
+from harness import GameDirTestCase, Session, make_sample_game
+from printer_fixture import SilentService, short_temp_dir, start_print_service
+
+INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
+RAW = "application/vnd.cups-raw"
+TEXT = "text/plain"
+REPORT_MENU = "8... init printer ( $1b $4d $1b $0f) "
+PRINTER_OFF = "I/O error ! (printer may be turned off)"
+FATAL_EIO = "Runtime error: I/O error 5"
+LISTING_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen "
+SHOW_ALL = "Show all planets (y/n) ?"
+EIO = 5
+
+
+def keep_player_1(directory):
+    """Player 1 alone: no password and no player menu."""
+    for n in range(2, 12):
+        name = os.path.join(directory, "pdata%d.dat" % n)
+        if os.path.exists(name):
+            os.remove(name)
+
+
+class PrinterTestCase(GameDirTestCase):
+    """Player 1 of the sample game alone and one print service for the whole
+    class, ready again at the start of each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.printer = start_print_service(cls)
+
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+        keep_player_1(self.dir)
+        self.printer.on()
+        self.jobs_before = self.printer.job_count()
+
+    def start(self, env=None):
+        s = Session([self.dir], env=env if env is not None else self.printer.env)
+        s.expect(REPORT_MENU)
+        return s
+
+    def new_jobs(self, count):
+        """Waits for `count` jobs of this test; returns every job it made."""
+        self.printer.wait_for_jobs(self.jobs_before + count)
+        return self.printer.settled_jobs()[self.jobs_before:]
+
+    def no_new_jobs(self):
+        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [])
+
+
+class InitPrinterTest(PrinterTestCase):
+    def test_sends_the_four_bytes_raw_as_one_job(self):
+        s = self.start()
+        s.send("8")
+        menu_again = s.expect(REPORT_MENU)
+        self.assertNotIn(b"I/O error", menu_again)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.new_jobs(1), [(RAW, INIT_SEQUENCE)])
+
+    def test_printer_off(self):
+        # (answer at "Proceed ?", printer on before answering, exit status, jobs)
+        cases = [
+            ("n", False, 0, []),
+            ("y", True, 0, [(RAW, INIT_SEQUENCE)]),
+            ("y", False, EIO, []),
+        ]
+        for answer, switched_on, status, jobs in cases:
+            with self.subTest(answer=answer, switched_on=switched_on):
+                self.printer.off()
+                self.jobs_before = self.printer.job_count()
+                s = self.start()
+                s.send("8")
+                s.expect(PRINTER_OFF)
+                s.expect("Proceed ?")
+                if switched_on:
+                    self.printer.on()
+                s.send(answer)
+                if status == EIO:
+                    # The retry's failure ends the program at the next menu line.
+                    s.expect(FATAL_EIO)
+                    self.assertNotIn(b"select output", s.output.split(b"Proceed ?")[-1])
+                elif answer == "y":
+                    s.expect(REPORT_MENU)
+                    s.send("0")
+                self.assertEqual(s.wait_exit(), status)
+                if jobs:
+                    self.assertEqual(self.new_jobs(len(jobs)), jobs)
+                else:
+                    self.no_new_jobs()
+
+
+class NoPrintServiceTest(GameDirTestCase):
+    """Without a print service that answers, key 8 reports the printer as off
+    at once; the session's own timeout bounds every wait."""
+
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+        keep_player_1(self.dir)
+        self.client_dir = short_temp_dir("sl-client-")
+
+    def tearDown(self):
+        os.rmdir(self.client_dir)
+
+    def run_init_printer(self, server):
+        env = {"CUPS_SERVER": server, "CUPS_SERVERROOT": self.client_dir, "HOME": self.client_dir}
+        s = Session([self.dir], env=env, timeout=10)
+        s.expect(REPORT_MENU)
+        s.send("8")
+        s.expect(PRINTER_OFF)
+        s.expect("Proceed ?")
+        s.send("n")
+        self.assertEqual(s.wait_exit(), 0)
+
+    def test_no_socket(self):
+        self.run_init_printer(os.path.join(self.client_dir, "nothing.sock"))
+
+    def test_service_that_never_answers(self):
+        silent = SilentService()
+        self.addCleanup(silent.close)
+        self.run_init_printer(silent.path)
+
+
+class ListingToPrinterTest(PrinterTestCase):
+    """A listing sent to the printer is one text job: the probe line, then
+    what the same listing writes to a file."""
+
+    def write_listing(self, s, device):
+        s.send("3")
+        s.expect(LISTING_PROMPT)
+        s.send(device)
+
+    def show_all(self, s):
+        s.expect(SHOW_ALL)
+        s.send("y")
+
+    def listing_file(self, s):
+        """The short listing of all planets, written to a file first."""
+        self.write_listing(s, "f")
+        s.expect("Name:")
+        s.sendline("short.txt")
+        self.show_all(s)
+        s.expect(REPORT_MENU)
+        listing = self.read_bytes("short.txt")
+        self.assertGreater(listing.count(b"\r\n"), 3, "a listing of all planets has rows")
+        return listing
+
+    def test_probe_line_then_the_listing(self):
+        s = self.start()
+        listing = self.listing_file(s)
+        self.write_listing(s, "p")
+        self.show_all(s)
+        s.expect(REPORT_MENU)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.new_jobs(1), [(TEXT, b"\r\n" + listing)])
+
+    def test_printer_off_at_the_probe(self):
+        # (answer at "Proceed ?", printer on before answering, exit status,
+        # whether the listing is printed)
+        cases = [
+            ("n", False, 0, False),
+            ("y", True, 0, True),
+            ("y", False, EIO, False),
+        ]
+        for answer, switched_on, status, printed in cases:
+            with self.subTest(answer=answer, switched_on=switched_on):
+                self.printer.on()
+                s = self.start()
+                listing = self.listing_file(s)
+                self.printer.off()
+                self.jobs_before = self.printer.job_count()
+                self.write_listing(s, "p")
+                s.expect(PRINTER_OFF)
+                s.expect("Proceed ?")
+                if switched_on:
+                    self.printer.on()
+                s.send(answer)
+                if answer == "y":
+                    self.show_all(s)
+                    # A printer still off fails the listing's first line.
+                    s.expect(FATAL_EIO if status == EIO else REPORT_MENU)
+                if status == 0 and answer == "y":
+                    s.send("0")
+                self.assertEqual(s.wait_exit(), status)
+                if printed:
+                    # The failed probe line is not sent again.
+                    self.assertEqual(self.new_jobs(1), [(TEXT, listing)])
+                else:
+                    self.no_new_jobs()
