@@ -1,0 +1,104 @@
+#include "startup/startup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake_platform.h"
+#include "game_writer.h"
+#include "gamedata/game.h"
+
+namespace {
+
+constexpr char kSpecMessage[] = "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!\r\n";
+constexpr char kNamesMessage[] = "planet.nm not found in .\r\n";
+
+// A start directory and a game directory of one player without a password.
+class StartupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatform();
+    char pattern[] = "/tmp/starledger-startup-XXXXXX";
+    dir = mkdtemp(pattern);
+    start = dir + "/start";
+    gameDir = dir + "/game";
+    ASSERT_EQ(mkdir(start.c_str(), 0777), 0);
+    ASSERT_EQ(mkdir(gameDir.c_str(), 0777), 0);
+    old = get_current_dir_name();
+    ASSERT_EQ(chdir(start.c_str()), 0);
+
+    auto written = std::make_unique<Game>();
+    WriteSpecFiles(gameDir, *written);
+    WritePlanetNames(gameDir, *written);
+    PlanetRecord planet;
+    planet.set_planetId(1);
+    planet.set_owner(1);
+    WriteBytes(gameDir + "/pdata1.dat", RecordFileBytes(std::vector<PlanetRecord>{planet}));
+    WriteBytes(gameDir + "/ship1.dat", RecordFileBytes(std::vector<ShipRecord>{}));
+    WriteBytes(gameDir + "/bdata1.dat", RecordFileBytes(std::vector<BaseRecord>{}));
+    GenRecord gen;
+    SetPassword(gen, "OPENACCESS");
+    WriteBytes(gameDir + "/gen1.dat", Bytes(gen.bytes.begin(), gen.bytes.end()));
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(old), 0);
+    std::free(old);
+    std::system(("rm -rf " + dir).c_str());
+    ResetPlatform();
+  }
+  int Run() {
+    std::string program = "starledger";
+    char* argv[] = {program.data(), gameDir.data(), nullptr};
+    return RunStarledger(*game, 2, argv);
+  }
+  std::string Here() {
+    char* here = get_current_dir_name();
+    std::string path = here;
+    std::free(here);
+    return path;
+  }
+  std::string dir, start, gameDir;
+  char* old = nullptr;
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+};
+
+TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
+  Fake().keys = {'0'};  // leaves the report menu of the only player
+  EXPECT_EQ(Run(), 0);
+  EXPECT_NE(Fake().screen.find("select output : "), std::string::npos);
+  EXPECT_EQ(Here(), start);
+}
+
+TEST_F(StartupTest, PlanetNamesMessageEndsInTheStartDirectory) {
+  ASSERT_EQ(unlink((gameDir + "/planet.nm").c_str()), 0);
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(Fake().screen, kNamesMessage);
+  EXPECT_EQ(Here(), start);
+}
+
+TEST_F(StartupTest, SpecMessageWithoutAnythingElse) {
+  ASSERT_EQ(unlink((gameDir + "/truehull.dat").c_str()), 0);
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(Fake().screen, kSpecMessage);
+}
+
+TEST_F(StartupTest, AFailedWriteOfTheSpecMessageIsIgnored) {
+  ASSERT_EQ(unlink((gameDir + "/hullspec.dat").c_str()), 0);
+  Fake().consoleWriteError = EIO;
+  // Run in a child: were the failure fatal, it would end the test program.
+  EXPECT_EXIT(std::_Exit(Run() == 1 ? 0 : 99), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StartupTest, AFailedWriteOfThePlanetNamesMessageIsFatal) {
+  ASSERT_EQ(unlink((gameDir + "/planet.nm").c_str()), 0);
+  Fake().consoleWriteError = ENOSPC;
+  EXPECT_EXIT(Run(), testing::ExitedWithCode(ENOSPC), "I/O error 28");
+}
+
+}  // namespace
