@@ -1,0 +1,74 @@
+"""The sample-game maker: the same bytes on every run, the players and
+passwords the README names, and the record counts of --records."""
+import os
+import struct
+import subprocess
+import unittest
+
+from harness import GameDirTestCase, SAMPLE_GAME_MAKER, make_sample_game
+
+PLAYERS = (1, 2, 3, 4, 6, 9, 10)
+
+
+def record_count(path):
+    with open(path, "rb") as f:
+        return struct.unpack("<h", f.read(2))[0]
+
+
+def derived_password(gen):
+    """The password the game derives from genN.dat; OPENACCESS means none."""
+    b = gen[108:128]
+    return bytes((b[i] - b[19 - i] + 32) & 0xFF for i in range(10)).rstrip(b"\0")
+
+
+class SampleGameTest(GameDirTestCase):
+    def files(self, directory):
+        result = {}
+        for name in sorted(os.listdir(directory)):
+            with open(os.path.join(directory, name), "rb") as f:
+                result[name] = f.read()
+        return result
+
+    def test_every_run_writes_the_same_bytes(self):
+        make_sample_game(self.path("a"))
+        make_sample_game(self.path("b"))
+        self.assertEqual(self.files(self.path("a")), self.files(self.path("b")))
+
+    def test_players_passwords_and_turn(self):
+        make_sample_game(self.dir)
+        for n in range(1, 12):
+            self.assertEqual(os.path.exists(self.path("pdata%d.dat" % n)), n in PLAYERS, n)
+        for n in PLAYERS:
+            gen = self.read_bytes("gen%d.dat" % n)
+            self.assertEqual(len(gen), 157)
+            want = b"OPENACCESS" if n == 1 else b"star%d" % n
+            self.assertEqual(derived_password(gen), want, n)
+            self.assertEqual(struct.unpack("<h", gen[153:155])[0], 42)
+        self.assertEqual(len(self.read_bytes("planet.nm")), 500 * 20)
+        # Player 1 has enough own planets for a listing that pages.
+        pdata = self.read_bytes("pdata1.dat")
+        owners = [struct.unpack("<h", pdata[2 + 85 * i:4 + 85 * i])[0] for i in range(record_count(self.path("pdata1.dat")))]
+        self.assertGreater(owners.count(1), 21)
+
+    def test_records_option_fills_every_player_file(self):
+        for n in (0, 7, 500):
+            with self.subTest(records=n):
+                directory = self.path("r%d" % n)
+                make_sample_game(directory, "--records", str(n))
+                for player in PLAYERS:
+                    for prefix, size in (("pdata", 85), ("ship", 107), ("bdata", 156)):
+                        path = os.path.join(directory, "%s%d.dat" % (prefix, player))
+                        self.assertEqual(record_count(path), n, path)
+                        self.assertEqual(os.path.getsize(path), 2 + n * size, path)
+
+    def test_bad_arguments_fail(self):
+        for args in ([], ["--records", "5"], [self.dir, "--records", "501"], [self.dir, "--records", "x"],
+                     [self.dir, "--records"], [os.path.join(self.dir, "no", "such")]):
+            with self.subTest(args=args):
+                result = subprocess.run([SAMPLE_GAME_MAKER, *args], capture_output=True)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertTrue(result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
