@@ -45,7 +45,8 @@ class PrintService:
     def _check(self, *args):
         done = self._run(*args)
         if done.returncode != 0:
-            raise RuntimeError("print_service %s failed: %s" % (args[0], done.stderr.strip()))
+            raise RuntimeError("print_service %s failed (status %d): %s"
+                               % (args[0], done.returncode, done.stderr.strip()))
         return done.stdout
 
     def start(self):

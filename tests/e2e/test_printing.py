@@ -1,5 +1,5 @@
-"""Printing end to end: the printer initialisation of the report menu and
-planet listings sent to the printer, through a private print service."""
+"""Printing end to end through a private print service: the printer
+initialisation of the report menu, planet listings and the analysis page."""
 import os
 
 from harness import GameDirTestCase, Session, make_sample_game
@@ -13,6 +13,7 @@ PRINTER_OFF = "I/O error ! (printer may be turned off)"
 FATAL_EIO = "Runtime error: I/O error 5"
 LISTING_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen "
 SHOW_ALL = "Show all planets (y/n) ?"
+ANALYSIS_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen :"
 EIO = 5
 
 
@@ -195,3 +196,41 @@ class ListingToPrinterTest(PrinterTestCase):
                     self.assertEqual(self.new_jobs(1), [(TEXT, listing)])
                 else:
                     self.no_new_jobs()
+
+
+class AnalysisToPrinterTest(PrinterTestCase):
+    def test_page_is_one_text_job_and_the_init_sequence_stays_raw(self):
+        s = self.start()
+        s.send("7")
+        s.expect(ANALYSIS_PROMPT)
+        s.send("f")
+        s.expect("Name:")
+        s.sendline("analysis.txt")
+        s.expect(REPORT_MENU)
+        page = self.read_bytes("analysis.txt")
+        self.assertEqual(page.count(b"\r\n"), 18)
+        s.send("7")
+        s.expect(ANALYSIS_PROMPT)
+        s.send("p")
+        s.expect(REPORT_MENU)
+        s.send("8")
+        s.expect(REPORT_MENU)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        # The page alone: no probe line, nothing of the sequence after it.
+        self.assertEqual(self.new_jobs(2), [(TEXT, page), (RAW, INIT_SEQUENCE)])
+
+    def test_printer_off_gives_io_problem_and_leaves_the_port_raw(self):
+        self.printer.off()
+        s = self.start()
+        s.send("7")
+        s.expect(ANALYSIS_PROMPT)
+        s.send("p")
+        s.expect("i/o problem !")
+        s.expect(REPORT_MENU)
+        self.printer.on()
+        s.send("8")
+        s.expect(REPORT_MENU)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.new_jobs(1), [(RAW, INIT_SEQUENCE)])
