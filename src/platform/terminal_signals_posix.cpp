@@ -31,7 +31,9 @@ void OnStopSignal(int signal) {
   std::signal(signal, SIG_DFL);
   Unblock(signal);
   raise(signal);
-  // Continued: SIGCONT has set the key mode again.
+  // Continued (SIGCONT has set the key mode again), or never stopped: a
+  // process group without a shell to continue it ignores the stop.
+  ResumeKeyMode();
   struct sigaction action = {};
   action.sa_handler = OnStopSignal;
   action.sa_flags = SA_RESTART;

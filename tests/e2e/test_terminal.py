@@ -1,0 +1,295 @@
+"""The terminal: special keys, typed lines and the password, the modes left as
+found on signals and stops, code page 437 on screen, input that is no terminal."""
+import os
+import pty
+import signal
+import subprocess
+import termios
+import time
+import unittest
+
+import pexpect
+
+from harness import GameDirTestCase, Session, STARLEDGER, make_sample_game, SAMPLE_PASSWORDS
+
+MENU_PROMPT = "Please select race (0..9,a,b) :"
+PASSWORD_PROMPT = b"Please enter the password :"
+REPORT_MENU = "0... exit"
+DEVICE_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen"
+SHOW_ALL = "Show all planets (y/n) ?"
+
+# Sequences as xterm sends them: arrows in normal and application mode, with
+# modifiers, function keys, the editing keys.
+SPECIAL_KEYS = [
+    "\x1b[A", "\x1b[B", "\x1bOA", "\x1bOB", "\x1b[C", "\x1b[D",
+    "\x1b[1;5A", "\x1b[1;2B", "\x1b[1;3A",
+    "\x1bOP", "\x1b[15~", "\x1b[24;5~", "\x1b[1;2Q",
+    "\x1b[H", "\x1b[F", "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~",
+]
+
+
+def session_env(**extra):
+    env = dict(os.environ)
+    env.update(TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.pop("PRINTER", None)
+    env.pop("LPDEST", None)
+    env.update(extra)
+    return env
+
+
+class SampleGameTestCase(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+
+
+class KeyTest(SampleGameTestCase):
+    def test_special_keys_choose_no_player(self):
+        # Up and Down end in A and B, the keys of players 10 (present) and 11.
+        s = Session([self.dir])
+        s.expect(MENU_PROMPT)
+        for keys in SPECIAL_KEYS:
+            s.send(keys)
+        # A lone Escape is a key of its own, and no choice. (Pressed with the
+        # next key at once, the two would be Alt with that key.)
+        s.send("\x1b")
+        time.sleep(0.5)
+        s.send("1")  # player 1 has no password
+        s.expect(REPORT_MENU)
+        self.assertNotIn(PASSWORD_PROMPT, s.output)
+        self.assertNotIn(b"sorry", s.output)
+        s.send("0")
+        s.expect(MENU_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+    def test_special_keys_are_no_report_choice(self):
+        s = Session([self.dir])
+        s.expect(MENU_PROMPT)
+        s.send("1")
+        s.expect(REPORT_MENU)
+        # Ctrl-F1, Shift-F12 and Shift-F5: their digits would choose reports.
+        s.send("\x1b[1;5P\x1b[24;2~\x1b[15;2~")
+        s.send("0")
+        s.expect(MENU_PROMPT)
+        self.assertNotIn(b"Select output", s.output)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+
+class TypedLineTest(SampleGameTestCase):
+    def enter_password(self, player, typed):
+        s = Session([self.dir])
+        s.expect(MENU_PROMPT)
+        s.send(str(player))
+        s.expect(PASSWORD_PROMPT)
+        start = len(s.output)
+        s.send(typed + "\r")
+        return s, start
+
+    def test_password_is_not_shown(self):
+        s, start = self.enter_password(2, SAMPLE_PASSWORDS[2])
+        s.expect(REPORT_MENU)
+        after = s.output[start:]
+        # Right after the prompt comes the line end: no characters, no blanks, no stars.
+        self.assertRegex(after, rb"^\r+\n")
+        self.assertNotIn(b"star", s.output)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+
+    def test_password_editing(self):
+        cases = [
+            ("Backspace and DEL", 3, "stx\x08ar3\x7f3"),
+            ("Ctrl-U", 4, "garbage\x15star4"),
+            # 35 characters typed where 30 are kept: 25 Backspaces leave the password.
+            ("limit", 6, "star6" + "x" * 25 + "yyyyy" + "\x7f" * 25),
+        ]
+        for what, player, typed in cases:
+            with self.subTest(what):
+                s, _ = self.enter_password(player, typed)
+                s.expect(REPORT_MENU)
+                self.assertNotIn(b"sorry", s.output)
+                s.send("00")
+                self.assertEqual(s.wait_exit(), 0)
+
+    def test_file_name_is_echoed_and_edited(self):
+        s = Session([self.dir])
+        s.expect(MENU_PROMPT)
+        s.send("1")
+        s.expect(REPORT_MENU)
+        s.send("3")
+        s.expect(DEVICE_PROMPT)
+        s.send("f")
+        s.expect("Name:")
+        start = len(s.output)
+        s.send("rpx\x7f\x7feport.txt\r")
+        s.expect(SHOW_ALL)
+        self.assertIn(b"rpx\b \b\b \beport.txt\r", s.output[start:])
+        s.send("y")
+        s.expect(REPORT_MENU)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertTrue(os.path.isfile(self.path("report.txt")))
+        self.assertFalse(os.path.exists(self.path("rpxeport.txt")))
+
+
+class ScreenTextTest(SampleGameTestCase):
+    def setUp(self):
+        super().setUp()
+        # Every planet named with bytes of the upper half: e acute, u and U umlaut.
+        with open(self.path("planet.nm"), "wb") as f:
+            f.write(b"Caf\x82 G\x81n \x9a".ljust(20, b" ") * 500)
+
+    def screen_listing(self, locale):
+        s = Session([self.dir], env={"LANG": locale, "LC_ALL": locale})
+        s.expect(MENU_PROMPT)
+        s.send("1")
+        s.expect(REPORT_MENU)
+        s.send("3")
+        s.expect(DEVICE_PROMPT)
+        s.send("s")
+        s.expect(SHOW_ALL)
+        s.send("y")
+        s.expect("press a key")
+        return s.output
+
+    def test_utf8_terminal_shows_code_page_437(self):
+        output = self.screen_listing("C.UTF-8")
+        self.assertIn("Café Gün Ü".encode("utf-8"), output)
+        self.assertNotIn(b"\x82", output.replace("é".encode("utf-8"), b""))
+
+    def test_eight_bit_terminal_gets_the_bytes(self):
+        output = self.screen_listing("C")
+        self.assertIn(b"Caf\x82 G\x81n \x9a", output)
+
+
+class TerminalModesTest(SampleGameTestCase):
+    """The program runs under a small shell that prints `stty -g` before and after."""
+
+    def run_wrapped(self, script):
+        child = pexpect.spawn("/bin/sh", ["-c", script, STARLEDGER, self.dir],
+                              env=session_env(), dimensions=(25, 80), timeout=10)
+        self.addCleanup(child.close, force=True)
+        child.expect(rb"^([0-9a-f:]+)\r\n")
+        before = child.match.group(1)
+        child.expect_exact(MENU_PROMPT.encode())
+        return child, before
+
+    def program_pid(self, child):
+        with open("/proc/%d/task/%d/children" % (child.pid, child.pid)) as f:
+            return int(f.read().split()[0])
+
+    def assert_key_mode(self, child):
+        lflag = termios.tcgetattr(child.child_fd)[3]
+        self.assertFalse(lflag & (termios.ICANON | termios.ECHO), "terminal not in key mode")
+
+    def test_modes_restored_after_ending_signals(self):
+        for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=signum.name):
+                child, before = self.run_wrapped('stty -g; "$0" "$@"; echo "status=$?"; stty -g')
+                self.assert_key_mode(child)
+                os.kill(self.program_pid(child), signum)
+                child.expect(rb"status=(\d+)\r\n([0-9a-f:]+)\r\n")
+                self.assertEqual(int(child.match.group(1)), 128 + signum)  # ended by the signal
+                self.assertEqual(child.match.group(2), before)
+
+    def test_modes_restored_at_every_end_of_the_program(self):
+        cases = [
+            ("exit from the menu", b"0", 0),
+            ("N after an I/O error", b"1" + b"3f" + b"no-such-dir/x\r" + b"n", 0),
+        ]
+        for what, keys, status in cases:
+            with self.subTest(what):
+                child, before = self.run_wrapped('stty -g; "$0" "$@"; echo "status=$?"; stty -g')
+                child.send(keys)
+                child.expect(rb"status=(\d+)\r\n([0-9a-f:]+)\r\n")
+                self.assertEqual(int(child.match.group(1)), status)
+                self.assertEqual(child.match.group(2), before)
+
+    def test_stop_and_continue(self):
+        # Job control, so that Ctrl-Z stops the program and fg continues it.
+        child, before = self.run_wrapped(
+            'set -m; stty -g; "$0" "$@"; echo "stopped=$?"; stty -g; fg; echo "status=$?"; stty -g')
+        os.kill(self.program_pid(child), signal.SIGTSTP)
+        child.expect(rb"stopped=(\d+)\r\n([0-9a-f:]+)\r\n")
+        self.assertEqual(int(child.match.group(1)), 128 + signal.SIGTSTP)
+        self.assertEqual(child.match.group(2), before)
+        # After fg a single key works again, without Enter.
+        child.send("1")
+        child.expect_exact(REPORT_MENU.encode())
+        self.assert_key_mode(child)
+        child.send("00")
+        child.expect(rb"status=(\d+)\r\n([0-9a-f:]+)\r\n")
+        self.assertEqual(int(child.match.group(1)), 0)
+        self.assertEqual(child.match.group(2), before)
+
+
+class InputWithoutTerminalTest(SampleGameTestCase):
+    def run_piped(self, keys):
+        result = subprocess.run([STARLEDGER, self.dir], input=keys, stdout=subprocess.PIPE,
+                                env=session_env(), timeout=20)
+        return result.returncode, result.stdout
+
+    def test_end_of_input_ends_the_program(self):
+        cases = [
+            ("nothing at all", b""),
+            ("keys that choose nothing", b"5x\n\x1b[A"),
+            ("end inside the report menu", b"1"),
+            ("end at the password", b"2"),
+        ]
+        for what, keys in cases:
+            with self.subTest(what):
+                status, output = self.run_piped(keys)
+                self.assertEqual(status, 1)
+                self.assertTrue(output.endswith(b"\r\nend of input\r\n"), output[-60:])
+                self.assertEqual(output.count(b"end of input"), 1)
+
+    def test_piped_keys_and_lines(self):
+        # The password line ends at LF; a CR before it is dropped. Nothing of it is shown.
+        for what, line in (("LF", b"star2\n"), ("CR LF", b"star2\r\n")):
+            with self.subTest(what):
+                status, output = self.run_piped(b"2" + line + b"0")
+                self.assertEqual(status, 1)
+                self.assertIn(PASSWORD_PROMPT + b"\r\n", output)
+                self.assertIn(REPORT_MENU.encode(), output)
+                self.assertNotIn(b"star2", output)
+                self.assertNotIn(b"sorry", output)
+
+    def test_input_from_a_file(self):
+        keys = self.path("keys")
+        with open(keys, "wb") as f:
+            f.write(b"1" + b"3f" + b"piped.txt\n" + b"y" + b"00")
+        with open(keys, "rb") as stdin:
+            result = subprocess.run([STARLEDGER, self.dir], stdin=stdin, stdout=subprocess.PIPE,
+                                    env=session_env(), timeout=20)
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"Name:piped.txt\r\n", result.stdout)
+        self.assertTrue(os.path.isfile(self.path("piped.txt")))
+
+
+class TerminalGoneTest(SampleGameTestCase):
+    def test_closed_terminal_ends_the_program(self):
+        # SIGHUP ignored, so only the failing reads can end it.
+        pid, master = pty.fork()
+        if pid == 0:
+            signal.signal(signal.SIGHUP, signal.SIG_IGN)
+            os.execve(STARLEDGER, [STARLEDGER, self.dir], session_env())
+        seen = b""
+        while MENU_PROMPT.encode() not in seen:
+            seen += os.read(master, 4096)
+        os.close(master)
+        deadline = time.monotonic() + 20
+        while True:
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                break
+            if time.monotonic() > deadline:
+                os.kill(pid, signal.SIGKILL)
+                os.waitpid(pid, 0)
+                self.fail("the program did not end when its terminal went away")
+            time.sleep(0.05)
+        self.assertEqual(os.waitstatus_to_exitcode(status), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
