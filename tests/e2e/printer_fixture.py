@@ -118,6 +118,15 @@ def start_print_service(test):
     return service
 
 
+def client_env(test, server=None):
+    """The environment of a client of the print service `server` (by default
+    a socket that does not exist), without client.conf or lpoptions files."""
+    empty = short_temp_dir("sl-client-")
+    test.addCleanup(shutil.rmtree, empty, ignore_errors=True)
+    return {"CUPS_SERVER": server or os.path.join(empty, "nothing.sock"),
+            "CUPS_SERVERROOT": empty, "HOME": empty}
+
+
 class SilentService:
     """A Unix socket that takes connections and never answers: a hung print
     service."""

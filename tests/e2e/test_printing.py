@@ -1,9 +1,11 @@
 """Printing end to end through a private print service: the printer
 initialisation of the report menu, planet listings and the analysis page."""
 import os
+import subprocess
+import unittest
 
-from harness import GameDirTestCase, Session, make_sample_game
-from printer_fixture import SilentService, short_temp_dir, start_print_service
+from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game
+from printer_fixture import SilentService, client_env, start_print_service
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 RAW = "application/vnd.cups-raw"
@@ -41,8 +43,8 @@ class PrinterTestCase(GameDirTestCase):
         self.printer.on()
         self.jobs_before = self.printer.job_count()
 
-    def start(self, env=None):
-        s = Session([self.dir], env=env if env is not None else self.printer.env)
+    def start(self):
+        s = Session([self.dir], env=self.printer.env)
         s.expect(REPORT_MENU)
         return s
 
@@ -99,34 +101,51 @@ class InitPrinterTest(PrinterTestCase):
 
 class NoPrintServiceTest(GameDirTestCase):
     """Without a print service that answers, key 8 reports the printer as off
-    at once; the session's own timeout bounds every wait."""
+    at once (the session's own timeout bounds every wait). libcups, whose
+    loading costs every start several milliseconds, stays unloaded until then."""
 
     def setUp(self):
         super().setUp()
         make_sample_game(self.dir)
         keep_player_1(self.dir)
-        self.client_dir = short_temp_dir("sl-client-")
 
-    def tearDown(self):
-        os.rmdir(self.client_dir)
-
-    def run_init_printer(self, server):
-        env = {"CUPS_SERVER": server, "CUPS_SERVERROOT": self.client_dir, "HOME": self.client_dir}
-        s = Session([self.dir], env=env, timeout=10)
+    def start_init_printer(self, server=None):
+        s = Session([self.dir], env=client_env(self, server), timeout=10)
         s.expect(REPORT_MENU)
         s.send("8")
         s.expect(PRINTER_OFF)
         s.expect("Proceed ?")
+        return s
+
+    def answer_no(self, s):
         s.send("n")
         self.assertEqual(s.wait_exit(), 0)
 
     def test_no_socket(self):
-        self.run_init_printer(os.path.join(self.client_dir, "nothing.sock"))
+        self.answer_no(self.start_init_printer())
 
     def test_service_that_never_answers(self):
         silent = SilentService()
         self.addCleanup(silent.close)
-        self.run_init_printer(silent.path)
+        self.answer_no(self.start_init_printer(silent.path))
+
+    @unittest.skipUnless(os.path.exists("/proc/self/maps"), "needs /proc/PID/maps")
+    def test_libcups_is_loaded_at_the_first_use_of_a_printer(self):
+        s = Session([self.dir], env=client_env(self))
+        s.expect(REPORT_MENU)
+        self.assertNotIn("libcups", self.mapped_files(s))
+        s.send("8")
+        s.expect("Proceed ?")
+        self.assertIn("libcups", self.mapped_files(s))
+        self.answer_no(s)
+
+    def mapped_files(self, s):
+        with open("/proc/%d/maps" % s.child.pid) as f:
+            return f.read()
+
+    def test_program_does_not_link_libcups(self):
+        needed = subprocess.run(["ldd", STARLEDGER], capture_output=True, text=True, check=True)
+        self.assertNotIn("libcups", needed.stdout)
 
 
 class ListingToPrinterTest(PrinterTestCase):
@@ -234,3 +253,4 @@ class AnalysisToPrinterTest(PrinterTestCase):
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.new_jobs(1), [(RAW, INIT_SEQUENCE)])
+
