@@ -17,9 +17,11 @@
 
 namespace {
 
-constexpr int kRaceBovine = 2;    // pays supplies, counts its clans toward quality
-constexpr int kRaceReptilian = 3;  // doubles mining, as the player-2 bonus does
-constexpr int kRaceInsectoid = 6; // doubles tax income and quality
+constexpr int kRaceBovine = 2;  // pays supplies, counts its clans toward quality
+// Doubles mining like the player-2 bonus. It keys on the race, as every other
+// native rule of the report does, not on a native clan count of 3.
+constexpr int kRaceReptilian = 3;
+constexpr int kRaceInsectoid = 6;  // doubles tax income and quality
 constexpr int kPlayerTaxDoubling = 1;
 constexpr int kPlayerMiningDoubling = 2;
 

@@ -228,7 +228,8 @@ class SmallEmpireTest(AnalysisTestCase):
 
 
 class PrinterTest(AnalysisTestCase):
-    """The page to a private print service: one text job."""
+    """The page to a private print service: one text job (test_printing.py
+    has the printer that is off)."""
 
     def setUp(self):
         super().setUp()
@@ -244,17 +245,6 @@ class PrinterTest(AnalysisTestCase):
         self.assertNotIn(IO_PROBLEM.encode(), shown)
         self.leave(s)
         self.assertEqual(self.printer.wait_for_jobs(1), [(TEXT, SMALL_EMPIRE_PAGE)])
-
-    def test_printer_off_gives_io_problem_and_the_menu(self):
-        self.printer.off()
-        s = self.start(env=self.printer.env)
-        s.send("7")
-        s.expect(PROMPT)
-        s.send("P")
-        shown = screen_text(s.expect(REPORT_MENU))
-        self.assertIn(IO_PROBLEM.encode() + b"\r\n", shown)
-        self.leave(s)
-        self.assertEqual(self.printer.settled_jobs(), [])
 
 
 # -- the sample game: the figures that are plain sums of the files ----------
