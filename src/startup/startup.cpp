@@ -19,7 +19,8 @@ int RunStarledger(Game& game, int argc, char** argv) {
   OpenPrinterPort();
   game.firstArgument = argc > 1 ? argv[1] : "";
   std::string gameDir = game.firstArgument.substr(0, kMaxDirLength);
-  std::string startDir = CurrentDirectory().substr(0, kMaxDirLength);
+  // The start directory is kept whole: a cut path could not be changed back to.
+  std::string startDir = CurrentDirectory();
   if (gameDir.empty()) gameDir = startDir;
 
   bool loaded = ChangeDirectory(gameDir) && LoadSpecFiles(game);
