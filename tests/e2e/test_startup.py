@@ -61,6 +61,13 @@ class StartupTest(GameDirTestCase):
             with self.subTest(args=args):
                 self.assertEqual(self.reaches_player_menu(args, cwd=self.game), 0)
 
+    def test_start_directory_with_a_path_longer_than_80_characters(self):
+        deep = os.path.join(self.dir, *(["d" * 30] * 4), "game")
+        shutil.copytree(self.game, deep)
+        self.assertGreater(len(deep), 100)
+        # Started inside it without an argument: it is game and start directory.
+        self.assertEqual(self.reaches_player_menu([], cwd=deep), 0)
+
     def test_relative_game_directory(self):
         self.assertEqual(self.reaches_player_menu(["game"], cwd=self.dir), 0)
 
