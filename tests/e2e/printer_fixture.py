@@ -50,7 +50,7 @@ class PrintService:
         return done.stdout
 
     def start(self):
-        out = self._check("start")
+        out = self._check("start", "--owner", str(os.getpid()))
         self.env = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
     def stop(self):
