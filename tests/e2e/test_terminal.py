@@ -1,5 +1,6 @@
 """The terminal: special keys, typed lines and the password, the modes left as
 found on signals and stops, code page 437 on screen, input that is no terminal."""
+import errno
 import os
 import pty
 import signal
@@ -163,6 +164,49 @@ class ScreenTextTest(SampleGameTestCase):
         self.assertIn(b"Caf\x82 G\x81n \x9a", output)
 
 
+class ScreenControlTest(SampleGameTestCase):
+    def run_menu(self, env, rows=25):
+        child = pexpect.spawn(STARLEDGER, [self.dir], env=env, dimensions=(rows, 80), timeout=10)
+        self.addCleanup(child.close, force=True)
+        child.expect_exact(MENU_PROMPT.encode())
+        return child
+
+    def test_plain_text_without_a_known_terminal(self):
+        no_term = session_env()
+        del no_term["TERM"]
+        for what, env in (("TERM unset", no_term), ("dumb", session_env(TERM="dumb")),
+                          ("unknown", session_env(TERM="no-such-terminal"))):
+            with self.subTest(what):
+                child = self.run_menu(env)
+                shown = child.before
+                self.assertIn(b"Data files found :", shown)
+                self.assertNotIn(b"\x1b", shown)
+                child.send("\x1b[A")  # keys are still decoded
+                child.send("0")
+                child.expect(pexpect.EOF)
+                child.close()
+                self.assertEqual(child.exitstatus, 0)
+
+    def test_attributes_and_clear_from_terminfo(self):
+        # xterm-256color: clear is CSI H CSI 2J, bold CSI 1m, dim CSI 2m, sgr0 ESC ( B CSI m.
+        shown = self.run_menu(session_env()).before
+        self.assertTrue(shown.startswith(b"\x1b[H\x1b[2J"))
+        self.assertIn(b"\x1b(B\x1b[m\x1b[1m 1 ... player1", shown)
+        self.assertIn(b"\x1b(B\x1b[m\x1b[2m 5 ... player5", shown)
+        self.assertIn(b"\x1b(B\x1b[m\r\r\n 0 ... exit", shown)
+
+    def first_page_rows(self, rows):
+        child = self.run_menu(session_env(), rows)
+        child.send("13s")
+        child.expect_exact(SHOW_ALL.encode())
+        child.send("y")
+        child.expect_exact(b"press a key")
+        return child.before.count(b"\n")
+
+    def test_pages_follow_the_window_height(self):
+        self.assertEqual(self.first_page_rows(30), self.first_page_rows(25) + 5)
+
+
 class TerminalModesTest(SampleGameTestCase):
     """The program runs under a small shell that prints `stty -g` before and after."""
 
@@ -206,6 +250,18 @@ class TerminalModesTest(SampleGameTestCase):
                 self.assertEqual(int(child.match.group(1)), status)
                 self.assertEqual(child.match.group(2), before)
 
+    def test_modes_restored_after_the_fatal_io_error_report(self):
+        # The screen output fails at once (ENOSPC): the program ends with the report's status.
+        child = pexpect.spawn("/bin/sh", ["-c", 'stty -g; "$0" "$@" >/dev/full; echo "status=$?"; stty -g',
+                                          STARLEDGER, self.dir],
+                              env=session_env(), dimensions=(25, 80), timeout=10)
+        self.addCleanup(child.close, force=True)
+        child.expect(rb"^([0-9a-f:]+)\r\n")
+        before = child.match.group(1)
+        child.expect(rb"status=(\d+)\r\n([0-9a-f:]+)\r\n")
+        self.assertEqual(int(child.match.group(1)), errno.ENOSPC)
+        self.assertEqual(child.match.group(2), before)
+
     def test_stop_and_continue(self):
         # Job control, so that Ctrl-Z stops the program and fg continues it.
         child, before = self.run_wrapped(
@@ -242,6 +298,7 @@ class InputWithoutTerminalTest(SampleGameTestCase):
                 status, output = self.run_piped(keys)
                 self.assertEqual(status, 1)
                 self.assertTrue(output.endswith(b"\r\nend of input\r\n"), output[-60:])
+                self.assertNotIn(b"\x1b", output)  # no screen control where the output is no terminal
                 self.assertEqual(output.count(b"end of input"), 1)
 
     def test_piped_keys_and_lines(self):
