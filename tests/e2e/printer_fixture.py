@@ -57,8 +57,9 @@ class PrintService:
         self._run("stop")
         shutil.rmtree(self.dir, ignore_errors=True)
 
-    def off(self):
-        self._check("off")
+    def off(self, how="both"):
+        """Stopped and rejecting jobs, or only "stopped" or "rejecting"."""
+        self._check("off", how)
 
     def on(self):
         self._check("on")
@@ -87,14 +88,19 @@ class PrintService:
         self._check("wait", str(count), str(seconds))
         return self.jobs()
 
+    def queued(self):
+        """The jobs waiting in the queue, one line each (lpstat -o)."""
+        done = subprocess.run(["lpstat", "-o"], capture_output=True, text=True,
+                              env={**os.environ, **self.env}, timeout=COMMAND_TIMEOUT)
+        if done.returncode != 0:
+            raise RuntimeError("lpstat -o failed: %s" % done.stderr.strip())
+        return done.stdout.splitlines()
+
     def settled_jobs(self, seconds=2):
-        """jobs() once the queue is empty: nothing left that might still land."""
+        """jobs() once the queue is empty (nothing left that might still land),
+        or at most after `seconds`."""
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            pending = subprocess.run(["lpstat", "-o"], capture_output=True, text=True,
-                                     env={**os.environ, **self.env}, timeout=COMMAND_TIMEOUT)
-            if pending.returncode == 0 and not pending.stdout.strip():
-                break
+        while self.queued() and time.monotonic() < deadline:
             time.sleep(0.05)
         return self.jobs()
 

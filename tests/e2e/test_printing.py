@@ -54,7 +54,9 @@ class PrinterTestCase(GameDirTestCase):
         return self.printer.settled_jobs()[self.jobs_before:]
 
     def no_new_jobs(self):
+        """Nothing printed, and nothing held to print later."""
         self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [])
+        self.assertEqual(self.printer.queued(), [])
 
 
 class InitPrinterTest(PrinterTestCase):
@@ -66,6 +68,20 @@ class InitPrinterTest(PrinterTestCase):
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.new_jobs(1), [(RAW, INIT_SEQUENCE)])
+
+    def test_stopped_or_rejecting_is_off(self):
+        for how in ("stopped", "rejecting"):
+            with self.subTest(how=how):
+                self.printer.on()
+                self.printer.off(how)
+                self.jobs_before = self.printer.job_count()
+                s = self.start()
+                s.send("8")
+                s.expect(PRINTER_OFF)
+                s.expect("Proceed ?")
+                s.send("n")
+                self.assertEqual(s.wait_exit(), 0)
+                self.no_new_jobs()
 
     def test_printer_off(self):
         # (answer at "Proceed ?", printer on before answering, exit status, jobs)
