@@ -23,6 +23,7 @@ Real6 GrowthAtTax(const PlanetRecord& planet, int base, std::int16_t tax) {
   Extended climate = ClimateFactor(planet) * base;
   Extended taxShare = Extended(tax) / 5;
   taxShare = taxShare + 1;
+  if (taxShare == 0) return 0;  // a tax of -5 %, which the game never stores
   taxShare = 1 / taxShare;
   return RoundToReal6(climate * taxShare);
 }

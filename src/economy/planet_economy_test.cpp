@@ -65,6 +65,8 @@ TEST(ColonistGrowth, ZeroOutsideTheTemperatureAndHappinessLimitsAndWhenScanned) 
       {"code 85 is too hot", 85, 5000, 10, 80, false, 0},
       {"grown 95238 * 1.05 stays below 100000", 50, 95238, 0, 80, false, 5},
       {"grown 95239 * 1.05 passes 100000", 50, 95239, 0, 80, false, 0},
+      // A tax of -4 gives exactly 25 %: 80000 * 1.25 reaches the limit exactly.
+      {"reaching the limit exactly still grows", 50, 80000, -4, 80, false, 25},
   };
   for (const GrowthCase& c : cases) {
     PlanetRecord p = PlanetA();
