@@ -18,7 +18,7 @@ constexpr int kColonistLimitPerClimate = 100000;
 constexpr int kNativeLimitPerClimate = 156000;
 constexpr int kHappyEnoughToGrow = 70;
 
-// factor * base * (1 / (tax / 5 + 1)).
+// RoundToReal6(climateFactor * base * (1 / (tax / 5 + 1))).
 Real6 GrowthAtTax(const PlanetRecord& planet, int base, std::int16_t tax) {
   Extended climate = ClimateFactor(planet) * base;
   Extended taxShare = Extended(tax) / 5;
