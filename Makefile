@@ -5,7 +5,7 @@ GAME ?= sample-game
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build demo test deps clean install package
+.PHONY: all build demo test deps clean install package bench bench-build
 
 all: build
 
@@ -34,5 +34,18 @@ install: build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
+# The benchmarks (bench/) and the whole-session benchmark, in a Release
+# build of their own; bench-build only builds them (CI does, so they keep
+# compiling).
+BENCH_BUILD ?= build-release
+
+bench-build: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench
+
+bench: bench-build
+	@$(BENCH_BUILD)/starledger_bench
+	@bench/session --build $(BENCH_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)
