@@ -37,6 +37,9 @@ class Session:
         full_env.setdefault("LANG", "C.UTF-8")
         full_env.pop("PRINTER", None)
         full_env.pop("LPDEST", None)
+        # No test reaches a real printer: only the printing tests' own print
+        # service, which they name in `env`.
+        full_env["CUPS_SERVER"] = "/nonexistent/starledger-tests-have-no-printer"
         if env:
             full_env.update(env)
         self.child = pexpect.spawn(program or STARLEDGER, list(args), cwd=cwd, env=full_env,
