@@ -10,8 +10,9 @@ from harness import STARLEDGER, Session
 
 BUILD_DIR = os.path.dirname(os.path.abspath(STARLEDGER))
 CPACK_CONFIG = os.path.join(BUILD_DIR, "CPackConfig.cmake")
-# Needed at run time, by the program itself or by the C++ runtime.
-RUNTIME_PACKAGES = ("libc6", "libgcc-s1", "libstdc++6", "libtermkey1", "libtinfo6")
+# Needed at run time, by the program itself or by the C++ runtime (the
+# sample-game maker's; the program has it and libtinfo linked in).
+RUNTIME_PACKAGES = ("libc6", "libgcc-s1", "libstdc++6", "libtermkey1")
 
 
 def package_names(field):
