@@ -20,6 +20,7 @@
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
 #include "platform/screen_control.h"
+#include "platform/screen_memory.h"
 #include "platform/terminal_modes.h"
 #include "platform/terminal_signals.h"
 
@@ -71,6 +72,7 @@ void Show(std::string_view text) {
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
   if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
+  else RememberOnScreen(sequence);
 }
 
 [[noreturn]] void EndOfInput() {
@@ -195,7 +197,9 @@ void ConsoleExit(int status) { ::_exit(status); }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
-  int error = console.utf8 ? WriteAll(kScreen, Cp437ToUtf8(text)) : WriteAll(kScreen, text);
+  std::string shown = console.utf8 ? Cp437ToUtf8(text) : std::string(text);
+  int error = WriteAll(kScreen, shown);
+  if (error == 0) RememberOnScreen(shown);
   if (error == 0) console.atLineStart = text.back() == '\n';
   return error;
 }
@@ -224,6 +228,7 @@ std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false
 
 void ClearScreen() {
   WriteControl(console.screen.clear);
+  if (PendingIoError() == 0) ForgetScreen(console.screen.clear);
   if (PendingIoError() == 0 && !console.screen.clear.empty()) console.atLineStart = true;
 }
 

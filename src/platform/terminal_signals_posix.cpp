@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "platform/console.h"
+#include "platform/screen_memory.h"
 #include "platform/terminal_modes.h"
 
 namespace {
@@ -45,6 +46,8 @@ void OnStopSignal(int signal) {
 void OnContinue(int) {
   int savedErrno = errno;
   ResumeKeyMode();
+  // The shell wrote over the screen while the program was stopped.
+  RedrawScreen(STDOUT_FILENO);
   errno = savedErrno;
 }
 

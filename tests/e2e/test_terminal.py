@@ -270,7 +270,10 @@ class TerminalModesTest(SampleGameTestCase):
         child.expect(rb"stopped=(\d+)\r\n([0-9a-f:]+)\r\n")
         self.assertEqual(int(child.match.group(1)), 128 + signal.SIGTSTP)
         self.assertEqual(child.match.group(2), before)
-        # After fg a single key works again, without Enter.
+        # After fg the menu stands on the screen again and a single key works,
+        # without Enter.
+        child.expect_exact(b"Data files found :")
+        child.expect_exact(b"Please select race (0..9,a,b) :")
         child.send("1")
         child.expect_exact(REPORT_MENU.encode())
         self.assert_key_mode(child)

@@ -1,0 +1,51 @@
+#include "platform/screen_memory.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// A screen page of text, attributes and echo fits easily.
+constexpr std::size_t kScreenBytes = 32 * 1024;
+constexpr std::size_t kClearBytes = 64;
+
+char clearSequence[kClearBytes];
+volatile std::sig_atomic_t clearLength = 0;
+char screen[kScreenBytes];
+// Raised only after the bytes are in place, so a redraw never reads bytes
+// that are still being copied.
+volatile std::sig_atomic_t screenLength = 0;
+
+void WriteFully(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, bytes, size);
+    if (written <= 0) return;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+void ForgetScreen(std::string_view sequence) {
+  screenLength = 0;
+  if (sequence.size() > kClearBytes) sequence = {};
+  clearLength = 0;
+  std::memcpy(clearSequence, sequence.data(), sequence.size());
+  clearLength = static_cast<std::sig_atomic_t>(sequence.size());
+}
+
+void RememberOnScreen(std::string_view bytes) {
+  auto length = static_cast<std::size_t>(screenLength);
+  if (bytes.size() > kScreenBytes - length) bytes = bytes.substr(0, kScreenBytes - length);
+  std::memcpy(screen + length, bytes.data(), bytes.size());
+  screenLength = static_cast<std::sig_atomic_t>(length + bytes.size());
+}
+
+void RedrawScreen(int fd) {
+  if (clearLength == 0) return;
+  WriteFully(fd, clearSequence, static_cast<std::size_t>(clearLength));
+  WriteFully(fd, screen, static_cast<std::size_t>(screenLength));
+}
