@@ -21,6 +21,7 @@
 #include "output/printer_port.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -189,12 +190,10 @@ class AnalysisReportTest : public testing::Test {
   void SetUp() override {
     ResetPlatform();
     OpenPrinterPort();
-    char pattern[] = "/tmp/starledger-anal-XXXXXX";  // 27 characters
-    dir = mkdtemp(pattern);
   }
-  void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
   std::unique_ptr<Game> game = SmallEmpire();
-  std::string dir;
+  ScratchDir scratch;  // its path has 27 characters
+  const std::string dir = scratch.path;
 };
 
 TEST_F(AnalysisReportTest, PageOfTheSmallEmpire) {

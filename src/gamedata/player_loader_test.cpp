@@ -10,6 +10,7 @@
 
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -57,19 +58,8 @@ std::vector<int> StoredIds(const Table& table) {
 
 class PlayerLoaderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/starledger-player-XXXXXX";
-    dir = mkdtemp(pattern);
-    old = get_current_dir_name();
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir(old), 0);
-    std::free(old);
-    std::system(("rm -rf " + dir).c_str());
-  }
-  std::string dir;
-  char* old = nullptr;
+  ScratchDir scratch;
+  InsideDir inside{scratch.path};
   std::unique_ptr<Game> game = std::make_unique<Game>();
 };
 

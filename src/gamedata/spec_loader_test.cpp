@@ -11,6 +11,7 @@
 
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ namespace {
 class SpecLoaderTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/starledger-spec-XXXXXX";
-    dir = mkdtemp(pattern);
-    old = get_current_dir_name();
-    ASSERT_EQ(chdir(dir.c_str()), 0);
     for (int h = 1; h <= kHullTypes; ++h) written->hullSpecs[static_cast<std::size_t>(h)].set_megacreditCost(static_cast<std::int16_t>(h * 3));
     for (int b = 1; b <= kBeamTypes; ++b) written->beamSpecs[static_cast<std::size_t>(b)].set_mineralCost(2, static_cast<std::int16_t>(b + 40));
     for (int t = 1; t <= kTorpedoTypes; ++t) written->torpSpecs[static_cast<std::size_t>(t)].set_torpedoCost(static_cast<std::int16_t>(t * 7));
@@ -33,11 +30,6 @@ class SpecLoaderTest : public testing::Test {
       written->planetNames[static_cast<std::size_t>(id)] = MakePlanetName("World " + std::to_string(id));
     WriteSpecFiles(".", *written);
     WritePlanetNames(".", *written);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir(old), 0);
-    std::free(old);
-    std::system(("rm -rf " + dir).c_str());
   }
   // Rewrites `name` with `size` bytes: cut short, or longer with filler bytes.
   void Resize(const std::string& name, std::size_t size) {
@@ -52,8 +44,8 @@ class SpecLoaderTest : public testing::Test {
     std::fclose(f);
     return bytes;
   }
-  std::string dir;
-  char* old = nullptr;
+  ScratchDir scratch;
+  InsideDir inside{scratch.path};
   std::unique_ptr<Game> written = std::make_unique<Game>();
   std::unique_ptr<Game> game = std::make_unique<Game>();
 };

@@ -10,6 +10,7 @@
 #include "fake_platform.h"
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -43,17 +44,14 @@ class PlanetListingTest : public testing::Test {
     }
   }
   std::string ListToFile(std::deque<int> keys, std::deque<std::string> lines = {}) {
-    char pattern[] = "/tmp/starledger-listing-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    std::string name = dir + "/out.txt";
+    ScratchDir scratch;
+    std::string name = scratch.path + "/out.txt";
     Fake().keys = std::move(keys);
     Fake().lines = std::move(lines);
     Fake().lines.push_front(name);
     PlanetListing(game, 3);
     std::ifstream in(name, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    std::system(("rm -rf " + dir).c_str());
-    return text;
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   Game game;
 };
@@ -96,13 +94,11 @@ TEST_F(PlanetListingTest, ScannedOnlyAsksNoMinimum) {
 
 TEST_F(PlanetListingTest, WideLayoutsNeverOfferTheScreen) {
   AddPlanets(1, 0);
-  char pattern[] = "/tmp/starledger-listing-XXXXXX";
-  std::string dir = mkdtemp(pattern);
+  ScratchDir scratch;
   Fake().keys = {'s', 'f', 'y'};
-  Fake().lines = {dir + "/wide.txt"};
+  Fake().lines = {scratch.path + "/wide.txt"};
   PlanetListing(game, 1);
   EXPECT_NE(Fake().screen.find("Select output : (P)rinter or (F)ile :\r\nName:"), std::string::npos);
-  std::system(("rm -rf " + dir).c_str());
 }
 
 TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {

@@ -9,18 +9,15 @@
 
 #include "fake_platform.h"
 #include "platform/io_result.h"
+#include "scratch_dir.h"
 
 namespace {
 
 class OutputDeviceTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetPlatform();
-    char pattern[] = "/tmp/starledger-device-XXXXXX";
-    dir = mkdtemp(pattern);
-  }
-  void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
-  std::string dir;
+  void SetUp() override { ResetPlatform(); }
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
   ReportSink sink;
 };
 

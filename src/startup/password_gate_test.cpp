@@ -10,6 +10,7 @@
 #include "game_writer.h"
 #include "gamedata/game.h"
 #include "platform/io_result.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -49,25 +50,14 @@ TEST(PasswordGateTest, AcceptanceRules) {
 
 class CheckPasswordTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetPlatform();
-    char pattern[] = "/tmp/starledger-gate-XXXXXX";
-    dir = mkdtemp(pattern);
-    old = get_current_dir_name();
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir(old), 0);
-    std::free(old);
-    std::system(("rm -rf " + dir).c_str());
-  }
+  void SetUp() override { ResetPlatform(); }
   void WriteGen(const std::string& password, std::size_t size = GenRecord::kSize) {
     GenRecord gen;
     SetPassword(gen, password);
     WriteBytes("gen5.dat", Bytes(gen.bytes.begin(), gen.bytes.begin() + static_cast<std::ptrdiff_t>(size)));
   }
-  std::string dir;
-  char* old = nullptr;
+  ScratchDir scratch;
+  InsideDir inside{scratch.path};
   Game game;
 };
 

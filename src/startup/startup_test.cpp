@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "fake_platform.h"
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -24,14 +26,9 @@ class StartupTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetPlatform();
-    char pattern[] = "/tmp/starledger-startup-XXXXXX";
-    dir = mkdtemp(pattern);
-    start = dir + "/start";
-    gameDir = dir + "/game";
     ASSERT_EQ(mkdir(start.c_str(), 0777), 0);
     ASSERT_EQ(mkdir(gameDir.c_str(), 0777), 0);
-    old = get_current_dir_name();
-    ASSERT_EQ(chdir(start.c_str()), 0);
+    inside.emplace(start);
 
     auto written = std::make_unique<Game>();
     WriteSpecFiles(gameDir, *written);
@@ -46,12 +43,7 @@ class StartupTest : public testing::Test {
     SetPassword(gen, "OPENACCESS");
     WriteBytes(gameDir + "/gen1.dat", Bytes(gen.bytes.begin(), gen.bytes.end()));
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(old), 0);
-    std::free(old);
-    std::system(("rm -rf " + dir).c_str());
-    ResetPlatform();
-  }
+  void TearDown() override { ResetPlatform(); }
   int Run() {
     std::string program = "starledger";
     char* argv[] = {program.data(), gameDir.data(), nullptr};
@@ -63,8 +55,10 @@ class StartupTest : public testing::Test {
     std::free(here);
     return path;
   }
-  std::string dir, start, gameDir;
-  char* old = nullptr;
+  ScratchDir scratch;
+  const std::string start = scratch.path + "/start";
+  std::string gameDir = scratch.path + "/game";
+  std::optional<InsideDir> inside;
   std::unique_ptr<Game> game = std::make_unique<Game>();
 };
 
