@@ -1,3 +1,5 @@
+#include <new>
+
 #include "gamedata/game.h"
 #include "platform/console.h"
 #include "platform/io_result.h"
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
   if (InfoRequest request = InfoRequestOf(argc, argv); request != InfoRequest::kNone)
     return WriteInfo(request, stdout);
   ConsoleInit();
+  std::set_new_handler(OutOfMemory);
   static Game game;
   int status = RunStarledger(game, argc, argv);
   ExitProgram(status);

@@ -26,6 +26,14 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::printf("usage: starledger-sample-game DIR [--records N]\n"
+                "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
+                "player 1 without a password, player N with the password starN.\n"
+                "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n",
+                kMostRecords);
+    return 0;
+  }
   if (argc != 2 && argc != 4) return Usage();
   std::string dir = argv[1];
   int records = -1;  // the sample game's own mix

@@ -1,5 +1,6 @@
 #include "platform/io_result.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -30,6 +31,11 @@ void FatalIoError(int error) {
                      std::strerror(error) + ")\r\n";
   ConsoleWriteReport(line);
   ExitProgram(error);
+}
+
+void OutOfMemory() {
+  ConsoleWriteReport("Runtime error: out of memory\r\n");
+  ExitProgram(ENOMEM);
 }
 
 void ExitProgram(int status) {

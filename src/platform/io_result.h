@@ -20,6 +20,10 @@ void CheckIo();
 // with `error` as exit status.
 [[noreturn]] void FatalIoError(int error);
 
+// Writes the console line "Runtime error: out of memory" and ends the program
+// with ENOMEM as exit status; installed as the allocation failure handler.
+[[noreturn]] void OutOfMemory();
+
 // Ends the program at once with `status`, the terminal restored. Nothing is
 // flushed or released first.
 [[noreturn]] void ExitProgram(int status);

@@ -69,6 +69,14 @@ class SampleGameTest(GameDirTestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertTrue(result.stderr)
 
+    def test_help_writes_no_game(self):
+        for option in ("--help", "-h"):
+            with self.subTest(option=option):
+                result = subprocess.run([SAMPLE_GAME_MAKER, option], capture_output=True, cwd=self.dir)
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(result.stdout.startswith(b"usage: starledger-sample-game DIR"))
+                self.assertEqual(os.listdir(self.dir), [])
+
 
 if __name__ == "__main__":
     unittest.main()
