@@ -42,6 +42,11 @@ TEST(RealField, RoundsTheEighteenDigitFormHalfUp) {
       {"negative rounds its magnitude", -5.25L, 6, 1, "  -5.3"},
       {"tiny negative keeps its sign", -0.04L, 5, 1, " -0.0"},
       {"no decimals", 2.5L, 3, 0, "  3"},
+      {"a tie at the 18th digit goes to even, down", 1234567890123456785.0L, 0, 0, "1234567890123456780"},
+      {"a tie at the 18th digit goes to even, up", 1234567890123456795.0L, 0, 0, "1234567890123456800"},
+      {"just above a tie at the 18th digit", 1234567890123456785.5L, 0, 0, "1234567890123456790"},
+      {"18 nines and a half carry at the 18th digit", 999999999999999999.5L, 0, 0, "1000000000000000000"},
+      {"20 integer digits", 12345678901234567891.0L, 0, 0, "12345678901234567900"},
   };
   for (const Case& c : cases) EXPECT_EQ(RealField(c.value, c.width, c.decimals), c.expected) << c.what;
 }
