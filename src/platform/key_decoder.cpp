@@ -3,6 +3,7 @@
 #include <termkey.h>
 
 #include <array>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -14,7 +15,7 @@ struct SpecialCodes {
   int plain, ctrl, alt;
 };
 
-SpecialCodes CodesOfSymbol(TermKeySym sym) {
+SpecialCodes CodesOfSymbol(int sym) {
   switch (sym) {
     case TERMKEY_SYM_HOME:
     case TERMKEY_SYM_FIND:  // what some terminals' Home key sends
@@ -57,7 +58,7 @@ int CodeOfFunctionKey(int number, int modifiers) {
 Key Special(int code) { return {true, code}; }
 Key Character(int byte) { return {false, byte}; }
 
-Key KeyOfSymbol(TermKeySym sym, int modifiers) {
+Key KeyOfSymbol(int sym, int modifiers) {
   if (modifiers == 0) {
     switch (sym) {
       case TERMKEY_SYM_BACKSPACE: return Character(0x7F);  // what the key sends
@@ -92,10 +93,51 @@ Key KeyOfCharacter(long codepoint, int modifiers, bool utf8) {
   return byte != 0 ? Character(byte) : Special(0);
 }
 
+// The continuation bytes libtermkey expects after a UTF-8 lead byte.
+int ContinuationsAfter(unsigned char lead) {
+  if (lead < 0xC0) return 0;
+  if (lead < 0xE0) return 1;
+  if (lead < 0xF0) return 2;
+  if (lead < 0xF8) return 3;
+  if (lead < 0xFC) return 4;
+  return lead < 0xFE ? 5 : 0;
+}
+
+// Whether `byte` goes on to libtermkey; `scan` follows its sequences as
+// libtermkey parses them. Inside a CSI sequence the intermediate bytes
+// (0x20..0x2F) and the private parameter bytes < = > ? are dropped, and 0x9B
+// too, so that no sequence starts inside the rest of one a pause cut short.
+bool Admit(CsiScan& scan, unsigned char byte, bool utf8) {
+  CsiScan before = scan;
+  scan.afterEscape = byte == 0x1B;
+  if (before.inCsi) {
+    if (byte >= 0x40 && byte <= 0x7F) scan.inCsi = false;
+    return !(byte >= 0x20 && byte <= 0x2F) && !(byte >= 0x3C && byte <= 0x3F) && byte != 0x9B;
+  }
+  if (before.continuationsDue > 0 && byte >= 0x80 && byte < 0xC0) {
+    --scan.continuationsDue;
+    return true;
+  }
+  scan.continuationsDue = utf8 ? ContinuationsAfter(byte) : 0;
+  scan.inCsi = (before.afterEscape && byte == '[') || byte == 0x9B;
+  return true;
+}
+
+// An enumeration field of a decoded key as a plain int: libtermkey can leave a
+// value outside the enumeration there ("CSI ; u" reads before a table), which
+// C++ must not load as the enumeration type.
+template <typename Enum>
+int EnumValue(const Enum& field) {
+  static_assert(sizeof(Enum) == sizeof(int));
+  int value = 0;
+  std::memcpy(&value, &field, sizeof value);
+  return value;
+}
+
 Key KeyOf(const TermKeyKey& key, bool utf8) {
-  switch (key.type) {
+  switch (EnumValue(key.type)) {
     case TERMKEY_TYPE_UNICODE: return KeyOfCharacter(key.code.codepoint, key.modifiers, utf8);
-    case TERMKEY_TYPE_KEYSYM: return KeyOfSymbol(key.code.sym, key.modifiers);
+    case TERMKEY_TYPE_KEYSYM: return KeyOfSymbol(EnumValue(key.code.sym), key.modifiers);
     case TERMKEY_TYPE_FUNCTION: return Special(CodeOfFunctionKey(key.code.number, key.modifiers));
     default: return Special(0);  // mouse, reports and sequences of no known key
   }
@@ -117,7 +159,16 @@ void CloseKeyDecoder(KeyDecoder& decoder) {
 }
 
 std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes) {
-  return termkey_push_bytes(decoder.termkey, bytes.data(), bytes.size());
+  std::size_t taken = 0;
+  for (char c : bytes) {
+    CsiScan scan = decoder.scan;
+    if (Admit(scan, static_cast<unsigned char>(c), decoder.utf8) &&
+        termkey_push_bytes(decoder.termkey, &c, 1) != 1)
+      break;  // the buffer is full
+    decoder.scan = scan;
+    ++taken;
+  }
+  return taken;
 }
 
 KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
@@ -126,6 +177,10 @@ KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
                                : termkey_getkey(decoder.termkey, &decoded);
   if (result == TERMKEY_RES_KEY) {
     key = KeyOf(decoded, decoder.utf8);
+    // A forced key ends the sequence it cut short; what libtermkey still
+    // holds of it are plain bytes (an ESC among them may start the next).
+    bool empty = termkey_get_buffer_remaining(decoder.termkey) == termkey_get_buffer_size(decoder.termkey);
+    if (force || empty) decoder.scan = {empty ? false : decoder.scan.afterEscape, false, 0};
     return KeyStatus::Key;
   }
   return result == TERMKEY_RES_AGAIN ? KeyStatus::Incomplete : KeyStatus::Empty;

@@ -18,15 +18,27 @@ struct Key {
   bool operator==(const Key&) const = default;
 };
 
+// Where the bytes handed to libtermkey so far end (see PushKeyBytes).
+struct CsiScan {
+  bool afterEscape = false;  // the last byte was ESC
+  bool inCsi = false;        // inside a CSI sequence: after ESC [ or a 0x9B that starts a key
+  int continuationsDue = 0;  // UTF-8 continuation bytes still due
+};
+
 struct KeyDecoder {
   TermKey* termkey = nullptr;
   bool utf8 = false;  // the terminal sends UTF-8; characters become code page 437 bytes
+  CsiScan scan;
 };
 
 KeyDecoder OpenKeyDecoder(const char* term, bool utf8);
 void CloseKeyDecoder(KeyDecoder& decoder);
 
 // Hands bytes to the decoder; returns how many it took (its buffer is bounded).
+// Intermediate bytes (0x20..0x2F) and private parameter bytes (< = > ?) inside
+// CSI sequences are dropped: no key sends them, and libtermkey 0.22 reads
+// outside a table on such a sequence that ends in a cursor or function key
+// letter (ESC [ $ A, ESC [ = P).
 std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
