@@ -5,7 +5,7 @@ GAME ?= sample-game
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build demo test deps clean install package bench bench-build
+.PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz
 
 all: build
 
@@ -47,5 +47,27 @@ bench: bench-build
 	@$(BENCH_BUILD)/starledger_bench
 	@bench/session --build $(BENCH_BUILD)
 
+# Every unit and end-to-end test (and the replay of the kept fuzz inputs)
+# under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DSTARLEDGER_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The fuzz targets of fuzz/ (clang, libFuzzer, ASan, UBSan), each run for
+# FUZZ_SECONDS, FUZZ_JOBS at a time; see docs/robustness.md.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DSTARLEDGER_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers starledger-sample-game
+	@FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

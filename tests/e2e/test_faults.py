@@ -1,0 +1,153 @@
+"""Real faults end to end: a full disk under a listing, the console going away
+under each kind of prompt, and piped input that ends at each kind of prompt.
+
+Covered elsewhere and not repeated here: the analysis page on a full disk and
+in a missing directory (test_analysis), a listing file in a missing directory
+(test_report_menu), the printer off and switched on between the questions
+(test_printing), the terminal closed at the player menu (test_terminal).
+"""
+import errno
+import os
+import pty
+import signal
+import subprocess
+import time
+import unittest
+
+from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game
+
+REPORT_MENU = "0... exit"
+MENU_PROMPT = b"Please select race (0..9,a,b) :"
+PAGE_PROMPT = b"             ... press a key ( q for quit)"
+FATAL_ENOSPC = "Runtime error: I/O error 28 (No space left on device)"
+
+# The longest a program may take to notice that its console went away, and
+# the most processor time it may spend on the way: one that spins on a dead
+# terminal burns the whole wait.
+ENDS_WITHIN_SECONDS = 5
+MOST_CPU_SECONDS = 1.0
+
+
+def plain_env():
+    env = dict(os.environ)
+    env.update(TERM="xterm-256color", LANG="C.UTF-8")
+    env.pop("PRINTER", None)
+    env.pop("LPDEST", None)
+    return env
+
+
+class SampleGameTestCase(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+
+
+@unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
+class FullDiskTest(SampleGameTestCase):
+    def test_listing_on_a_full_disk_ends_with_the_fatal_report(self):
+        for layout in ("1", "3"):
+            with self.subTest(layout=layout):
+                s = Session([self.dir])
+                s.expect(MENU_PROMPT)
+                s.send("1")
+                s.expect(REPORT_MENU)
+                s.send(layout)
+                s.expect("Select output : ")
+                s.send("f")
+                s.expect("Name:")
+                s.sendline("/dev/full")
+                s.expect("Show all planets (y/n) ?")
+                s.send("y")
+                s.expect(FATAL_ENOSPC)
+                self.assertEqual(s.wait_exit(), errno.ENOSPC)
+                # The report is the last thing shown: no menu after it.
+                self.assertNotIn(b"select output", s.output.split(FATAL_ENOSPC.encode())[-1])
+
+
+class ConsoleGoneTest(SampleGameTestCase):
+    """The pseudo-terminal is closed under the program while it waits at a
+    prompt. It must end soon after, without spinning."""
+
+    # (what, keys that reach the prompt, text that shows the prompt)
+    PROMPTS = [
+        ("password line", b"2", b"Please enter the password :"),
+        ("report menu key", b"1", REPORT_MENU.encode()),
+        ("yes/no key", b"13s", b"Show all planets (y/n) ?"),
+        ("file name line", b"13f", b"Name:"),
+        ("half-typed file name", b"13fhalf", b"Name:half"),
+        ("page prompt", b"13sy", PAGE_PROMPT),
+    ]
+
+    def run_and_close(self, keys, shown, ignore_hangup):
+        pid, master = pty.fork()
+        if pid == 0:
+            if ignore_hangup:
+                signal.signal(signal.SIGHUP, signal.SIG_IGN)
+            os.execve(STARLEDGER, [STARLEDGER, self.dir], plain_env())
+        seen = b""
+        for wanted, send in ((MENU_PROMPT, keys), (shown, b"")):
+            while wanted not in seen:
+                chunk = os.read(master, 4096)
+                self.assertTrue(chunk, "the program ended before %r" % wanted)
+                seen += chunk
+            if send:
+                os.write(master, send)
+                seen = b""
+        os.close(master)
+        closed_at = time.monotonic()
+        while True:
+            done, status, usage = os.wait4(pid, os.WNOHANG)
+            if done:
+                break
+            if time.monotonic() - closed_at > ENDS_WITHIN_SECONDS:
+                os.kill(pid, signal.SIGKILL)
+                os.waitpid(pid, 0)
+                self.fail("still running %d s after its terminal went away" % ENDS_WITHIN_SECONDS)
+            time.sleep(0.02)
+        self.assertLess(usage.ru_utime + usage.ru_stime, MOST_CPU_SECONDS)
+        return status
+
+    def test_program_ends_without_spinning(self):
+        for what, keys, shown in self.PROMPTS:
+            for ignore_hangup in (False, True):
+                with self.subTest(what, sighup_ignored=ignore_hangup):
+                    status = self.run_and_close(keys, shown, ignore_hangup)
+                    if ignore_hangup:
+                        # Only the failing reads and writes can end it now, and
+                        # they end it as a failure.
+                        self.assertTrue(os.WIFEXITED(status))
+                        self.assertNotEqual(os.WEXITSTATUS(status), 0)
+
+
+class EndOfPipedInputTest(SampleGameTestCase):
+    """Standard input is a pipe that ends at a prompt: "end of input" and
+    status 1, wherever it ends. (The player menu and the password: see
+    test_terminal.)"""
+
+    CASES = [
+        # (what, keys, the prompt the input ends at)
+        ("yes/no: show all planets", b"13s", b"Show all planets (y/n) ?"),
+        ("yes/no: try again", b"13fno-such-dir/x\n", b"Try again ?"),
+        ("filter key", b"13sn", b"0..no filter"),
+        ("mined, in ground or all key", b"13sn1" + b"5\n", b"mined (m), in ground (g) or all (a) ?"),
+        ("listing file name", b"13f", b"Name:"),
+        ("analysis file name", b"17f", b"Name:"),
+        ("minimum amount", b"13sn1", b"minimum amount :"),
+        ("page prompt", b"13sy", PAGE_PROMPT),
+        ("key after the analysis page", b"17s", b"growth :"),
+    ]
+
+    def test_end_of_input_at_each_prompt(self):
+        for what, keys, prompt in self.CASES:
+            with self.subTest(what):
+                result = subprocess.run([STARLEDGER, self.dir], input=keys, stdout=subprocess.PIPE,
+                                        env=plain_env(), timeout=20)
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stdout.endswith(b"\r\nend of input\r\n"), result.stdout[-80:])
+                before_end = result.stdout[:-len(b"end of input\r\n")]
+                self.assertIn(prompt, before_end[-400:])
+                self.assertEqual(result.stdout.count(b"end of input"), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
