@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 TEST(IntAndTextFields, RightAlignedAndWrittenInFullWhenLonger) {
@@ -49,6 +53,41 @@ TEST(RealField, RoundsTheEighteenDigitFormHalfUp) {
       {"20 integer digits", 12345678901234567891.0L, 0, 0, "12345678901234567900"},
   };
   for (const Case& c : cases) EXPECT_EQ(RealField(c.value, c.width, c.decimals), c.expected) << c.what;
+}
+
+// The field as the C library's "%.17Le" gives the 18 digits, then half up at
+// `decimals`: an independent way to the same bytes.
+std::string ReferenceField(long double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
+  std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
+  int integerLength = std::atoi(text + 20) + 1;
+  if (integerLength <= 0) digits.insert(0, static_cast<std::size_t>(1 - integerLength), '0'), integerLength = 1;
+  if (static_cast<int>(digits.size()) < integerLength + decimals + 1)
+    digits.resize(static_cast<std::size_t>(integerLength + decimals + 1), '0');
+  bool up = digits[static_cast<std::size_t>(integerLength + decimals)] >= '5';
+  digits.resize(static_cast<std::size_t>(integerLength + decimals));
+  for (std::size_t i = digits.size(); up && i-- > 0;) {
+    up = digits[i] == '9';
+    digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
+  }
+  if (up) digits.insert(0, "1"), ++integerLength;
+  std::string field = value < 0 ? "-" : "";
+  field += digits.substr(0, static_cast<std::size_t>(integerLength));
+  if (decimals > 0) field += "." + digits.substr(static_cast<std::size_t>(integerLength));
+  return field;
+}
+
+TEST(RealField, AgreesWithTheCLibrarysEighteenDigits) {
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 200000; ++i) {
+    // Every magnitude the listings meet and beyond, and values near halves.
+    long double value = std::ldexp(static_cast<long double>(random()) / 0x1p64L, static_cast<int>(random() % 140) - 70);
+    if (i % 4 == 0) value = std::round(value * 100) / 100 + 0.005L;
+    if (i % 2 == 1) value = -value;
+    int decimals = static_cast<int>(random() % 3);
+    ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals)) << static_cast<double>(value);
+  }
 }
 
 TEST(RealField, NonFiniteValuesAreNamed) {
