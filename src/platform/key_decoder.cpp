@@ -2,6 +2,7 @@
 
 #include <termkey.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -103,14 +104,22 @@ int ContinuationsAfter(unsigned char lead) {
   return lead < 0xFE ? 5 : 0;
 }
 
+// The most digits a CSI parameter keeps: key codes have fewer, and libtermkey
+// adds them up in a long that must not overflow.
+constexpr int kMostParameterDigits = 8;
+
 // Whether `byte` goes on to libtermkey; `scan` follows its sequences as
 // libtermkey parses them. Inside a CSI sequence the intermediate bytes
-// (0x20..0x2F) and the private parameter bytes < = > ? are dropped, and 0x9B
-// too, so that no sequence starts inside the rest of one a pause cut short.
+// (0x20..0x2F), the private parameter bytes < = > ? and the digits past the
+// most a parameter keeps are dropped, and 0x9B too, so that no sequence
+// starts inside the rest of one a pause cut short.
 bool Admit(CsiScan& scan, unsigned char byte, bool utf8) {
   CsiScan before = scan;
   scan.afterEscape = byte == 0x1B;
   if (before.inCsi) {
+    bool digit = byte >= '0' && byte <= '9';
+    scan.parameterDigits = digit ? std::min(before.parameterDigits + 1, kMostParameterDigits + 1) : 0;
+    if (digit) return scan.parameterDigits <= kMostParameterDigits;
     if (byte >= 0x40 && byte <= 0x7F) scan.inCsi = false;
     return !(byte >= 0x20 && byte <= 0x2F) && !(byte >= 0x3C && byte <= 0x3F) && byte != 0x9B;
   }
@@ -180,7 +189,7 @@ KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
     // A forced key ends the sequence it cut short; what libtermkey still
     // holds of it are plain bytes (an ESC among them may start the next).
     bool empty = termkey_get_buffer_remaining(decoder.termkey) == termkey_get_buffer_size(decoder.termkey);
-    if (force || empty) decoder.scan = {empty ? false : decoder.scan.afterEscape, false, 0};
+    if (force || empty) decoder.scan = {empty ? false : decoder.scan.afterEscape, false, 0, 0};
     return KeyStatus::Key;
   }
   return result == TERMKEY_RES_AGAIN ? KeyStatus::Incomplete : KeyStatus::Empty;

@@ -22,6 +22,7 @@ struct Key {
 struct CsiScan {
   bool afterEscape = false;  // the last byte was ESC
   bool inCsi = false;        // inside a CSI sequence: after ESC [ or a 0x9B that starts a key
+  int parameterDigits = 0;   // digits of the CSI parameter so far
   int continuationsDue = 0;  // UTF-8 continuation bytes still due
 };
 
@@ -35,10 +36,10 @@ KeyDecoder OpenKeyDecoder(const char* term, bool utf8);
 void CloseKeyDecoder(KeyDecoder& decoder);
 
 // Hands bytes to the decoder; returns how many it took (its buffer is bounded).
-// Intermediate bytes (0x20..0x2F) and private parameter bytes (< = > ?) inside
-// CSI sequences are dropped: no key sends them, and libtermkey 0.22 reads
-// outside a table on such a sequence that ends in a cursor or function key
-// letter (ESC [ $ A, ESC [ = P).
+// Intermediate bytes (0x20..0x2F), private parameter bytes (< = > ?) and the
+// digits of a parameter past its eighth inside CSI sequences are dropped: no
+// key sends them, and libtermkey 0.22 reads outside its tables on such
+// sequences (ESC [ $ A, ESC [ = P, a number that overflows).
 std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
