@@ -104,23 +104,32 @@ int ContinuationsAfter(unsigned char lead) {
   return lead < 0xFE ? 5 : 0;
 }
 
-// The most digits a CSI parameter keeps: key codes have fewer, and libtermkey
-// adds them up in a long that must not overflow.
+// The most digits a CSI parameter keeps and the most parameters a sequence
+// keeps: keys send fewer, and libtermkey adds the digits up in a long that
+// must not overflow and keeps the parameters in an array of 16.
 constexpr int kMostParameterDigits = 8;
+constexpr int kMostParameters = 8;
 
 // Whether `byte` goes on to libtermkey; `scan` follows its sequences as
 // libtermkey parses them. Inside a CSI sequence the intermediate bytes
-// (0x20..0x2F), the private parameter bytes < = > ? and the digits past the
-// most a parameter keeps are dropped, and 0x9B too, so that no sequence
-// starts inside the rest of one a pause cut short.
+// (0x20..0x2F), the private parameter bytes < = > ?, the digits and the
+// separators past the most a sequence keeps are dropped, and 0x9B too, so
+// that no sequence starts inside the rest of one a pause cut short.
 bool Admit(CsiScan& scan, unsigned char byte, bool utf8) {
   CsiScan before = scan;
   scan.afterEscape = byte == 0x1B;
   if (before.inCsi) {
-    bool digit = byte >= '0' && byte <= '9';
-    scan.parameterDigits = digit ? std::min(before.parameterDigits + 1, kMostParameterDigits + 1) : 0;
-    if (digit) return scan.parameterDigits <= kMostParameterDigits;
-    if (byte >= 0x40 && byte <= 0x7F) scan.inCsi = false;
+    // libtermkey passes over other bytes inside a parameter: only ";" ends one.
+    if (byte >= '0' && byte <= '9') {
+      scan.parameterDigits = std::min(before.parameterDigits + 1, kMostParameterDigits + 1);
+      return scan.parameterDigits <= kMostParameterDigits;
+    }
+    if (byte == ';') {
+      if (before.parameters >= kMostParameters) return false;
+      scan.parameters = before.parameters + 1;
+      scan.parameterDigits = 0;
+    }
+    if (byte >= 0x40 && byte <= 0x7F) scan = {};
     return !(byte >= 0x20 && byte <= 0x2F) && !(byte >= 0x3C && byte <= 0x3F) && byte != 0x9B;
   }
   if (before.continuationsDue > 0 && byte >= 0x80 && byte < 0xC0) {
@@ -189,7 +198,11 @@ KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
     // A forced key ends the sequence it cut short; what libtermkey still
     // holds of it are plain bytes (an ESC among them may start the next).
     bool empty = termkey_get_buffer_remaining(decoder.termkey) == termkey_get_buffer_size(decoder.termkey);
-    if (force || empty) decoder.scan = {empty ? false : decoder.scan.afterEscape, false, 0, 0};
+    if (force || empty) {
+      bool afterEscape = !empty && decoder.scan.afterEscape;
+      decoder.scan = {};
+      decoder.scan.afterEscape = afterEscape;
+    }
     return KeyStatus::Key;
   }
   return result == TERMKEY_RES_AGAIN ? KeyStatus::Incomplete : KeyStatus::Empty;

@@ -22,7 +22,8 @@ struct Key {
 struct CsiScan {
   bool afterEscape = false;  // the last byte was ESC
   bool inCsi = false;        // inside a CSI sequence: after ESC [ or a 0x9B that starts a key
-  int parameterDigits = 0;   // digits of the CSI parameter so far
+  int parameters = 0;        // CSI parameters before the current one (";" seen)
+  int parameterDigits = 0;   // digits of the current CSI parameter
   int continuationsDue = 0;  // UTF-8 continuation bytes still due
 };
 
@@ -36,10 +37,11 @@ KeyDecoder OpenKeyDecoder(const char* term, bool utf8);
 void CloseKeyDecoder(KeyDecoder& decoder);
 
 // Hands bytes to the decoder; returns how many it took (its buffer is bounded).
-// Intermediate bytes (0x20..0x2F), private parameter bytes (< = > ?) and the
-// digits of a parameter past its eighth inside CSI sequences are dropped: no
-// key sends them, and libtermkey 0.22 reads outside its tables on such
-// sequences (ESC [ $ A, ESC [ = P, a number that overflows).
+// Intermediate bytes (0x20..0x2F), private parameter bytes (< = > ?), the
+// digits of a parameter past its eighth and parameters past the eighth inside
+// CSI sequences are dropped: no key sends them, and libtermkey 0.22 reads
+// outside its tables on such sequences (ESC [ $ A, ESC [ = P, a number that
+// overflows).
 std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
