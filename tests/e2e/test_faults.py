@@ -1,10 +1,12 @@
-"""Real faults end to end: a full disk under a listing, the console going away
-under each kind of prompt, and piped input that ends at each kind of prompt.
+"""Real faults end to end: a full disk under a listing, a printer that goes
+off during a listing, the console going away under each kind of prompt, and
+piped input that ends at each kind of prompt.
 
 Covered elsewhere and not repeated here: the analysis page on a full disk and
 in a missing directory (test_analysis), a listing file in a missing directory
 (test_report_menu), the printer off and switched on between the questions
-(test_printing), the terminal closed at the player menu (test_terminal).
+(test_printing), the terminal closed at the player menu (test_terminal). Here
+the printer goes the other way: on at the probe, off before the listing ends.
 """
 import errno
 import os
@@ -15,11 +17,13 @@ import time
 import unittest
 
 from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game
+from printer_fixture import start_print_service
 
 REPORT_MENU = "0... exit"
 MENU_PROMPT = b"Please select race (0..9,a,b) :"
 PAGE_PROMPT = b"             ... press a key ( q for quit)"
 FATAL_ENOSPC = "Runtime error: I/O error 28 (No space left on device)"
+FATAL_EIO = "Runtime error: I/O error 5"
 
 # The longest a program may take to notice that its console went away, and
 # the most processor time it may spend on the way: one that spins on a dead
@@ -62,6 +66,37 @@ class FullDiskTest(SampleGameTestCase):
                 self.assertEqual(s.wait_exit(), errno.ENOSPC)
                 # The report is the last thing shown: no menu after it.
                 self.assertNotIn(b"select output", s.output.split(FATAL_ENOSPC.encode())[-1])
+
+
+class PrinterGoneTest(SampleGameTestCase):
+    """The printer answers the probe line and goes off before the listing is
+    sent (the reverse, off at the probe and on before "Proceed ?", is in
+    test_printing): the job fails when the listing closes, and the error ends
+    the program at the next menu line."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.printer = start_print_service(cls)
+
+    def test_printer_off_between_the_probe_and_the_end_of_the_listing(self):
+        self.printer.on()
+        jobs_before = self.printer.job_count()
+        s = Session([self.dir], env=self.printer.env)
+        s.expect(MENU_PROMPT)
+        s.send("1")
+        s.expect(REPORT_MENU)
+        s.send("3")
+        s.expect("Select output : ")
+        s.send("p")
+        s.expect("Show all planets (y/n) ?")
+        self.printer.off()
+        s.send("y")
+        s.expect(FATAL_EIO)
+        self.assertEqual(s.wait_exit(), errno.EIO)
+        self.assertNotIn(b"select output", s.output.split(FATAL_EIO.encode())[-1])
+        self.assertEqual(self.printer.settled_jobs()[jobs_before:], [])
+        self.assertEqual(self.printer.queued(), [])
 
 
 class ConsoleGoneTest(SampleGameTestCase):
