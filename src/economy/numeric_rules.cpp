@@ -10,7 +10,9 @@ std::int32_t SaturateToInt32(Extended whole) {
   constexpr Extended kMin = std::numeric_limits<std::int32_t>::min();
   if (whole >= kMax) return std::numeric_limits<std::int32_t>::max();
   if (whole <= kMin) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(whole);
+  // Through double, exact for a whole number in this range: the conversion
+  // from long double switches the x87 rounding mode (see Floor).
+  return static_cast<std::int32_t>(static_cast<double>(whole));
 }
 }  // namespace
 
@@ -18,22 +20,23 @@ std::int32_t RoundHalfEven(Extended x) {
   if (std::isnan(x)) return 0;
   if (!std::isfinite(x)) return SaturateToInt32(x);
   // Written out instead of nearbyint so that the result never depends on the
-  // current rounding mode. floor and the difference are exact.
-  Extended below = std::floor(x);
+  // current rounding mode. Floor and the difference are exact.
+  Extended below = Floor(x);
   Extended rest = x - below;
   Extended nearest = below;
   if (rest > Extended{0.5}) {
     nearest = below + 1;
   } else if (rest == Extended{0.5}) {
     Extended half = below / 2;
-    if (half != std::floor(half)) nearest = below + 1;  // below is odd
+    if (half != Floor(half)) nearest = below + 1;  // below is odd
   }
   return SaturateToInt32(nearest);
 }
 
 std::int32_t TruncTowardZero(Extended x) {
   if (std::isnan(x)) return 0;
-  return SaturateToInt32(std::trunc(x));
+  if (!std::isfinite(x)) return SaturateToInt32(x);
+  return SaturateToInt32(x < 0 ? -Floor(-x) : Floor(x));
 }
 
 std::int16_t Low16(std::int64_t value) {

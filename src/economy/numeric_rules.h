@@ -3,6 +3,7 @@
 // the game never stores (NaN, overflow, negative populations) give a defined
 // result instead of undefined behaviour.
 
+#include <cmath>
 #include <cstdint>
 
 #include "economy/extended.h"
@@ -15,6 +16,15 @@ std::int32_t RoundHalfEven(Extended x);
 // gives -1). NaN gives 0; values beyond the signed 32-bit range give its
 // nearest end.
 std::int32_t TruncTowardZero(Extended x);
+
+// floor(x) for a finite x. Written with rint, which gives one of the two
+// whole numbers next to x in every rounding mode, because floor switches the
+// x87 rounding mode twice, and each switch waits for every x87 operation in
+// flight: the economy listings took an eighth longer with it.
+inline Extended Floor(Extended x) {
+  Extended whole = std::rint(x);
+  return whole > x ? whole - 1 : whole;
+}
 
 // The low 16 bits of `value` as a signed 16-bit integer (the game's words).
 std::int16_t Low16(std::int64_t value);

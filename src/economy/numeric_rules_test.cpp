@@ -25,6 +25,8 @@ TEST(IntegerRounding, HalvesGoToEvenAndTruncationDropsTowardZero) {
       {-0.7L, -1, 0},        {-1.55L, -2, -1},      {1.99L, 2, 1},
       {0, 0, 0},             {-3, -3, -3},          {2147483647.4L, kMax32, kMax32},
       {-2147483648.5L, kMin32, kMin32},             {2147483646.5L, 2147483646, 2147483646},
+      // Just short of a whole number: the largest fraction there is.
+      {2.9999999999999999998L, 3, 2},               {-2.9999999999999999998L, -3, -2},
   };
   for (const RoundingCase& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.input), c.halfEven) << static_cast<double>(c.input);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "economy/numeric_rules.h"
+
 namespace {
 constexpr int kSignificantBits = 40;
 constexpr int kSmallestExponent = -128;  // 2^-128, the smallest positive value
@@ -17,7 +19,7 @@ Real6 RoundToReal6(Extended x) {
   // Scaling by a power of two and taking the floor are exact, so the kept
   // bits and the first dropped one are read off the binary value itself.
   Extended scaled = std::ldexp(fraction, kSignificantBits);
-  Extended kept = std::floor(scaled);
+  Extended kept = Floor(scaled);
   if (scaled - kept >= Extended{0.5}) kept = kept + 1;
   Extended magnitude = std::ldexp(kept, exponent - kSignificantBits);
   return x < 0 ? -magnitude : magnitude;
