@@ -1,5 +1,6 @@
 #include "economy/planet_economy.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,10 +55,27 @@ std::int16_t RunnableBy(const PlanetRecord& planet, int base) {
 }
 }  // namespace
 
-Real6 ClimateFactor(const PlanetRecord& planet) {
-  Extended angle = Extended(planet.temperatureCode()) * kPi;
+namespace {
+Real6 SineOfCode(int temperatureCode) {
+  Extended angle = Extended(temperatureCode) * kPi;
   angle = angle / 100;
   return RoundToReal6(std::sin(angle));
+}
+}  // namespace
+
+Real6 ClimateFactor(const PlanetRecord& planet) {
+  // An economy row asks for it up to four times, and the sine was a fifth of
+  // those listings' time: the codes a game holds are worked out once each.
+  static std::array<Real6, 101> known{};
+  static std::array<bool, 101> isKnown{};
+  int code = planet.temperatureCode();
+  if (code < 0 || code > 100) return SineOfCode(code);
+  auto index = static_cast<std::size_t>(code);
+  if (!isKnown[index]) {
+    known[index] = SineOfCode(code);
+    isKnown[index] = true;
+  }
+  return known[index];
 }
 
 std::int32_t MaxColonistClans(const PlanetRecord& planet) {
