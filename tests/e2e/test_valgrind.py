@@ -17,7 +17,7 @@ ERROR_STATUS = 99
 
 def built_with_a_sanitizer(program):
     with open(program, "rb") as f:
-        return b"AddressSanitizer" in f.read()
+        return b"__asan_init" in f.read()
 
 
 @unittest.skipUnless(VALGRIND, "valgrind is not installed (scripts/install-deps installs it)")
