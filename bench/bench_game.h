@@ -13,7 +13,7 @@ constexpr int kBenchPlayer = 2;
 // The directory of the game of `records` records, made on first use.
 std::string BenchGameDir(int records);
 
-// Makes the game current directory of `records` records, ready for loading.
+// Enters the directory of the game of `records` records, ready for loading.
 void EnterBenchGame(int records);
 
 // The game of `records` records with its tables and player 2's files loaded.
