@@ -110,16 +110,25 @@ int ContinuationsAfter(unsigned char lead) {
 constexpr int kMostParameterDigits = 8;
 constexpr int kMostParameters = 8;
 
+// The bytes of a mouse report in X10 form that follow "CSI M" when it has
+// fewer than three parameters; libtermkey takes them as they come.
+constexpr int kMouseReportBytes = 3;
+
 // Whether `byte` goes on to libtermkey; `scan` follows its sequences as
-// libtermkey parses them. Inside a CSI sequence the intermediate bytes
-// (0x20..0x2F), the private parameter bytes < = > ?, the digits and the
-// separators past the most a sequence keeps are dropped, and 0x9B too, so
-// that no sequence starts inside the rest of one a pause cut short.
+// libtermkey parses them. Inside a CSI sequence only digits (at most
+// kMostParameterDigits a parameter), ";" (at most kMostParameters) and the
+// final byte pass: everything else there is dropped, so libtermkey only ever
+// parses sequences of the form keys send.
 bool Admit(CsiScan& scan, unsigned char byte, bool utf8) {
   CsiScan before = scan;
   scan.afterEscape = byte == 0x1B;
+  if (before.mouseBytesDue > 0) {
+    scan.afterEscape = false;
+    --scan.mouseBytesDue;
+    return true;
+  }
   if (before.inCsi) {
-    // libtermkey passes over other bytes inside a parameter: only ";" ends one.
+    scan.afterEscape = false;
     if (byte >= '0' && byte <= '9') {
       scan.parameterDigits = std::min(before.parameterDigits + 1, kMostParameterDigits + 1);
       return scan.parameterDigits <= kMostParameterDigits;
@@ -128,9 +137,13 @@ bool Admit(CsiScan& scan, unsigned char byte, bool utf8) {
       if (before.parameters >= kMostParameters) return false;
       scan.parameters = before.parameters + 1;
       scan.parameterDigits = 0;
+      return true;
     }
-    if (byte >= 0x40 && byte <= 0x7F) scan = {};
-    return !(byte >= 0x20 && byte <= 0x2F) && !(byte >= 0x3C && byte <= 0x3F) && byte != 0x9B;
+    if (byte < 0x40 || byte > 0x7F) return false;
+    int parameters = before.parameters + (before.parameterDigits > 0 ? 1 : 0);
+    scan = {};
+    if (byte == 'M' && parameters < 3) scan.mouseBytesDue = kMouseReportBytes;
+    return true;
   }
   if (before.continuationsDue > 0 && byte >= 0x80 && byte < 0xC0) {
     --scan.continuationsDue;

@@ -25,6 +25,7 @@ struct CsiScan {
   int parameters = 0;        // CSI parameters before the current one (";" seen)
   int parameterDigits = 0;   // digits of the current CSI parameter
   int continuationsDue = 0;  // UTF-8 continuation bytes still due
+  int mouseBytesDue = 0;     // bytes of an X10 mouse report still due
 };
 
 struct KeyDecoder {
@@ -37,11 +38,10 @@ KeyDecoder OpenKeyDecoder(const char* term, bool utf8);
 void CloseKeyDecoder(KeyDecoder& decoder);
 
 // Hands bytes to the decoder; returns how many it took (its buffer is bounded).
-// Intermediate bytes (0x20..0x2F), private parameter bytes (< = > ?), the
-// digits of a parameter past its eighth and parameters past the eighth inside
-// CSI sequences are dropped: no key sends them, and libtermkey 0.22 reads
-// outside its tables on such sequences (ESC [ $ A, ESC [ = P, a number that
-// overflows).
+// Inside CSI sequences only digits, ";" and the final byte reach libtermkey,
+// at most eight digits a parameter and eight parameters: no key sends more,
+// and libtermkey 0.22 reads outside its tables on other sequences (ESC [ $ A,
+// ESC [ = P, a number that overflows).
 std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
