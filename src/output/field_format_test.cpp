@@ -74,7 +74,7 @@ std::string ReferenceField(long double value, int decimals) {
   if (up) digits.insert(0, "1"), ++integerLength;
   std::string field = value < 0 ? "-" : "";
   field += digits.substr(0, static_cast<std::size_t>(integerLength));
-  if (decimals > 0) field += "." + digits.substr(static_cast<std::size_t>(integerLength));
+  if (decimals > 0) field.append(".").append(digits, static_cast<std::size_t>(integerLength));
   return field;
 }
 
