@@ -62,7 +62,10 @@ std::string ReferenceField(long double value, int decimals) {
   std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
   std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
   int integerLength = std::atoi(text + 20) + 1;
-  if (integerLength <= 0) digits.insert(0, static_cast<std::size_t>(1 - integerLength), '0'), integerLength = 1;
+  if (integerLength <= 0) {
+    digits = std::string(static_cast<std::size_t>(1 - integerLength), '0') + digits;
+    integerLength = 1;
+  }
   if (static_cast<int>(digits.size()) < integerLength + decimals + 1)
     digits.resize(static_cast<std::size_t>(integerLength + decimals + 1), '0');
   bool up = digits[static_cast<std::size_t>(integerLength + decimals)] >= '5';
@@ -71,7 +74,10 @@ std::string ReferenceField(long double value, int decimals) {
     up = digits[i] == '9';
     digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
   }
-  if (up) digits.insert(0, "1"), ++integerLength;
+  if (up) {
+    digits = '1' + digits;
+    ++integerLength;
+  }
   std::string field = value < 0 ? "-" : "";
   field += digits.substr(0, static_cast<std::size_t>(integerLength));
   if (decimals > 0) field.append(".").append(digits, static_cast<std::size_t>(integerLength));
