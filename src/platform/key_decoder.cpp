@@ -2,7 +2,6 @@
 
 #include <termkey.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -114,44 +113,62 @@ constexpr int kMostParameters = 8;
 // fewer than three parameters; libtermkey takes them as they come.
 constexpr int kMouseReportBytes = 3;
 
-// Whether `byte` goes on to libtermkey; `scan` follows its sequences as
-// libtermkey parses them. Inside a CSI sequence only digits (at most
-// kMostParameterDigits a parameter), ";" (at most kMostParameters) and the
-// final byte pass: everything else there is dropped, so libtermkey only ever
-// parses sequences of the form keys send.
-bool Admit(CsiScan& scan, unsigned char byte, bool utf8) {
+constexpr int kDrop = -1;
+// A final byte libtermkey knows no key for: the sequence stays one unknown key.
+constexpr int kUnknownFinal = 'z';
+
+// The final byte to hand on for a CSI sequence. libtermkey's handlers of "~"
+// and "u" read the first parameter, and "~" after 27 the third, whether the
+// sequence has them or not.
+int FinalByte(const CsiScan& scan, unsigned char byte, int parameters) {
+  if ((byte == '~' || byte == 'u') && !scan.firstParameterPresent) return kUnknownFinal;
+  if (byte == '~' && scan.firstParameter == 27 && parameters < 3) return kUnknownFinal;
+  return byte;
+}
+
+// The byte to hand on to libtermkey for `byte`, or kDrop; `scan` follows its
+// sequences as libtermkey parses them. Inside a CSI sequence only digits (at
+// most kMostParameterDigits a parameter), ";" (at most kMostParameters) and
+// the final byte pass: everything else there is dropped, so libtermkey only
+// ever parses sequences of the form keys send.
+int Admit(CsiScan& scan, unsigned char byte, bool utf8) {
   CsiScan before = scan;
   scan.afterEscape = byte == 0x1B;
   if (before.mouseBytesDue > 0) {
     scan.afterEscape = false;
     --scan.mouseBytesDue;
-    return true;
+    return byte;
   }
   if (before.inCsi) {
     scan.afterEscape = false;
     if (byte >= '0' && byte <= '9') {
-      scan.parameterDigits = std::min(before.parameterDigits + 1, kMostParameterDigits + 1);
-      return scan.parameterDigits <= kMostParameterDigits;
+      if (before.parameterDigits >= kMostParameterDigits) return kDrop;
+      ++scan.parameterDigits;
+      if (before.parameters == 0) {
+        scan.firstParameterPresent = true;
+        scan.firstParameter = before.firstParameter * 10 + (byte - '0');
+      }
+      return byte;
     }
     if (byte == ';') {
-      if (before.parameters >= kMostParameters) return false;
-      scan.parameters = before.parameters + 1;
+      if (before.parameters >= kMostParameters) return kDrop;
+      ++scan.parameters;
       scan.parameterDigits = 0;
-      return true;
+      return byte;
     }
-    if (byte < 0x40 || byte > 0x7F) return false;
+    if (byte < 0x40 || byte > 0x7F) return kDrop;
     int parameters = before.parameters + (before.parameterDigits > 0 ? 1 : 0);
     scan = {};
     if (byte == 'M' && parameters < 3) scan.mouseBytesDue = kMouseReportBytes;
-    return true;
+    return FinalByte(before, byte, parameters);
   }
   if (before.continuationsDue > 0 && byte >= 0x80 && byte < 0xC0) {
     --scan.continuationsDue;
-    return true;
+    return byte;
   }
   scan.continuationsDue = utf8 ? ContinuationsAfter(byte) : 0;
   scan.inCsi = (before.afterEscape && byte == '[') || byte == 0x9B;
-  return true;
+  return byte;
 }
 
 // An enumeration field of a decoded key as a plain int: libtermkey can leave a
@@ -193,8 +210,9 @@ std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes) {
   std::size_t taken = 0;
   for (char c : bytes) {
     CsiScan scan = decoder.scan;
-    if (Admit(scan, static_cast<unsigned char>(c), decoder.utf8) &&
-        termkey_push_bytes(decoder.termkey, &c, 1) != 1)
+    int admitted = Admit(scan, static_cast<unsigned char>(c), decoder.utf8);
+    char pushed = static_cast<char>(admitted);
+    if (admitted != kDrop && termkey_push_bytes(decoder.termkey, &pushed, 1) != 1)
       break;  // the buffer is full
     decoder.scan = scan;
     ++taken;

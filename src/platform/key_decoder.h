@@ -24,6 +24,8 @@ struct CsiScan {
   bool inCsi = false;        // inside a CSI sequence: after ESC [ or a 0x9B that starts a key
   int parameters = 0;        // CSI parameters before the current one (";" seen)
   int parameterDigits = 0;   // digits of the current CSI parameter
+  bool firstParameterPresent = false;
+  int firstParameter = 0;    // the value of the first CSI parameter
   int continuationsDue = 0;  // UTF-8 continuation bytes still due
   int mouseBytesDue = 0;     // bytes of an X10 mouse report still due
 };
@@ -39,9 +41,11 @@ void CloseKeyDecoder(KeyDecoder& decoder);
 
 // Hands bytes to the decoder; returns how many it took (its buffer is bounded).
 // Inside CSI sequences only digits, ";" and the final byte reach libtermkey,
-// at most eight digits a parameter and eight parameters: no key sends more,
-// and libtermkey 0.22 reads outside its tables on other sequences (ESC [ $ A,
-// ESC [ = P, a number that overflows).
+// at most eight digits a parameter and eight parameters, and "~" and "u"
+// sequences without the parameters libtermkey reads become unknown ones: no
+// key sends other sequences, and libtermkey 0.22 reads outside its tables or
+// its parameters on them (ESC [ $ A, ESC [ = P, ESC [ u, ESC [ 27 ~, a number
+// that overflows).
 std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
