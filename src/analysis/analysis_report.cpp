@@ -19,6 +19,15 @@ namespace {
 constexpr std::size_t kFileNameLength = 30;
 }  // namespace
 
+AnalysisTotals ComputeAnalysisTotals(const Game& game) {
+  AnalysisTotals totals;
+  AccumulatePlanets(game, totals);
+  AccumulateShips(game, totals);
+  AccumulateBases(game, totals);
+  DeriveScores(totals);
+  return totals;
+}
+
 void AnalysisReport(Game& game) {
   ReportIo io;
   ReportWriteLine(io, Console());
@@ -43,11 +52,7 @@ void AnalysisReport(Game& game) {
     output = &file;
   }
 
-  AnalysisTotals totals;
-  AccumulatePlanets(game, totals);
-  AccumulateShips(game, totals);
-  AccumulateBases(game, totals);
-  DeriveScores(totals);
+  AnalysisTotals totals = ComputeAnalysisTotals(game);
 
   ReportWriteLine(io, Console());
   WriteAnalysis(io, *output, game.genData.turnNumber(), totals);

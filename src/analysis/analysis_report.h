@@ -1,7 +1,13 @@
 #pragma once
 // Report type 7: the analysis page of the current player's empire.
 
+#include "analysis/analysis_totals.h"
+
 struct Game;
+
+// The planet, ship and starbase passes over the current player's data, and
+// the scores derived from them.
+AnalysisTotals ComputeAnalysisTotals(const Game& game);
 
 // Asks for the output, runs the passes and writes the page. Never ends the
 // program on an I/O error: it writes "i/o problem !" at its end instead.

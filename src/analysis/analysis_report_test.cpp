@@ -197,11 +197,7 @@ class AnalysisReportTest : public testing::Test {
 };
 
 TEST_F(AnalysisReportTest, PageOfTheSmallEmpire) {
-  AnalysisTotals totals;
-  AccumulatePlanets(*game, totals);
-  AccumulateShips(*game, totals);
-  AccumulateBases(*game, totals);
-  DeriveScores(totals);
+  AnalysisTotals totals = ComputeAnalysisTotals(*game);
   TextStream memory;
   OpenMemoryStream(memory);
   ReportIo io;

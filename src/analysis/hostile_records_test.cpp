@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "analysis/analysis_report.h"
 #include "analysis/analysis_page.h"
 #include "analysis/analysis_totals.h"
 #include "analysis/derived_scores.h"
@@ -70,11 +71,7 @@ TEST(HostileRecords, PassesAndPageStayDefined) {
   for (std::uint8_t fill : {0x7F, 0x80, 0xFF, 0x00}) {
     ResetPlatform();
     auto game = HostileGame(fill);
-    AnalysisTotals totals;
-    AccumulatePlanets(*game, totals);
-    AccumulateShips(*game, totals);
-    AccumulateBases(*game, totals);
-    DeriveScores(totals);
+    AnalysisTotals totals = ComputeAnalysisTotals(*game);
     TextStream memory;
     OpenMemoryStream(memory);
     ReportIo io;
