@@ -190,6 +190,11 @@ void ConsoleRestore() {
     attributeSet = 0;
     WriteAll(kScreen, console.screen.normal);
   }
+  // The shell's prompt then starts a line of its own, not after ours.
+  if (!console.atLineStart && ::isatty(kScreen)) {
+    console.atLineStart = true;
+    WriteAll(kScreen, "\r\n");
+  }
   LeaveKeyMode();
 }
 

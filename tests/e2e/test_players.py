@@ -57,6 +57,15 @@ class PlayerMenuTest(GameDirTestCase):
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
+    def test_leaving_ends_the_prompt_line(self):
+        s = Session([self.dir])
+        s.expect(MENU_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        # The shell's next prompt starts on a line of its own.
+        self.assertTrue(s.output.replace(b"\r\r\n", b"\r\n").endswith(MENU_PROMPT.encode() + b"\r\n"),
+                        s.output[-60:])
+
     def test_capital_a_chooses_player_10_too(self):
         self.keep_players(3, 10)
         s = Session([self.dir])
