@@ -26,22 +26,25 @@ def make_sample_game(directory, *options):
                    stdout=subprocess.DEVNULL)
 
 
+def session_env(**extra):
+    """The environment of a test run: a UTF-8 xterm, and no printer but the
+    printing tests' own print service, which they name in `extra`."""
+    env = dict(os.environ)
+    env.update(TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+               CUPS_SERVER="/nonexistent/starledger-tests-have-no-printer")
+    env.pop("PRINTER", None)
+    env.pop("LPDEST", None)
+    env.update(extra)
+    return env
+
+
 class Session:
     """One run of starledger (or of `program`, an installed copy) in an 80 x 25
     pseudo-terminal."""
 
     def __init__(self, args=(), cwd=None, rows=25, cols=80, env=None, timeout=10,
                  program=None):
-        full_env = dict(os.environ)
-        full_env["TERM"] = "xterm-256color"
-        full_env.setdefault("LANG", "C.UTF-8")
-        full_env.pop("PRINTER", None)
-        full_env.pop("LPDEST", None)
-        # No test reaches a real printer: only the printing tests' own print
-        # service, which they name in `env`.
-        full_env["CUPS_SERVER"] = "/nonexistent/starledger-tests-have-no-printer"
-        if env:
-            full_env.update(env)
+        full_env = session_env(**(env or {}))
         self.child = pexpect.spawn(program or STARLEDGER, list(args), cwd=cwd, env=full_env,
                                    dimensions=(rows, cols), timeout=timeout,
                                    encoding=None)

@@ -16,7 +16,7 @@ import subprocess
 import time
 import unittest
 
-from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game
+from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game, session_env
 from printer_fixture import start_print_service
 
 REPORT_MENU = "0... exit"
@@ -30,14 +30,6 @@ FATAL_EIO = "Runtime error: I/O error 5"
 # terminal burns the whole wait.
 ENDS_WITHIN_SECONDS = 5
 MOST_CPU_SECONDS = 1.0
-
-
-def plain_env():
-    env = dict(os.environ)
-    env.update(TERM="xterm-256color", LANG="C.UTF-8")
-    env.pop("PRINTER", None)
-    env.pop("LPDEST", None)
-    return env
 
 
 class SampleGameTestCase(GameDirTestCase):
@@ -118,7 +110,7 @@ class ConsoleGoneTest(SampleGameTestCase):
         if pid == 0:
             if ignore_hangup:
                 signal.signal(signal.SIGHUP, signal.SIG_IGN)
-            os.execve(STARLEDGER, [STARLEDGER, self.dir], plain_env())
+            os.execve(STARLEDGER, [STARLEDGER, self.dir], session_env())
         seen = b""
         for wanted, send in ((MENU_PROMPT, keys), (shown, b"")):
             while wanted not in seen:
@@ -176,7 +168,7 @@ class EndOfPipedInputTest(SampleGameTestCase):
         for what, keys, prompt in self.CASES:
             with self.subTest(what):
                 result = subprocess.run([STARLEDGER, self.dir], input=keys, stdout=subprocess.PIPE,
-                                        env=plain_env(), timeout=20)
+                                        env=session_env(), timeout=20)
                 self.assertEqual(result.returncode, 1)
                 self.assertTrue(result.stdout.endswith(b"\r\nend of input\r\n"), result.stdout[-80:])
                 before_end = result.stdout[:-len(b"end of input\r\n")]

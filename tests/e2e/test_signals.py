@@ -10,7 +10,7 @@ import unittest
 
 import pexpect
 
-from harness import STARLEDGER, GameDirTestCase, make_sample_game
+from harness import STARLEDGER, GameDirTestCase, make_sample_game, session_env
 
 MENU_PROMPT = b"Please select race (0..9,a,b) :"
 REPORT_MENU = b"0... exit"
@@ -21,14 +21,6 @@ MODES = rb"([0-9a-f:]+)\r\n"
 
 RUN = '"$0" "$@"; echo "status=$?"; stty -g'
 ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
-
-
-def env():
-    environment = dict(os.environ)
-    environment.update(TERM="xterm-256color", LANG="C.UTF-8")
-    environment.pop("PRINTER", None)
-    environment.pop("LPDEST", None)
-    return environment
 
 
 class SignalTestCase(GameDirTestCase):
@@ -47,7 +39,7 @@ class SignalTestCase(GameDirTestCase):
         """Runs `script` (the program is "$0" "$@") in a pseudo-terminal; returns
         the child and the modes printed before the program started."""
         child = pexpect.spawn("/bin/sh", ["-c", "stty -g; " + script, STARLEDGER, self.dir],
-                              env=env(), dimensions=(25, 80), timeout=10)
+                              env=session_env(), dimensions=(25, 80), timeout=10)
         self.addCleanup(child.close, force=True)
         child.expect(MODES)
         before = child.match.group(1)

@@ -11,7 +11,7 @@ import unittest
 
 import pexpect
 
-from harness import GameDirTestCase, Session, STARLEDGER, make_sample_game, SAMPLE_PASSWORDS
+from harness import GameDirTestCase, Session, STARLEDGER, make_sample_game, session_env, SAMPLE_PASSWORDS
 
 MENU_PROMPT = "Please select race (0..9,a,b) :"
 PASSWORD_PROMPT = b"Please enter the password :"
@@ -27,15 +27,6 @@ SPECIAL_KEYS = [
     "\x1bOP", "\x1b[15~", "\x1b[24;5~", "\x1b[1;2Q",
     "\x1b[H", "\x1b[F", "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~",
 ]
-
-
-def session_env(**extra):
-    env = dict(os.environ)
-    env.update(TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    env.pop("PRINTER", None)
-    env.pop("LPDEST", None)
-    env.update(extra)
-    return env
 
 
 class SampleGameTestCase(GameDirTestCase):
