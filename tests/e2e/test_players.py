@@ -1,6 +1,5 @@
 """The player menu, the single-player path and the password gate, end to end."""
 import os
-import shutil
 import unittest
 
 from harness import GameDirTestCase, Session, make_sample_game, SAMPLE_PASSWORDS
