@@ -8,41 +8,72 @@
 #include "listings/row_columns.h"
 #include "output/field_format.h"
 
-std::string AlternativeRow(const Game& game, int planetId, const PlanetRecord& planet, bool scanned) {
-  std::string line = IntField(planet.planetId(), 3) + " " + TextField(PlanetNamePrefix(game, planetId, 15), 15) +
-                     " " + IntField(planet.megacredits(), 6) + IntField(planet.supplies(), 6) +
-                     TemperatureField(planet) + "|" + IntField(planet.colonistClans(), 6) +
-                     IntField(MaxColonistClans(planet), 7) + "  " + RealField(ColonistGrowth(planet, scanned), 3, 2) +
-                     IntField(planet.colonistHappiness(), 4) + IntField(planet.colonistTax(), 4) + "%" +
-                     IntField(ColonistIncome(planet), 6) + IntField(ColonistHappinessChange(planet), 5) +
-                     IntField(SafeColonistTax(planet), 4) + "|";
-  if (planet.nativeClans() != 0)
-    line += IntField(planet.nativeClans(), 8) + IntField(MaxNativeClans(planet), 8) + "  " +
-            RealField(NativeGrowth(planet, scanned), 3, 2) + TextField(NativeRaceName(planet.nativeRace()), 8) +
-            TextField(GovernmentName(planet.nativeGovernment()), 8) + IntField(planet.nativeHappiness(), 4) +
-            IntField(planet.nativeTax(), 3) + "%" + IntField(NativeIncome(planet), 6) +
-            IntField(NativeHappinessChange(planet), 5) + IntField(SafeNativeTax(planet), 5) +
-            IntField(NativeSafeIncome(planet), 6);
-  return line;
+void AppendAlternativeRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet,
+                          bool scanned) {
+  AppendInt(line, planet.planetId(), 3);
+  line += ' ';
+  AppendText(line, PlanetNamePrefix(game, planetId, 15), 15);
+  line += ' ';
+  AppendInt(line, planet.megacredits(), 6);
+  AppendInt(line, planet.supplies(), 6);
+  AppendTemperature(line, planet);
+  line += '|';
+  AppendInt(line, planet.colonistClans(), 6);
+  AppendInt(line, MaxColonistClans(planet), 7);
+  line += "  ";
+  AppendReal(line, ColonistGrowth(planet, scanned), 3, 2);
+  AppendInt(line, planet.colonistHappiness(), 4);
+  AppendInt(line, planet.colonistTax(), 4);
+  line += '%';
+  AppendInt(line, ColonistIncome(planet), 6);
+  AppendInt(line, ColonistHappinessChange(planet), 5);
+  AppendInt(line, SafeColonistTax(planet), 4);
+  line += '|';
+  if (planet.nativeClans() != 0) {
+    AppendInt(line, planet.nativeClans(), 8);
+    AppendInt(line, MaxNativeClans(planet), 8);
+    line += "  ";
+    AppendReal(line, NativeGrowth(planet, scanned), 3, 2);
+    AppendText(line, NativeRaceName(planet.nativeRace()), 8);
+    AppendText(line, GovernmentName(planet.nativeGovernment()), 8);
+    AppendInt(line, planet.nativeHappiness(), 4);
+    AppendInt(line, planet.nativeTax(), 3);
+    line += '%';
+    AppendInt(line, NativeIncome(planet), 6);
+    AppendInt(line, NativeHappinessChange(planet), 5);
+    AppendInt(line, SafeNativeTax(planet), 5);
+    AppendInt(line, NativeSafeIncome(planet), 6);
+  }
 }
 
-std::string EconomyRow(const PlanetRecord& planet) {
+void AppendEconomyRow(std::string& line, const PlanetRecord& planet) {
   // The colonist limit in thousands of clans.
   Extended colonistThousands = ClimateFactor(planet) * 100;
-  std::string line = IntField(planet.planetId(), 3) + TemperatureField(planet) + "|" +
-                     IntField(planet.colonistClans(), 6) + RealField(colonistThousands, 6, 1) +
-                     IntField(planet.colonistTax(), 3) + IntField(ColonistIncome(planet), 5) +
-                     IntField(planet.colonistHappiness(), 4) + " " + IntField(ColonistHappinessChange(planet), 3) +
-                     "| ";
+  AppendInt(line, planet.planetId(), 3);
+  AppendTemperature(line, planet);
+  line += '|';
+  AppendInt(line, planet.colonistClans(), 6);
+  AppendReal(line, colonistThousands, 6, 1);
+  AppendInt(line, planet.colonistTax(), 3);
+  AppendInt(line, ColonistIncome(planet), 5);
+  AppendInt(line, planet.colonistHappiness(), 4);
+  line += ' ';
+  AppendInt(line, ColonistHappinessChange(planet), 3);
+  line += "| ";
   if (planet.nativeClans() != 0) {
     Extended nativeThousands = Extended(planet.nativeClans()) / 1000;
     Extended nativeLimitThousands = ClimateFactor(planet) * 156;
-    line += std::string(Prefix(NativeRaceName(planet.nativeRace()), 3)) + " " +
-            std::string(Prefix(GovernmentName(planet.nativeGovernment()), 4)) +
-            IntField(RoundHalfEven(nativeThousands), 4) + IntField(RoundHalfEven(nativeLimitThousands), 4) +
-            IntField(planet.nativeTax(), 3) + "%" + IntField(NativeIncome(planet), 5) +
-            IntField(planet.nativeHappiness(), 4) + IntField(NativeHappinessChange(planet), 4) +
-            IntField(SafeNativeTax(planet), 4) + IntField(NativeSafeIncome(planet), 5);
+    line += Prefix(NativeRaceName(planet.nativeRace()), 3);
+    line += ' ';
+    line += Prefix(GovernmentName(planet.nativeGovernment()), 4);
+    AppendInt(line, RoundHalfEven(nativeThousands), 4);
+    AppendInt(line, RoundHalfEven(nativeLimitThousands), 4);
+    AppendInt(line, planet.nativeTax(), 3);
+    line += '%';
+    AppendInt(line, NativeIncome(planet), 5);
+    AppendInt(line, planet.nativeHappiness(), 4);
+    AppendInt(line, NativeHappinessChange(planet), 4);
+    AppendInt(line, SafeNativeTax(planet), 4);
+    AppendInt(line, NativeSafeIncome(planet), 5);
   }
-  return line;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The lines of the economy layouts: 2 "alternative" and 4 "economy". Each
-// returns the line without its line break.
+// appends the line, without its line break, to `line`.
 
 #include <string>
 
 struct Game;
 struct PlanetRecord;
 
-std::string AlternativeRow(const Game& game, int planetId, const PlanetRecord& planet, bool scanned);
-std::string EconomyRow(const PlanetRecord& planet);
+void AppendAlternativeRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet,
+                          bool scanned);
+void AppendEconomyRow(std::string& line, const PlanetRecord& planet);

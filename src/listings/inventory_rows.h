@@ -1,13 +1,13 @@
 #pragma once
 // The lines of the inventory layouts: 1 "complete", 3 "short", 5 "minerals"
-// and 6 "condensed". Each returns the line without its line break.
+// and 6 "condensed". Each appends the line, without its line break, to `line`.
 
 #include <string>
 
 struct Game;
 struct PlanetRecord;
 
-std::string CompleteRow(const Game& game, int planetId, const PlanetRecord& planet);
-std::string ShortRow(const Game& game, int planetId, const PlanetRecord& planet);
-std::string MineralsRow(const PlanetRecord& planet);
-std::string CondensedRow(const Game& game, int planetId, const PlanetRecord& planet);
+void AppendCompleteRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet);
+void AppendShortRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet);
+void AppendMineralsRow(std::string& line, const PlanetRecord& planet);
+void AppendCondensedRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet);

@@ -3,10 +3,10 @@
 #include "gamedata/game.h"
 #include "output/field_format.h"
 
-std::string BaseMarker(const Game& game, const PlanetRecord& planet) {
+void AppendBaseMarker(std::string& line, const Game& game, const PlanetRecord& planet) {
   int id = planet.planetId();
   bool hasBase = id >= 1 && id <= kPlanets && game.baseTable[static_cast<std::size_t>(id)].has_value();
-  return hasBase ? " B " : "   ";
+  line += hasBase ? " B " : "   ";
 }
 
 std::string_view PlanetNamePrefix(const Game& game, int planetId, int length) {
@@ -19,22 +19,24 @@ std::string_view Prefix(std::string_view text, int length) {
   return text.substr(0, static_cast<std::size_t>(length));
 }
 
-std::string TemperatureField(const PlanetRecord& planet) { return IntField(100 - planet.temperatureCode(), 3); }
+void AppendTemperature(std::string& line, const PlanetRecord& planet) {
+  AppendInt(line, 100 - planet.temperatureCode(), 3);
+}
 
-std::string FriendlyCodeField(const PlanetRecord& planet) {
+void AppendFriendlyCode(std::string& line, const PlanetRecord& planet) {
   std::array<char, 3> code = planet.friendlyCode();
-  return TextField(std::string_view(code.data(), code.size()), 4);
+  AppendText(line, std::string_view(code.data(), code.size()), 4);
 }
 
-std::string MineralsMinedFields(const PlanetRecord& planet, int width) {
-  std::string fields;
-  for (int k = kFuel; k <= kMolybdenum; ++k) fields += IntField(planet.mined(k), width);
-  return fields;
+void AppendMineralsMined(std::string& line, const PlanetRecord& planet, int width) {
+  for (int k = kFuel; k <= kMolybdenum; ++k) AppendInt(line, planet.mined(k), width);
 }
 
-std::string MineralsInGroundFields(const PlanetRecord& planet) {
-  std::string fields;
-  for (int k = kFuel; k <= kMolybdenum; ++k)
-    fields += IntField(planet.ground(k), 5) + "(" + IntField(planet.density(k), 2) + ")";
-  return fields;
+void AppendMineralsInGround(std::string& line, const PlanetRecord& planet) {
+  for (int k = kFuel; k <= kMolybdenum; ++k) {
+    AppendInt(line, planet.ground(k), 5);
+    line += '(';
+    AppendInt(line, planet.density(k), 2);
+    line += ')';
+  }
 }

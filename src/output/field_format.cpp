@@ -5,20 +5,29 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The listings write tens of thousands of fields: each is built in one
-// string, with no string of digits first.
-std::string IntField(std::int64_t value, int width) {
+// The listings write tens of thousands of fields: each goes straight onto
+// the end of its row, with no string of digits first.
+void AppendInt(std::string& line, std::int64_t value, int width) {
   char digits[24];
   char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return TextField(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+  AppendText(line, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
+std::string IntField(std::int64_t value, int width) {
+  std::string field;
+  AppendInt(field, value, width);
+  return field;
+}
+
+void AppendText(std::string& line, std::string_view text, int width) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    line.append(static_cast<std::size_t>(width) - text.size(), ' ');
+  line.append(text);
 }
 
 std::string TextField(std::string_view text, int width) {
-  std::size_t padding = 0;
-  if (width > 0 && text.size() < static_cast<std::size_t>(width))
-    padding = static_cast<std::size_t>(width) - text.size();
-  std::string field(padding + text.size(), ' ');
-  text.copy(field.data() + padding, text.size());
+  std::string field;
+  AppendText(field, text, width);
   return field;
 }
 
@@ -100,9 +109,12 @@ bool ExactSignificand(long double magnitude, std::string& significand, int& expo
 }
 }  // namespace
 
-std::string RealField(long double value, int width, int decimals) {
+void AppendReal(std::string& line, long double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
-  if (!std::isfinite(value)) return TextField(std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf", width);
+  if (!std::isfinite(value)) {
+    AppendText(line, std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf", width);
+    return;
+  }
   // 18 significant digits and the decimal exponent.
   std::string significand;
   int exponent = 0;
@@ -137,5 +149,11 @@ std::string RealField(long double value, int width, int decimals) {
   std::string field = value < 0 ? "-" : "";
   field.append(digits, 0, pointAt);
   if (decimals > 0) field.append(".").append(digits, pointAt, std::string::npos);
-  return TextField(field, width);
+  AppendText(line, field, width);
+}
+
+std::string RealField(long double value, int width, int decimals) {
+  std::string field;
+  AppendReal(field, value, width, decimals);
+  return field;
 }
