@@ -34,16 +34,22 @@ std::string TextField(std::string_view text, int width) {
 namespace {
 constexpr int kSignificantDigits = 18;
 
-// Adds one unit in the last place of a string of decimal digits.
-void RaiseLastDigit(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
+// Adds one unit in the last place of the decimal digits from `first` to the
+// end of `text`.
+void RaiseLastDigit(std::string& text, std::size_t first = 0) {
+  for (std::size_t at = text.size(); at > first; --at) {
+    if (text[at - 1] != '9') {
+      ++text[at - 1];
       return;
     }
-    *it = '0';
+    text[at - 1] = '0';
   }
-  digits.insert(digits.begin(), '1');
+  text.insert(first, 1, '1');
+}
+
+// Digit `at` of the significand, "0" outside it.
+char DigitAt(const std::string& significand, int at) {
+  return at < 0 || at >= kSignificantDigits ? '0' : significand[static_cast<std::size_t>(at)];
 }
 
 __extension__ typedef unsigned __int128 Wide;
@@ -127,29 +133,20 @@ void AppendReal(std::string& line, long double value, int width, int decimals) {
     exponent = std::atoi(text + kSignificantDigits + 2);
   }
 
-  // Place the point: significand = 0.ddd... * 10^(exponent + 1).
+  // Place the point: significand = 0.ddd... * 10^(exponent + 1). The digits
+  // go straight onto the line, the point and the padding once rounded.
   int integerLength = exponent + 1;
-  std::string integerDigits;
-  std::string fractionDigits;
-  if (integerLength <= 0) {
-    integerDigits = "0";
-    fractionDigits = std::string(static_cast<std::size_t>(-integerLength), '0') + significand;
-  } else if (integerLength >= kSignificantDigits) {
-    integerDigits = significand + std::string(static_cast<std::size_t>(integerLength - kSignificantDigits), '0');
-  } else {
-    integerDigits = significand.substr(0, static_cast<std::size_t>(integerLength));
-    fractionDigits = significand.substr(static_cast<std::size_t>(integerLength));
-  }
-  auto kept = static_cast<std::size_t>(decimals);
-  if (fractionDigits.size() < kept + 1) fractionDigits.resize(kept + 1, '0');
-
-  std::string digits = integerDigits + fractionDigits.substr(0, kept);
-  if (fractionDigits[kept] >= '5') RaiseLastDigit(digits);
-  std::size_t pointAt = digits.size() - kept;
-  std::string field = value < 0 ? "-" : "";
-  field.append(digits, 0, pointAt);
-  if (decimals > 0) field.append(".").append(digits, pointAt, std::string::npos);
-  AppendText(line, field, width);
+  std::size_t fieldStart = line.size();
+  if (value < 0) line += '-';
+  std::size_t digitsStart = line.size();
+  if (integerLength <= 0) line += '0';
+  for (int at = 0; at < integerLength; ++at) line += DigitAt(significand, at);
+  for (int at = integerLength; at < integerLength + decimals; ++at) line += DigitAt(significand, at);
+  if (DigitAt(significand, integerLength + decimals) >= '5') RaiseLastDigit(line, digitsStart);
+  if (decimals > 0) line.insert(line.size() - static_cast<std::size_t>(decimals), 1, '.');
+  std::size_t length = line.size() - fieldStart;
+  if (width > 0 && length < static_cast<std::size_t>(width))
+    line.insert(fieldStart, static_cast<std::size_t>(width) - length, ' ');
 }
 
 std::string RealField(long double value, int width, int decimals) {
