@@ -22,15 +22,23 @@ void AppendHoldingsColumns(std::string& line, const Game& game, int planetId, co
   AppendTemperature(line, planet);
   AppendFriendlyCode(line, planet);
 }
-}  // namespace
 
-void AppendCompleteRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet) {
+// The holdings with a 13-character name, then the mined minerals in
+// `minedWidth` and the minerals in the ground, each closed by a bar: the
+// start of layouts 1 and 6.
+void AppendHoldingsAndMinerals(std::string& line, const Game& game, int planetId, const PlanetRecord& planet,
+                               int minedWidth) {
   AppendHoldingsColumns(line, game, planetId, planet, 13);
   line += '|';
-  AppendMineralsMined(line, planet, 5);
+  AppendMineralsMined(line, planet, minedWidth);
   line += '|';
   AppendMineralsInGround(line, planet);
   line += '|';
+}
+}  // namespace
+
+void AppendCompleteRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet) {
+  AppendHoldingsAndMinerals(line, game, planetId, planet, 5);
   AppendInt(line, planet.colonistClans(), 6);
   AppendInt(line, planet.colonistTax(), 3);
   AppendInt(line, planet.colonistHappiness(), 4);
@@ -74,12 +82,7 @@ void AppendMineralsRow(std::string& line, const PlanetRecord& planet) {
 }
 
 void AppendCondensedRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet) {
-  AppendHoldingsColumns(line, game, planetId, planet, 13);
-  line += '|';
-  AppendMineralsMined(line, planet, 4);
-  line += '|';
-  AppendMineralsInGround(line, planet);
-  line += '|';
+  AppendHoldingsAndMinerals(line, game, planetId, planet, 4);
   AppendInt(line, planet.colonistClans(), 6);
   AppendInt(line, planet.colonistHappiness(), 4);
   line += '|';
