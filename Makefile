@@ -9,20 +9,30 @@ PREFIX ?= /usr/local
 
 all: build
 
+# Each target installs the package groups of scripts/install-deps that it
+# uses: the program alone needs only "build"; the test tools come with the
+# targets that run them.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build test package bench fuzz
 
-build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+configure = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build:
+	@scripts/install-deps build
+	@$(configure)
 	@cmake --build $(BUILD) -j $(JOBS)
 
-$(GAME)/pdata1.dat:
-	@$(BUILD)/starledger-sample-game $(GAME)
+demo:
+	@scripts/install-deps build
+	@$(configure)
+	@cmake --build $(BUILD) -j $(JOBS) --target starledger starledger-sample-game
+	@test -e $(GAME)/pdata1.dat || $(BUILD)/starledger-sample-game -- $(GAME)
+	@$(BUILD)/starledger -- $(GAME)
 
-demo: build $(GAME)/pdata1.dat
-	@$(BUILD)/starledger $(GAME)
-
-test: build
+test:
+	@scripts/install-deps build test
+	@$(configure)
+	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The program, the sample-game maker and the man page under $(PREFIX)
@@ -32,6 +42,7 @@ install: build
 
 # The Debian package, written into $(BUILD)/.
 package: build
+	@scripts/install-deps package
 	@cd $(BUILD) && cpack -G DEB
 
 # The benchmarks (bench/) and the whole-session benchmark, in a Release
@@ -39,7 +50,8 @@ package: build
 # compiling).
 BENCH_BUILD ?= build-release
 
-bench-build: deps
+bench-build:
+	@scripts/install-deps build bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
 
@@ -53,7 +65,8 @@ SANITIZE_BUILD ?= build-sanitize
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-test-sanitize: deps
+test-sanitize:
+	@scripts/install-deps build test
 	@cmake -S . -B $(SANITIZE_BUILD) -DSTARLEDGER_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
@@ -64,7 +77,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps build fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DSTARLEDGER_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers starledger-sample-game
 	@FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_SEED=$(FUZZ_SEED) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -8,11 +8,12 @@
 
 int main(int argc, char** argv) {
   // Answered before the terminal or the game directory is touched.
-  if (InfoRequest request = InfoRequestOf(argc, argv); request != InfoRequest::kNone)
-    return WriteInfo(request, stdout);
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (line.request == InfoRequest::kUnknownOption) return WriteUnknownOption(line.unknownOption, stderr);
+  if (line.request != InfoRequest::kNone) return WriteInfo(line.request, stdout);
   ConsoleInit();
   std::set_new_handler(OutOfMemory);
   static Game game;
-  int status = RunStarledger(game, argc, argv);
+  int status = RunStarledger(game, line.gameArgument);
   ExitProgram(status);
 }

@@ -1,4 +1,4 @@
-// starledger-sample-game DIR [--records N]
+// starledger-sample-game [--] DIR [--records N]
 //
 // Writes the invented sample game (sample_game.h) into DIR, creating it when
 // missing. Prints nothing on success.
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "sample_game.h"
 
@@ -19,29 +20,42 @@ namespace {
 constexpr long kMostRecords = 500;
 
 int Usage() {
-  std::fprintf(stderr, "usage: starledger-sample-game DIR [--records N]   (N = 0..%ld)\n", kMostRecords);
+  std::fprintf(stderr, "usage: starledger-sample-game [--] DIR [--records N]   (N = 0..%ld)\n", kMostRecords);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::printf("usage: starledger-sample-game DIR [--records N]\n"
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::printf("usage: starledger-sample-game [--] DIR [--records N]\n"
                 "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
                 "player 1 without a password, player N with the password starN.\n"
                 "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n",
                 kMostRecords);
     return 0;
   }
-  if (argc != 2 && argc != 4) return Usage();
-  std::string dir = argv[1];
+  if (!args.empty() && args[0] == "--version") {
+    std::printf("starledger-sample-game %s\n", STARLEDGER_VERSION);
+    return 0;
+  }
+  // An option where DIR belongs is never taken for a directory to create.
+  if (!args.empty() && args[0] == "--") {
+    args.erase(args.begin());
+  } else if (!args.empty() && args[0].starts_with('-')) {
+    std::fprintf(stderr, "starledger-sample-game: unknown option %s\n", args[0].c_str());
+    return Usage();
+  }
+  if (args.size() != 1 && args.size() != 3) return Usage();
+  std::string dir = args[0];
   int records = -1;  // the sample game's own mix
-  if (argc == 4) {
-    if (std::strcmp(argv[2], "--records") != 0) return Usage();
+  if (args.size() == 3) {
+    if (args[1] != "--records") return Usage();
+    const char* count = args[2].c_str();
     char* end = nullptr;
-    long n = std::strtol(argv[3], &end, 10);
-    if (*argv[3] == '\0' || *end != '\0' || n < 0 || n > kMostRecords) return Usage();
+    long n = std::strtol(count, &end, 10);
+    if (*count == '\0' || *end != '\0' || n < 0 || n > kMostRecords) return Usage();
     records = static_cast<int>(n);
   }
   if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {

@@ -31,7 +31,7 @@ struct Game {
 
   std::array<bool, 12> playerPresent{};  // index 1..11
   int currentPlayer = 0;                 // 0..11, 0 = none
-  std::string firstArgument;             // the command line's first argument
+  std::string firstArgument;             // the command line's game directory argument
 };
 
 // The built-in name tables, indexed 0..9 by nativeRace and nativeGovernment.

@@ -6,9 +6,11 @@
 namespace {
 
 // Kept to one 80 x 24 screen: the man page has the details.
-constexpr std::string_view kUsage =
-    "Usage: starledger [GAME-DIRECTORY]\n"
-    "       starledger --help | -h | --version\n"
+constexpr std::string_view kSynopsis =
+    "Usage: starledger [--] [GAME-DIRECTORY]\n"
+    "       starledger --help | -h | --version\n";
+
+constexpr std::string_view kDescription =
     "\n"
     "Reports on one player's empire from the files of a game directory (the\n"
     "current directory when none is given): six planet listings, an analysis\n"
@@ -31,30 +33,53 @@ constexpr std::string_view kUsage =
     "screen. Exit status: 0 when the user ends it, 1 when it cannot do its job,\n"
     "the error number after a fatal I/O error. See starledger(1).\n";
 
+bool WriteAll(const std::string& text, std::FILE* out) {
+  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fflush(out) == 0 && written;
+}
+
 }  // namespace
 
-InfoRequest InfoRequestOf(int argc, const char* const* argv) {
-  if (argc < 2) return InfoRequest::kNone;
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  if (argc < 2) return line;
   std::string_view first = argv[1];
-  if (first == "--help" || first == "-h") return InfoRequest::kHelp;
-  if (first == "--version") return InfoRequest::kVersion;
-  return InfoRequest::kNone;
+  if (first == "--help" || first == "-h") {
+    line.request = InfoRequest::kHelp;
+  } else if (first == "--version") {
+    line.request = InfoRequest::kVersion;
+  } else if (first == "--") {
+    if (argc > 2) line.gameArgument = argv[2];
+  } else if (first.starts_with('-')) {
+    line.request = InfoRequest::kUnknownOption;
+    line.unknownOption = first;
+  } else {
+    line.gameArgument = first;
+  }
+  return line;
 }
 
 std::string InfoText(InfoRequest request) {
   switch (request) {
-    case InfoRequest::kHelp: return std::string(kUsage);
+    case InfoRequest::kHelp: return std::string(kSynopsis).append(kDescription);
     case InfoRequest::kVersion: return "starledger " STARLEDGER_VERSION "\n";
-    case InfoRequest::kNone: break;
+    case InfoRequest::kNone:
+    case InfoRequest::kUnknownOption: break;
   }
   return "";
 }
 
 int WriteInfo(InfoRequest request, std::FILE* out) {
-  std::string text = InfoText(request);
   errno = 0;
-  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fflush(out) != 0) written = false;
-  if (written) return 0;
+  if (WriteAll(InfoText(request), out)) return 0;
   return errno != 0 ? errno : EIO;
+}
+
+std::string UnknownOptionText(const std::string& option) {
+  return "starledger: unknown option " + option + "\n" + std::string(kSynopsis);
+}
+
+int WriteUnknownOption(const std::string& option, std::FILE* out) {
+  WriteAll(UnknownOptionText(option), out);  // nothing is left to report a failure to
+  return 2;
 }

@@ -1,20 +1,36 @@
 #pragma once
-// The first argument's two requests that are answered before anything else:
-// the usage text and the version. Every other first argument is the game
-// directory and is left to the startup.
+// The command line: the usage text and the version, an unknown option, or
+// the game directory, each answered or taken before anything else is done.
 
 #include <cstdio>
 #include <string>
 
-enum class InfoRequest { kNone, kHelp, kVersion };
+enum class InfoRequest { kNone, kHelp, kVersion, kUnknownOption };
 
-// What the command line asks for: kHelp for "--help" or "-h", kVersion for
-// "--version", each exactly as the first argument; kNone otherwise.
-InfoRequest InfoRequestOf(int argc, const char* const* argv);
+struct CommandLine {
+  InfoRequest request = InfoRequest::kNone;
+  std::string unknownOption;  // the argument, for kUnknownOption
+  std::string gameArgument;   // the game directory as given; empty when none
+};
 
-// The text printed for a request (empty for kNone), lines ending in "\n".
+// Only the first argument can be an option: "--help" or "-h", "--version",
+// "--" (the next argument is the game directory, whatever it begins with),
+// or any other argument that begins with '-', which is an unknown option.
+// Any other first argument is the game directory; later ones are ignored.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The text printed for a request (empty for kNone and kUnknownOption),
+// lines ending in "\n".
 std::string InfoText(InfoRequest request);
 
 // Writes the request's text to `out`; returns the exit status: 0, or the
 // errno of a failed write.
 int WriteInfo(InfoRequest request, std::FILE* out);
+
+// The complaint about an unknown option: one line naming it, then the
+// usage lines; lines ending in "\n".
+std::string UnknownOptionText(const std::string& option);
+
+// Writes that complaint to `out` (standard error); returns the exit status
+// of a usage error, 2.
+int WriteUnknownOption(const std::string& option, std::FILE* out);

@@ -11,35 +11,50 @@
 
 namespace {
 
-InfoRequest RequestFor(std::vector<const char*> args) {
+CommandLine Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "starledger");
-  return InfoRequestOf(static_cast<int>(args.size()), args.data());
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
-TEST(CommandLine, OnlyTheExactFirstArgumentIsARequest) {
+TEST(CommandLine, OnlyTheFirstArgumentIsAnOption) {
   struct Case {
     std::vector<const char*> args;
-    InfoRequest expected;
+    InfoRequest request;
+    std::string unknownOption;
+    std::string gameArgument;
   };
   const Case cases[] = {
-      {{"--help"}, InfoRequest::kHelp},
-      {{"-h"}, InfoRequest::kHelp},
-      {{"--version"}, InfoRequest::kVersion},
-      {{"--help", "games/one"}, InfoRequest::kHelp},
-      {{}, InfoRequest::kNone},
-      {{""}, InfoRequest::kNone},
-      {{"games/one"}, InfoRequest::kNone},
-      {{"games/one", "--help"}, InfoRequest::kNone},  // only the first counts
-      {{"--HELP"}, InfoRequest::kNone},
-      {{"-H"}, InfoRequest::kNone},
-      {{"-help"}, InfoRequest::kNone},
-      {{"--help "}, InfoRequest::kNone},
-      {{"--versions"}, InfoRequest::kNone},
-      {{"-v"}, InfoRequest::kNone},
+      {{"--help"}, InfoRequest::kHelp, "", ""},
+      {{"-h"}, InfoRequest::kHelp, "", ""},
+      {{"--version"}, InfoRequest::kVersion, "", ""},
+      {{"--help", "games/one"}, InfoRequest::kHelp, "", ""},
+      {{}, InfoRequest::kNone, "", ""},
+      {{""}, InfoRequest::kNone, "", ""},
+      {{"games/one"}, InfoRequest::kNone, "", "games/one"},
+      {{"games/one", "--help"}, InfoRequest::kNone, "", "games/one"},  // only the first counts
+      {{"games/one", "-x"}, InfoRequest::kNone, "", "games/one"},
+      {{"zephyr"}, InfoRequest::kNone, "", "zephyr"},
+      {{"--HELP"}, InfoRequest::kUnknownOption, "--HELP", ""},
+      {{"-H"}, InfoRequest::kUnknownOption, "-H", ""},
+      {{"-help"}, InfoRequest::kUnknownOption, "-help", ""},
+      {{"--help "}, InfoRequest::kUnknownOption, "--help ", ""},
+      {{"--versions"}, InfoRequest::kUnknownOption, "--versions", ""},
+      {{"-v"}, InfoRequest::kUnknownOption, "-v", ""},
+      {{"-"}, InfoRequest::kUnknownOption, "-", ""},
+      {{"-x", "games/one"}, InfoRequest::kUnknownOption, "-x", ""},
+      // "--" ends the options: what follows is the game directory as it is.
+      {{"--"}, InfoRequest::kNone, "", ""},
+      {{"--", "-game"}, InfoRequest::kNone, "", "-game"},
+      {{"--", "--help"}, InfoRequest::kNone, "", "--help"},
+      {{"--", "zephyr", "more"}, InfoRequest::kNone, "", "zephyr"},
   };
   for (const Case& c : cases) {
-    std::string shown = c.args.empty() ? "(none)" : c.args[0];
-    EXPECT_EQ(RequestFor(c.args), c.expected) << shown;
+    std::string shown;
+    for (const char* arg : c.args) shown += std::string("[") + arg + "]";
+    CommandLine line = Parse(c.args);
+    EXPECT_EQ(line.request, c.request) << shown;
+    EXPECT_EQ(line.unknownOption, c.unknownOption) << shown;
+    EXPECT_EQ(line.gameArgument, c.gameArgument) << shown;
   }
 }
 
@@ -48,6 +63,25 @@ TEST(CommandLine, VersionIsOneLineWithTheProgramName) {
                                std::regex("starledger [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << InfoText(InfoRequest::kVersion);
   EXPECT_EQ(InfoText(InfoRequest::kNone), "");
+}
+
+TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
+  std::string text = UnknownOptionText("-x");
+  std::string usage = InfoText(InfoRequest::kHelp);
+  std::string synopsis = usage.substr(0, usage.find("\n\n") + 1);
+  EXPECT_EQ(text, "starledger: unknown option -x\n" + synopsis);
+  EXPECT_EQ(synopsis,
+            "Usage: starledger [--] [GAME-DIRECTORY]\n"
+            "       starledger --help | -h | --version\n");
+
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(WriteUnknownOption("-x", file), 2);
+  std::rewind(file);
+  char buffer[256] = {};
+  std::size_t count = std::fread(buffer, 1, sizeof buffer - 1, file);
+  std::fclose(file);
+  EXPECT_EQ(std::string(buffer, count), text);
 }
 
 TEST(CommandLine, UsageFitsOneScreen) {
@@ -63,7 +97,7 @@ TEST(CommandLine, UsageFitsOneScreen) {
 
 TEST(CommandLine, UsageNamesTheArgumentAndEveryReport) {
   std::string usage = InfoText(InfoRequest::kHelp);
-  for (const char* word : {"Usage: starledger [GAME-DIRECTORY]", "1 complete", "2 alternative",
+  for (const char* word : {"Usage: starledger [--] [GAME-DIRECTORY]", "1 complete", "2 alternative",
                            "3 short", "4 economy", "5 minerals", "6 condensed", "7 analysis",
                            "8 init printer", "P printer", "F file", "S screen", "Exit status"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;

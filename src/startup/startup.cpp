@@ -15,9 +15,9 @@ namespace {
 constexpr std::size_t kMaxDirLength = 80;
 }
 
-int RunStarledger(Game& game, int argc, char** argv) {
+int RunStarledger(Game& game, const std::string& gameArgument) {
   OpenPrinterPort();
-  game.firstArgument = argc > 1 ? argv[1] : "";
+  game.firstArgument = gameArgument;
   std::string gameDir = game.firstArgument.substr(0, kMaxDirLength);
   // The start directory is kept whole: a cut path could not be changed back to.
   std::string startDir = CurrentDirectory();

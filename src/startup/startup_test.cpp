@@ -44,11 +44,7 @@ class StartupTest : public testing::Test {
     WriteBytes(gameDir + "/gen1.dat", Bytes(gen.bytes.begin(), gen.bytes.end()));
   }
   void TearDown() override { ResetPlatform(); }
-  int Run() {
-    std::string program = "starledger";
-    char* argv[] = {program.data(), gameDir.data(), nullptr};
-    return RunStarledger(*game, 2, argv);
-  }
+  int Run() { return RunStarledger(*game, gameDir); }
   std::string Here() {
     char* here = get_current_dir_name();
     std::string path = here;

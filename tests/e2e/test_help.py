@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import unittest
 
-from harness import GameDirTestCase, STARLEDGER
+from harness import GameDirTestCase, STARLEDGER, make_sample_game
 
 MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "starledger.1")
 PROJECT_FILE = os.path.join(os.path.dirname(MAN_PAGE), "CMakeLists.txt")
@@ -33,19 +33,36 @@ class InfoSwitchTest(GameDirTestCase):
             with self.subTest(switch=switch):
                 result = self.run_program(switch, "ignored")
                 self.assertEqual(result.returncode, 0)
-                self.assertTrue(result.stdout.startswith(b"Usage: starledger [GAME-DIRECTORY]\n"))
+                self.assertTrue(result.stdout.startswith(b"Usage: starledger [--] [GAME-DIRECTORY]\n"))
                 self.assertNotIn(b"\r", result.stdout)
                 self.assertNotIn(b"not found", result.stdout)
         self.assertEqual(os.listdir(self.dir), [])
 
-    def test_other_first_arguments_are_game_directories(self):
-        os.mkdir(self.path("--helpful"))
-        for argument in ("--helpful", "--HELP", "-v", "--version2"):
+    def test_unknown_options_give_the_usage_on_stderr_and_status_2(self):
+        for argument in ("-v", "-x", "--bogus", "--HELP", "--version2", "-"):
             with self.subTest(argument=argument):
-                result = self.run_program(argument)
-                self.assertEqual(result.returncode, 1)
-                self.assertIn(b"hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!",
-                              result.stdout)
+                result = self.run_program(argument, "ignored")
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                lines = result.stderr.split(b"\n")
+                self.assertEqual(lines[0], b"starledger: unknown option " + argument.encode())
+                self.assertTrue(lines[1].startswith(b"Usage: starledger [--] [GAME-DIRECTORY]"))
+        self.assertEqual(os.listdir(self.dir), [])
+
+    def test_double_dash_takes_the_next_argument_as_the_game_directory(self):
+        for name in ("-game", "--help"):
+            with self.subTest(name=name):
+                make_sample_game(self.path(name))
+                result = subprocess.run([STARLEDGER, "--", name], cwd=self.dir, input=b"0",
+                                        capture_output=True, timeout=10)
+                self.assertEqual(result.returncode, 0, result.stdout)
+                self.assertIn(b"Please select race (0..9,a,b) :", result.stdout)
+
+    def test_a_game_directory_is_still_looked_for_after_the_first_argument(self):
+        result = self.run_program("no-such-game", "-x")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!",
+                      result.stdout)
 
     def test_failed_write_gives_the_errno(self):
         if not os.path.exists("/dev/full"):

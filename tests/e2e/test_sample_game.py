@@ -69,12 +69,32 @@ class SampleGameTest(GameDirTestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertTrue(result.stderr)
 
+    def test_options_never_become_a_directory(self):
+        cases = (
+            (["--version"], 0, b"starledger-sample-game 1", b""),
+            (["-x"], 2, b"", b"starledger-sample-game: unknown option -x\nusage: "),
+            (["--bogus", "more"], 2, b"", b"starledger-sample-game: unknown option --bogus\nusage: "),
+            (["-"], 2, b"", b"starledger-sample-game: unknown option -\nusage: "),
+        )
+        for args, status, stdout, stderr in cases:
+            with self.subTest(args=args):
+                result = subprocess.run([SAMPLE_GAME_MAKER, *args], capture_output=True, cwd=self.dir)
+                self.assertEqual(result.returncode, status)
+                self.assertTrue(result.stdout.startswith(stdout), result.stdout)
+                self.assertTrue(result.stderr.startswith(stderr), result.stderr)
+                self.assertEqual(os.listdir(self.dir), [])
+
+    def test_double_dash_lets_dir_begin_with_a_dash(self):
+        result = subprocess.run([SAMPLE_GAME_MAKER, "--", "-game", "--records", "3"], cwd=self.dir)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(record_count(self.path("-game", "pdata1.dat")), 3)
+
     def test_help_writes_no_game(self):
         for option in ("--help", "-h"):
             with self.subTest(option=option):
                 result = subprocess.run([SAMPLE_GAME_MAKER, option], capture_output=True, cwd=self.dir)
                 self.assertEqual(result.returncode, 0)
-                self.assertTrue(result.stdout.startswith(b"usage: starledger-sample-game DIR"))
+                self.assertTrue(result.stdout.startswith(b"usage: starledger-sample-game [--] DIR"))
                 self.assertEqual(os.listdir(self.dir), [])
 
 
