@@ -12,7 +12,7 @@
 
 namespace {
 
-void BM_Listing(benchmark::State& state, int layout) {
+void BM_Listing(benchmark::State& state, Layout layout) {
   const int records = static_cast<int>(state.range(0));
   const Game& game = LoadedBenchGame(records);
   ResetPlatform();
@@ -37,11 +37,11 @@ void BM_Listing(benchmark::State& state, int layout) {
 #define LISTING_BENCHMARK(name, layout) \
   BENCHMARK_CAPTURE(BM_Listing, name, layout)->Arg(50)->Arg(200)->Arg(500)->Complexity()
 
-LISTING_BENCHMARK(complete, 1);
-LISTING_BENCHMARK(alternative, 2);
-LISTING_BENCHMARK(short, 3);
-LISTING_BENCHMARK(economy, 4);
-LISTING_BENCHMARK(minerals, 5);
-LISTING_BENCHMARK(condensed, 6);
+LISTING_BENCHMARK(complete, Layout::Complete);
+LISTING_BENCHMARK(alternative, Layout::Alternative);
+LISTING_BENCHMARK(short, Layout::Short);
+LISTING_BENCHMARK(economy, Layout::Economy);
+LISTING_BENCHMARK(minerals, Layout::Minerals);
+LISTING_BENCHMARK(condensed, Layout::Condensed);
 
 }  // namespace

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResetPlatform();
   bool scanned = flags & 1;
-  for (int layout = 0; layout <= 7; ++layout) {
+  for (int number = 0; number <= 7; ++number) {
+    const auto layout = static_cast<Layout>(number);
     TextStream sink;
     OpenMemoryStream(sink);
     WriteListingHeader(sink, game, layout);

@@ -18,38 +18,38 @@ struct HeaderLines {
   std::string second;
 };
 
-HeaderLines LinesOf(int layout) {
+HeaderLines LinesOf(Layout layout) {
   switch (layout) {
-    case 1:
+    case Layout::Complete:
       return {std::string(kMineralCaptions) +
                   "       T        D        M            tax                             happy",
               std::string(kInventoryCaptions) + kGroundCaption +
                   "                 clans   happy  Natives                     tax"};
-    case 2:
+    case Layout::Alternative:
       return {"                                 max.pop.     happy    income   safetax              growth(%)"
               "                   tax      +-happy       cr",
               " ID Name                MC  Supp. T  clans        growth(%)  tax      +-happy    natives"
               " max.pop.                     happy    income     safetax"};
-    case 3:
+    case Layout::Short:
       return {"", "ID base Name         M   F   D    MC  Supp. T  FC  clans  natives         tax"};
-    case 4:
+    case Layout::Economy:
       return {"     max(k)  income    +-          pop(k)    tax    happy   safetax",
               " ID  T   clans       tax   happy     natives     max(k)   income  +-happ     cr"};
-    case 5:
+    case Layout::Minerals:
       return {"              N    T    D    M     N        T        D        M",
               " ID   M max   F max      (mined)                (in ground)"};
-    default:  // 6
-      return {std::string(kMineralCaptions) + "       T        D        M                      happy",
-              std::string(kInventoryCaptions) + kGroundCaption +
-                  "                cl happ Natives                     tax"};
+    case Layout::Condensed:
+      break;
   }
+  return {std::string(kMineralCaptions) + "       T        D        M                      happy",
+          std::string(kInventoryCaptions) + kGroundCaption + "                cl happ Natives                     tax"};
 }
 }  // namespace
 
-void WriteListingHeader(TextStream& sink, const Game& game, int layout) {
+void WriteListingHeader(TextStream& sink, const Game& game, Layout layout) {
   // The console is cleared whatever the device, also for a file or the printer.
   ClearScreen();
-  if (layout < 1 || layout > 6) return;
+  if (!IsListingLayout(layout)) return;
   HeaderLines lines = LinesOf(layout);
   CheckedWriteLine(sink, "turn :" + IntField(game.genData.turnNumber(), 4) + lines.first);
   CheckedWriteLine(sink, lines.second);

@@ -105,7 +105,7 @@ class ListingRowTest : public ::testing::Test {
     game.planetTable[static_cast<std::size_t>(p.planetId())] = p;
     game.planetNames[static_cast<std::size_t>(p.planetId())] = MakePlanetName(name);
   }
-  std::string Row(int layout, int planetId, bool scanned = false) {
+  std::string Row(Layout layout, int planetId, bool scanned = false) {
     TextStream sink;
     OpenMemoryStream(sink);
     WriteListingRow(sink, game, layout, planetId, scanned);
@@ -115,53 +115,55 @@ class ListingRowTest : public ::testing::Test {
 };
 
 struct RowCase {
-  int layout, planetId;
+  Layout layout;
+  int planetId;
   bool scanned;
   std::string expected;
 };
 
 TEST_F(ListingRowTest, InventoryLayouts) {
   const RowCase cases[] = {
-      {1, 42, false,
+      {Layout::Complete, 42, false,
        " 42" " B " "Cassiopeia No" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
        " 1234" "   56" "    7" "    0" "|"
        " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|"
        "  5432" "  7" "  95" "|"
        "   34567" "     Ins." "    Mon." "  88" "  3" "%"},
-      {1, 7, false,
+      {Layout::Complete, 7, false,
        "  7" "   " "Rigel        " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
        "   10" "   20" "   30" "   40" "|"
        "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)" "|"
        "     0" "  0" "   0" "|"},
-      {3, 42, false,
+      {Layout::Short, 42, false,
        " 42" " B " "Cassiopeia N" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
        "  5432" "|"
        "  34567" " " "Ins" " " "Mon." "  3" "%"},
-      {3, 7, false,
+      {Layout::Short, 7, false,
        "  7" "   " "Rigel       " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
        "     0" "|"},
-      {5, 42, false,
+      {Layout::Minerals, 42, false,
        " 42" " 123" " 272" "  45" " 173" "|"
        " 1234" "   56" "    7" "    0" "|"
        " 1500(50)" "  250( 5)" "30000(100)" "    4(12)"},
-      {5, 7, false,
+      {Layout::Minerals, 7, false,
        "  7" "   0" "   0" "   0" "   0" "|"
        "   10" "   20" "   30" "   40" "|"
        "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)"},
-      {6, 42, false,
+      {Layout::Condensed, 42, false,
        " 42" " B " "Cassiopeia No" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
        "1234" "  56" "   7" "   0" "|"
        " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|"
        "  5432" "  95" "|"
        " 3.5" " Ins" " Mon" " 88"},
-      {6, 7, false,
+      {Layout::Condensed, 7, false,
        "  7" "   " "Rigel        " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
        "  10" "  20" "  30" "  40" "|"
        "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)" "|"
        "     0" "   0" "|"},
   };
   for (const RowCase& c : cases)
-    EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n") << c.layout << " " << c.planetId;
+    EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n")
+        << static_cast<int>(c.layout) << " " << c.planetId;
 }
 
 TEST_F(ListingRowTest, EconomyLayouts) {
@@ -173,64 +175,69 @@ TEST_F(ListingRowTest, EconomyLayouts) {
       "    Ins." "    Mon." "  90" "  5" "%" "   240" "    2" "    8" "   384";
   const std::string economyColonists = " 50" "|" "  5000" " 100.0" " 10" "   50" "  80" " " "  1" "| ";
   const RowCase cases[] = {
-      {2, 12, false, " 12" + alternativeStart + "1.67" + alternativeColonists + alternativeNatives + "2.00" +
-                         alternativeNativeEnd},
-      {2, 12, true, " 12" + alternativeStart + "0.00" + alternativeColonists + alternativeNatives + "0.00" +
-                        alternativeNativeEnd},
-      {2, 13, false, " 13" + alternativeStart + "1.67" + alternativeColonists},
-      {2, 13, true, " 13" + alternativeStart + "0.00" + alternativeColonists},
-      {4, 12, false,
+      {Layout::Alternative, 12, false,
+       " 12" + alternativeStart + "1.67" + alternativeColonists + alternativeNatives + "2.00" + alternativeNativeEnd},
+      {Layout::Alternative, 12, true,
+       " 12" + alternativeStart + "0.00" + alternativeColonists + alternativeNatives + "0.00" + alternativeNativeEnd},
+      {Layout::Alternative, 13, false, " 13" + alternativeStart + "1.67" + alternativeColonists},
+      {Layout::Alternative, 13, true, " 13" + alternativeStart + "0.00" + alternativeColonists},
+      {Layout::Economy, 12, false,
        " 12" + economyColonists + "Ins" " " "Mon." "  20" " 156" "  5" "%" "  240" "  90" "   2" "   8" "  384"},
-      {4, 12, true,
+      {Layout::Economy, 12, true,
        " 12" + economyColonists + "Ins" " " "Mon." "  20" " 156" "  5" "%" "  240" "  90" "   2" "   8" "  384"},
-      {4, 13, false, " 13" + economyColonists},
+      {Layout::Economy, 13, false, " 13" + economyColonists},
   };
   for (const RowCase& c : cases)
     EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n")
-        << c.layout << " " << c.planetId << " " << c.scanned;
+        << static_cast<int>(c.layout) << " " << c.planetId << " " << c.scanned;
 }
 
 TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
   // Planet 42's density 100 takes one character more than its field.
   game.planetTable[42]->set_density(kDuranium, 10);
   const struct {
-    int layout, planetId;
+    Layout layout;
+    int planetId;
     std::size_t length;
-  } cases[] = {{1, 42, 156}, {1, 7, 123}, {2, 12, 148}, {2, 13, 80}, {3, 42, 77},
-               {3, 7, 57},   {4, 12, 79}, {4, 13, 37}, {5, 42, 77}, {6, 42, 131}, {6, 7, 116}};
-  for (const auto& c : cases) EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << c.layout;
+  } cases[] = {
+      {Layout::Complete, 42, 156}, {Layout::Complete, 7, 123},  {Layout::Alternative, 12, 148},
+      {Layout::Alternative, 13, 80}, {Layout::Short, 42, 77},   {Layout::Short, 7, 57},
+      {Layout::Economy, 12, 79},   {Layout::Economy, 13, 37},   {Layout::Minerals, 42, 77},
+      {Layout::Condensed, 42, 131}, {Layout::Condensed, 7, 116},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << static_cast<int>(c.layout);
 }
 
 TEST_F(ListingRowTest, NegativeNativeHappinessInTheEconomyLayout) {
   game.planetTable[12]->set_nativeHappiness(-5);
-  std::string row = Row(4, 12);
+  std::string row = Row(Layout::Economy, 12);
   EXPECT_EQ(row.substr(62), "  -5" "   2" "   8" "  384" "\r\n");
 }
 
 TEST_F(ListingRowTest, ValuesWiderThanTheirFieldPushTheLineRight) {
   game.planetTable[42]->set_megacredits(1234567);
-  EXPECT_EQ(Row(3, 42).substr(0, 43), " 42" " B " "Cassiopeia N" " 123" "  45" "   6" "1234567" "   789");
+  EXPECT_EQ(Row(Layout::Short, 42).substr(0, 43), " 42" " B " "Cassiopeia N" " 123" "  45" "   6" "1234567" "   789");
 }
 
 TEST_F(ListingRowTest, RaceAndGovernmentOutsideTheTablesPrintAQuestionMark) {
   game.planetTable[42]->set_nativeRace(12);
   game.planetTable[42]->set_nativeGovernment(-1);
-  EXPECT_EQ(Row(1, 42).substr(124), "   34567" "        ?" "       ?" "  88" "  3" "%" "\r\n");
-  EXPECT_EQ(Row(3, 42).substr(57), "  34567" " " "?" " " "?" "  3" "%" "\r\n");
-  EXPECT_EQ(Row(6, 42).substr(117), " 3.5" "   ?" "   ?" " 88" "\r\n");
-  EXPECT_EQ(Row(4, 12).substr(37, 5), "Ins M");
+  EXPECT_EQ(Row(Layout::Complete, 42).substr(124), "   34567" "        ?" "       ?" "  88" "  3" "%" "\r\n");
+  EXPECT_EQ(Row(Layout::Short, 42).substr(57), "  34567" " " "?" " " "?" "  3" "%" "\r\n");
+  EXPECT_EQ(Row(Layout::Condensed, 42).substr(117), " 3.5" "   ?" "   ?" " 88" "\r\n");
+  EXPECT_EQ(Row(Layout::Economy, 12).substr(37, 5), "Ins M");
   game.planetTable[12]->set_nativeRace(10);
   game.planetTable[12]->set_nativeGovernment(32767);
-  EXPECT_EQ(Row(4, 12).substr(37, 3), "? ?");
-  EXPECT_EQ(Row(2, 12).substr(102, 16), "       ?       ?");
+  EXPECT_EQ(Row(Layout::Economy, 12).substr(37, 3), "? ?");
+  EXPECT_EQ(Row(Layout::Alternative, 12).substr(102, 16), "       ?       ?");
 }
 
 TEST_F(ListingRowTest, OtherLayoutsWriteNothing) {
-  for (int layout : {0, 7, -3}) EXPECT_EQ(Row(layout, 42), "") << layout;
+  for (int layout : {0, 7, -3}) EXPECT_EQ(Row(static_cast<Layout>(layout), 42), "") << layout;
 }
 
 TEST_F(ListingRowTest, FailedWriteEndsTheProgram) {
   SetIoError(EIO);
-  EXPECT_EXIT(Row(3, 42), ::testing::ExitedWithCode(EIO), "I/O error 5");
+  EXPECT_EXIT(Row(Layout::Short, 42), ::testing::ExitedWithCode(EIO), "I/O error 5");
 }
 }  // namespace

@@ -42,7 +42,7 @@ int ReadPageKey() {
 
 struct Listing {
   Game& game;
-  int layout;
+  Layout layout;
   ReportSink sink;
   int filterCode = kNoFilter;
   std::int16_t minimumAmount = 0;
@@ -97,11 +97,13 @@ void WriteScannedSection(Listing& listing) {
 
 }  // namespace
 
-void PlanetListing(Game& game, int layout) {
+void PlanetListing(Game& game, Layout layout) {
   Listing listing{game, layout, {}};
   listing.screenBottomRow = ScreenBottomRow();
   CheckedWriteLine(Console());
-  SelectOutputDevice(listing.sink, layout == 1 || layout == 2 ? kPrinterOrFile : kPrinterFileOrScreen);
+  // The two layouts wider than a screen go to the printer or a file only.
+  const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
+  SelectOutputDevice(listing.sink, wide ? kPrinterOrFile : kPrinterFileOrScreen);
 
   CheckedWriteLine(Console(), "Show all planets (y/n) ?");
   if (!AskYesNo()) {

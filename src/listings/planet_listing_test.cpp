@@ -49,7 +49,7 @@ class PlanetListingTest : public testing::Test {
     Fake().keys = std::move(keys);
     Fake().lines = std::move(lines);
     Fake().lines.push_front(name);
-    PlanetListing(game, 3);
+    PlanetListing(game, Layout::Short);
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
@@ -97,14 +97,14 @@ TEST_F(PlanetListingTest, WideLayoutsNeverOfferTheScreen) {
   ScratchDir scratch;
   Fake().keys = {'s', 'f', 'y'};
   Fake().lines = {scratch.path + "/wide.txt"};
-  PlanetListing(game, 1);
+  PlanetListing(game, Layout::Complete);
   EXPECT_NE(Fake().screen.find("Select output : (P)rinter or (F)ile :\r\nName:"), std::string::npos);
 }
 
 TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {
   AddPlanets(25, 5);
   Fake().keys = {'s', 'y', 'Q', 'k'};
-  PlanetListing(game, 3);
+  PlanetListing(game, Layout::Short);
   EXPECT_EQ(Count(Fake().screen, kPagePrompt), 1u);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
   // The prompt stands after the 21st row: 21 rows on the first page.
@@ -116,7 +116,7 @@ TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {
 TEST_F(PlanetListingTest, LowerCaseQInOwnSectionSkipsTheRestAndTheClosingPrompt) {
   AddPlanets(25, 5);
   Fake().keys = {'s', 'y', 'q'};
-  PlanetListing(game, 3);
+  PlanetListing(game, Layout::Short);
   EXPECT_EQ(Count(Fake().screen, kRowMark), 21u);
   EXPECT_EQ(Fake().screen.find("Scanned planets :"), std::string::npos);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 0u);
@@ -125,7 +125,7 @@ TEST_F(PlanetListingTest, LowerCaseQInOwnSectionSkipsTheRestAndTheClosingPrompt)
 TEST_F(PlanetListingTest, QInScannedSectionStillShowsTheClosingPrompt) {
   AddPlanets(2, 30);
   Fake().keys = {'s', 'y', 'q', 'k'};
-  PlanetListing(game, 3);
+  PlanetListing(game, Layout::Short);
   // Page 1: 2 own rows, the caption's two lines, then 17 scanned rows fill it.
   EXPECT_EQ(Count(Fake().screen, kRowMark), 19u);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
@@ -134,7 +134,7 @@ TEST_F(PlanetListingTest, QInScannedSectionStillShowsTheClosingPrompt) {
 TEST_F(PlanetListingTest, FullPageBeforeTheCaptionStartsANewPageWithTheCaption) {
   AddPlanets(20, 1);  // 20 rows leave linesOnPage at 21 > 24 - 5
   Fake().keys = {'s', 'y', 'k', 'k'};
-  PlanetListing(game, 3);
+  PlanetListing(game, Layout::Short);
   std::size_t prompt = Fake().screen.find(kPagePrompt);
   ASSERT_NE(prompt, std::string::npos);
   std::string secondPage = Fake().screen.substr(prompt);
