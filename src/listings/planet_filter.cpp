@@ -16,8 +16,8 @@ std::int32_t MineralAmount(const PlanetRecord& p, int mineralCode, bool mined, b
     if (ground) value = Sum(value, p.ground(k));
     return value;
   };
-  if (mineralCode == 5) return Sum(Sum(amount(kTritanium), amount(kDuranium)), amount(kMolybdenum));
-  return amount(mineralCode - 1);
+  if (mineralCode == kAllMineralsFilter) return Sum(Sum(amount(kTritanium), amount(kDuranium)), amount(kMolybdenum));
+  return amount(mineralCode - kFuelFilter);  // codes 1..4 in the Mineral order
 }
 
 }  // namespace
@@ -29,17 +29,17 @@ bool PassesFilter(const PlanetRecord& planet, int filterCode, std::int16_t minim
       return true;
     case kScannedOnly:
       return scanned;
-    case 6:
+    case kSuppliesFilter:
       return scanned || planet.supplies() >= threshold;
-    case 7:
+    case kMegacreditsFilter:
       return scanned || planet.megacredits() >= threshold;
-    case 8:
+    case kMegacreditsAndSuppliesFilter:
       return scanned || Sum(planet.megacredits(), planet.supplies()) >= threshold;
     default:
       break;
   }
   int mineralCode = filterCode % kInGround;
-  if (mineralCode < 1 || mineralCode > 5) return false;
+  if (!IsMineralFilter(mineralCode)) return false;
   bool ground = filterCode >= kInGround;
   bool mined = filterCode < kInGround || filterCode >= kMinedAndInGround;
   return MineralAmount(planet, mineralCode, mined, ground) >= threshold;

@@ -5,13 +5,26 @@
 
 struct PlanetRecord;
 
-// Filter codes: 0 none; 1..5 mined fuel, tritanium, duranium, molybdenum, the
-// three minerals; +16 the same in the ground, +32 mined and in the ground;
-// 6 supplies, 7 megacredits, 8 both; 127 scanned planets only.
+// Filter codes: the filter menu's digit, except 127 for its "9".
 constexpr int kNoFilter = 0;
-constexpr int kScannedOnly = 127;
+// 1..5 test the mined fuel, tritanium, duranium, molybdenum, or the three
+// minerals without fuel; adding kInGround tests the amounts in the ground
+// instead, adding kMinedAndInGround both.
+constexpr int kFuelFilter = 1;
+constexpr int kAllMineralsFilter = 5;
 constexpr int kInGround = 16;
 constexpr int kMinedAndInGround = 32;
+// The supplies and money filters pass every scanned planet.
+constexpr int kSuppliesFilter = 6;
+constexpr int kMegacreditsFilter = 7;
+constexpr int kMegacreditsAndSuppliesFilter = 8;
+constexpr int kScannedOnly = 127;
+
+// Whether `filterCode` is one of the menu's mineral filters 1..5, which ask
+// for mined, in ground or all.
+constexpr bool IsMineralFilter(int filterCode) {
+  return filterCode >= kFuelFilter && filterCode <= kAllMineralsFilter;
+}
 
 // Whether `planet` is listed under `filterCode` with the threshold `minimum`,
 // in the own-planets section (`scanned` false) or among the scanned planets.

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanetFilterTest, SuppliesAndMoneyFiltersApplyToOwnPlanetsOnly) {
   PlanetRecord p = SamplePlanet();
-  struct { int code; std::int32_t amount; } cases[] = {{6, 500}, {7, 700}, {8, 1200}};
+  struct { int code; std::int32_t amount; } cases[] = {
+      {kSuppliesFilter, 500}, {kMegacreditsFilter, 700}, {kMegacreditsAndSuppliesFilter, 1200}};
   for (auto [code, amount] : cases) {
     EXPECT_TRUE(PassesFilter(p, code, static_cast<std::int16_t>(amount), false)) << code;
     EXPECT_FALSE(PassesFilter(p, code, static_cast<std::int16_t>(amount + 1), false)) << code;

@@ -111,7 +111,7 @@ void PlanetListing(Game& game, Layout layout) {
     if (listing.filterCode != kNoFilter && listing.filterCode != kScannedOnly) {
       CheckedWrite(Console(), "minimum amount :");
       listing.minimumAmount = ReadMinimumAmount();
-      if (listing.filterCode <= 5) {
+      if (IsMineralFilter(listing.filterCode)) {
         WriteLine(Console(), "mined (m), in ground (g) or all (a) ?");
         char amount = ReadChoiceKey("MGA");
         if (amount == 'G') listing.filterCode += kInGround;
