@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "gamedata/player_layouts.h"
 
 namespace {
@@ -25,28 +26,35 @@ PlanetRecord SamplePlanet() {
 struct FilterCase {
   int code;
   std::int32_t amount;  // the amount the code tests on SamplePlanet
+  const char* what;
 };
 
 class MineralFilterTest : public testing::TestWithParam<FilterCase> {};
 
 // The threshold passes at the amount and fails one above it, in both sections.
-TEST_P(MineralFilterTest, PassesAtTheAmountAndFailsAboveIt) {
+TEST_P(MineralFilterTest, PassesAtTheAmountOnly) {
   PlanetRecord p = SamplePlanet();
-  auto [code, amount] = GetParam();
+  const FilterCase& c = GetParam();
   for (bool scanned : {false, true}) {
-    EXPECT_TRUE(PassesFilter(p, code, static_cast<std::int16_t>(amount), scanned)) << code;
-    EXPECT_FALSE(PassesFilter(p, code, static_cast<std::int16_t>(amount + 1), scanned)) << code;
+    EXPECT_TRUE(PassesFilter(p, c.code, static_cast<std::int16_t>(c.amount), scanned)) << c.code;
+    EXPECT_FALSE(PassesFilter(p, c.code, static_cast<std::int16_t>(c.amount + 1), scanned)) << c.code;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryMineralCode, MineralFilterTest,
-    testing::Values(FilterCase{1, 10}, FilterCase{2, 20}, FilterCase{3, 30}, FilterCase{4, 40},
-                    FilterCase{5, 90},  // tritanium + duranium + molybdenum, no fuel
-                    FilterCase{17, 1000}, FilterCase{18, 2000}, FilterCase{19, 3000},
-                    FilterCase{20, 4000}, FilterCase{21, 9000}, FilterCase{33, 1010},
-                    FilterCase{34, 2020}, FilterCase{35, 3030}, FilterCase{36, 4040},
-                    FilterCase{37, 9090}));
+    EachCode, MineralFilterTest,
+    testing::Values(FilterCase{1, 10, "fuel mined"}, FilterCase{2, 20, "tritanium mined"},
+                    FilterCase{3, 30, "duranium mined"}, FilterCase{4, 40, "molybdenum mined"},
+                    FilterCase{5, 90, "T+D+M mined"},
+                    FilterCase{17, 1000, "fuel in ground"}, FilterCase{18, 2000, "tritanium in ground"},
+                    FilterCase{19, 3000, "duranium in ground"}, FilterCase{20, 4000, "molybdenum in ground"},
+                    FilterCase{21, 9000, "T+D+M in ground"},
+                    FilterCase{33, 1010, "fuel mined and in ground"},
+                    FilterCase{34, 2020, "tritanium mined and in ground"},
+                    FilterCase{35, 3030, "duranium mined and in ground"},
+                    FilterCase{36, 4040, "molybdenum mined and in ground"},
+                    FilterCase{37, 9090, "T+D+M mined and in ground"}),
+    NameFromWhat());
 
 TEST(PlanetFilterTest, SuppliesAndMoneyFiltersApplyToOwnPlanetsOnly) {
   PlanetRecord p = SamplePlanet();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "case_name.h"
+
 using namespace std::string_view_literals;
 
 void PrintTo(const Key& key, std::ostream* out) {
@@ -72,7 +74,7 @@ TEST_P(XtermKeys, DecodeAsOneKeyEach) {
   EXPECT_EQ(DecodeKeys(c.bytes, "xterm-256color", true), c.keys) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyDecoder, XtermKeys, testing::ValuesIn(kXtermCases));
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, XtermKeys, testing::ValuesIn(kXtermCases), NameFromWhat());
 
 TEST(KeyDecoder, ReadsTheKeysOfTheTerminfoEntry) {
   // The Linux console's F1 and F2 are in its terminfo entry only.

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "case_name.h"
+
 using namespace std::string_view_literals;
 
 namespace {
@@ -57,7 +59,7 @@ TEST_P(LineEditing, KeepsAndShowsTheLine) {
   EXPECT_EQ(screen, c.screen) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEditor, LineEditing, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(LineEditor, LineEditing, testing::ValuesIn(kCases), NameFromWhat());
 
 TEST(LineEditor, LineGoesOnUntilEnter) {
   LineEditor editor;
