@@ -9,8 +9,8 @@
 #include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
 #include "bench_game.h"
-#include "fake_platform.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

@@ -34,7 +34,7 @@ std::string BenchGameDir(int records) {
 
 void EnterBenchGame(int records) {
   std::string dir = BenchGameDir(records);
-  if (!ChangeDirectory(dir)) Fail("cannot enter " + dir);
+  if (EnterDirectory(dir) != 0) Fail("cannot enter " + dir);
 }
 
 bool LoadSessionFiles(Game& game) {

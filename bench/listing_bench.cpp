@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
-#include "fake_platform.h"
 #include "gamedata/game.h"
 #include "listings/listing_header.h"
 #include "listings/listing_row.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "analysis/fleet_pass.h"
 #include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
-#include "fake_platform.h"
 #include "fuzz_input.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fake_platform.h"
 #include "fuzz_input.h"
 #include "gamedata/game.h"
 #include "listings/listing_header.h"
 #include "listings/listing_row.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "fake_platform.h"
 #include "fuzz_input.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "private_dir.h"
 #include "startup/password_gate.h"
 

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_totals.h"
 #include "analysis/report_io.h"
-#include "fake_platform.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "analysis/report_io.h"
 #include "gamedata/game.h"
 #include "output/printer_port.h"
+#include "output/wait_key.h"
 #include "output/yes_no.h"
 #include "platform/text_stream.h"
-#include "startup/wait_key.h"
 
 namespace {
 // The report keeps fewer characters of the name than the listings do.

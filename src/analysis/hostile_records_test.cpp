@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "analysis/analysis_report.h"
 #include "analysis/analysis_page.h"
+#include "analysis/analysis_report.h"
 #include "analysis/analysis_totals.h"
 #include "analysis/derived_scores.h"
 #include "analysis/fleet_pass.h"
 #include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
-#include "fake_platform.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

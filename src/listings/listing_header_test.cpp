@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "fake_platform.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <string>
 
-#include "fake_platform.h"
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
 

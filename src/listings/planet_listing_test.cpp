@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "fake_platform.h"
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "scratch_dir.h"
 
 namespace {

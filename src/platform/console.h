@@ -1,6 +1,6 @@
 #pragma once
 // The console: the terminal the user works at. The program links the POSIX
-// terminal implementation (console_posix.cpp); unit tests link a scripted fake.
+// terminal implementation (platform/posix/console.cpp); unit tests link a scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),
 // which calls ConsoleWriteBytes; the functions here that write (screen control,

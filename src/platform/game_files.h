@@ -17,8 +17,8 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
 // Whether a regular file of this name exists (a directory does not count).
 bool IsRegularFile(const std::string& name);
 
-// Changes the current directory; reports only success or failure.
-bool ChangeDirectory(const std::string& path);
+// Makes `path` the current directory; returns 0 or the system's error number.
+int EnterDirectory(const std::string& path);
 
 // The full path of the current directory (empty when it cannot be told).
 std::string CurrentDirectory();

@@ -1,6 +1,6 @@
 #pragma once
 // The system print service: the user's default print destination. The program
-// links the POSIX implementation (printer_posix.cpp), unit tests a fake.
+// links the POSIX implementation (platform/posix/printer.cpp), unit tests a fake.
 
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #include "platform/screen_memory.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstring>
 
@@ -17,15 +15,6 @@ char screen[kScreenBytes];
 // Raised only after the bytes are in place, so a redraw never reads bytes
 // that are still being copied.
 volatile std::sig_atomic_t screenLength = 0;
-
-void WriteFully(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, bytes, size);
-    if (written <= 0) return;
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-}
 
 }  // namespace
 
@@ -44,8 +33,8 @@ void RememberOnScreen(std::string_view bytes) {
   screenLength = static_cast<std::sig_atomic_t>(length + bytes.size());
 }
 
-void RedrawScreen(int fd) {
-  if (clearLength == 0) return;
-  WriteFully(fd, clearSequence, static_cast<std::size_t>(clearLength));
-  WriteFully(fd, screen, static_cast<std::size_t>(screenLength));
+std::string_view RememberedClear() {
+  return {clearSequence, static_cast<std::size_t>(clearLength)};
 }
+
+std::string_view RememberedScreen() { return {screen, static_cast<std::size_t>(screenLength)}; }

@@ -13,6 +13,12 @@ void ForgetScreen(std::string_view clearSequence);
 // Remembers bytes written to the screen. What does not fit is dropped.
 void RememberOnScreen(std::string_view bytes);
 
-// Clears the terminal on `fd` and writes the remembered bytes again. Uses only
-// write(2): safe in a signal handler. Does nothing before the first clear.
+// What a redraw writes: the clear sequence (empty before the first clear),
+// then the screen's bytes. Read from fixed storage: safe in a signal handler.
+std::string_view RememberedClear();
+std::string_view RememberedScreen();
+
+// Clears the terminal on `fd` and writes the remembered bytes again, with
+// nothing but write(2) (platform/posix/screen_redraw.cpp). Does nothing
+// before the first clear.
 void RedrawScreen(int fd);

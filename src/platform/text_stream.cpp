@@ -1,11 +1,9 @@
 #include "platform/text_stream.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "platform/console.h"
+#include "platform/file_output.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
 
@@ -23,16 +21,7 @@ TextStream StreamOf(StreamKind kind) {
 TextStream consoleStream = StreamOf(StreamKind::Console);
 
 void WriteFileBuffer(TextStream& stream) {
-  std::string_view rest = stream.buffer;
-  while (!rest.empty()) {
-    ssize_t written = ::write(stream.fd, rest.data(), rest.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      SetIoError(errno);
-      break;
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (int error = WriteOutputFile(stream.fd, stream.buffer); error != 0) SetIoError(error);
   stream.buffer.clear();
 }
 
@@ -111,9 +100,9 @@ void OpenPrinterStream(TextStream& stream, bool raw) {
 void CreateTextFile(TextStream& stream, const std::string& name) {
   stream = TextStream{};
   if (PendingIoError() != 0) return;
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    SetIoError(errno);
+  int fd = -1;
+  if (int error = CreateOutputFile(name, fd); error != 0) {
+    SetIoError(error);
     return;
   }
   stream.kind = StreamKind::File;
@@ -124,7 +113,9 @@ void OpenMemoryStream(TextStream& stream) { stream = StreamOf(StreamKind::Memory
 
 void Close(TextStream& stream) {
   Flush(stream);
-  if (stream.kind == StreamKind::File && ::close(stream.fd) != 0) SetIoError(errno);
+  if (stream.kind == StreamKind::File) {
+    if (int error = CloseOutputFile(stream.fd); error != 0) SetIoError(error);
+  }
   if (stream.kind != StreamKind::Memory) stream = TextStream{};
   else stream.kind = StreamKind::Closed;
 }

@@ -12,7 +12,7 @@ enum class StreamKind { Closed, Console, File, Printer, Memory };
 
 struct TextStream {
   StreamKind kind = StreamKind::Closed;
-  int fd = -1;                   // File
+  int fd = -1;                   // File: its handle (file_output.h)
   bool rawPrinter = false;       // Printer: submit bytes raw, not as text
   bool printerChecked = false;   // Printer: the destination was found ready for this job
   std::string buffer;            // File: unwritten bytes; Printer: the job so far; Memory: all text

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "fake_platform.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "scratch_dir.h"
 

@@ -1,7 +1,8 @@
 #include "startup/command_line.h"
 
-#include <cerrno>
 #include <string_view>
+
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ constexpr std::string_view kDescription =
     "choose it), to the named file (relative to the game directory) or to the\n"
     "screen. Exit status: 0 when the user ends it, 1 when it cannot do its job,\n"
     "the error number after a fatal I/O error. See starledger(1).\n";
-
-bool WriteAll(const std::string& text, std::FILE* out) {
-  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fflush(out) == 0 && written;
-}
 
 }  // namespace
 
@@ -69,17 +65,13 @@ std::string InfoText(InfoRequest request) {
   return "";
 }
 
-int WriteInfo(InfoRequest request, std::FILE* out) {
-  errno = 0;
-  if (WriteAll(InfoText(request), out)) return 0;
-  return errno != 0 ? errno : EIO;
-}
+int WriteInfo(InfoRequest request) { return WriteStandardOutput(InfoText(request)); }
 
 std::string UnknownOptionText(const std::string& option) {
   return "starledger: unknown option " + option + "\n" + std::string(kSynopsis);
 }
 
-int WriteUnknownOption(const std::string& option, std::FILE* out) {
-  WriteAll(UnknownOptionText(option), out);  // nothing is left to report a failure to
+int WriteUnknownOption(const std::string& option) {
+  WriteStandardError(UnknownOptionText(option));  // nothing is left to report a failure to
   return 2;
 }

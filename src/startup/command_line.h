@@ -2,7 +2,6 @@
 // The command line: the usage text and the version, an unknown option, or
 // the game directory, each answered or taken before anything else is done.
 
-#include <cstdio>
 #include <string>
 
 enum class InfoRequest { kNone, kHelp, kVersion, kUnknownOption };
@@ -23,14 +22,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // lines ending in "\n".
 std::string InfoText(InfoRequest request);
 
-// Writes the request's text to `out`; returns the exit status: 0, or the
-// errno of a failed write.
-int WriteInfo(InfoRequest request, std::FILE* out);
+// Writes the request's text to standard output; returns the exit status: 0,
+// or the error number of a failed write.
+int WriteInfo(InfoRequest request);
 
 // The complaint about an unknown option: one line naming it, then the
 // usage lines; lines ending in "\n".
 std::string UnknownOptionText(const std::string& option);
 
-// Writes that complaint to `out` (standard error); returns the exit status
+// Writes that complaint to standard error; returns the exit status
 // of a usage error, 2.
-int WriteUnknownOption(const std::string& option, std::FILE* out);
+int WriteUnknownOption(const std::string& option);

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/fake/fake_platform.h"
 
 namespace {
 
@@ -74,14 +75,10 @@ TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
             "Usage: starledger [--] [GAME-DIRECTORY]\n"
             "       starledger --help | -h | --version\n");
 
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  EXPECT_EQ(WriteUnknownOption("-x", file), 2);
-  std::rewind(file);
-  char buffer[256] = {};
-  std::size_t count = std::fread(buffer, 1, sizeof buffer - 1, file);
-  std::fclose(file);
-  EXPECT_EQ(std::string(buffer, count), text);
+  ResetPlatform();
+  EXPECT_EQ(WriteUnknownOption("-x"), 2);
+  EXPECT_EQ(Fake().standardError, text);
+  EXPECT_EQ(Fake().standardOutput, "");
 }
 
 TEST(CommandLine, UsageFitsOneScreen) {
@@ -104,19 +101,14 @@ TEST(CommandLine, UsageNamesTheArgumentAndEveryReport) {
 }
 
 TEST(CommandLine, WriteInfoWritesTheTextAndReportsFailure) {
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  EXPECT_EQ(WriteInfo(InfoRequest::kVersion, file), 0);
-  std::rewind(file);
-  char buffer[64] = {};
-  std::size_t count = std::fread(buffer, 1, sizeof buffer - 1, file);
-  std::fclose(file);
-  EXPECT_EQ(std::string(buffer, count), InfoText(InfoRequest::kVersion));
+  ResetPlatform();
+  EXPECT_EQ(WriteInfo(InfoRequest::kVersion), 0);
+  EXPECT_EQ(Fake().standardOutput, InfoText(InfoRequest::kVersion));
 
-  std::FILE* full = std::fopen("/dev/full", "w");
-  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
-  EXPECT_EQ(WriteInfo(InfoRequest::kHelp, full), ENOSPC);
-  std::fclose(full);
+  ResetPlatform();
+  Fake().standardOutputError = ENOSPC;
+  EXPECT_EQ(WriteInfo(InfoRequest::kHelp), ENOSPC);
+  EXPECT_EQ(Fake().standardOutput, "");
 }
 
 }  // namespace

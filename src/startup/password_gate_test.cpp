@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "fake_platform.h"
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "scratch_dir.h"
 

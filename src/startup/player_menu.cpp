@@ -6,12 +6,12 @@
 #include "gamedata/game.h"
 #include "gamedata/player_loader.h"
 #include "output/field_format.h"
-#include "output/report_menu.h"
+#include "output/wait_key.h"
 #include "platform/console.h"
 #include "platform/game_files.h"
 #include "platform/text_stream.h"
 #include "startup/password_gate.h"
-#include "startup/wait_key.h"
+#include "startup/report_menu.h"
 
 namespace {
 

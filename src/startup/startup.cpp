@@ -1,6 +1,5 @@
 #include "startup/startup.h"
 
-#include <cerrno>
 #include <string>
 
 #include "gamedata/game.h"
@@ -23,13 +22,13 @@ int RunStarledger(Game& game, const std::string& gameArgument) {
   std::string startDir = CurrentDirectory();
   if (gameDir.empty()) gameDir = startDir;
 
-  bool loaded = ChangeDirectory(gameDir) && LoadSpecFiles(game);
+  bool loaded = EnterDirectory(gameDir) == 0 && LoadSpecFiles(game);
   if (!loaded) {
     // The specification files may lie in the start directory instead; the
     // rest still comes from the game directory where it can be entered.
-    ChangeDirectory(startDir);
+    EnterDirectory(startDir);
     loaded = LoadSpecFiles(game);
-    ChangeDirectory(gameDir);
+    EnterDirectory(gameDir);
   }
   if (!loaded) {
     WriteLine(Console(), "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!");
@@ -44,6 +43,6 @@ int RunStarledger(Game& game, const std::string& gameArgument) {
     CheckedWriteLine(Console(), "planet.nm not found in .");
     status = 1;
   }
-  if (!ChangeDirectory(startDir)) FatalIoError(errno);
+  if (int error = EnterDirectory(startDir); error != 0) FatalIoError(error);
   return status;
 }

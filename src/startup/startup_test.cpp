@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "platform/fake/fake_platform.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
+#include "platform/standard_output.h"
 
 FakePlatform& Fake() {
   static FakePlatform fake;
@@ -80,5 +81,16 @@ bool PrinterReady() { return Fake().printerReady; }
 int PrinterSubmit(std::string_view bytes, bool raw) {
   if (Fake().printerSubmitError != 0) return Fake().printerSubmitError;
   Fake().printerJobs.push_back({std::string(bytes), raw});
+  return 0;
+}
+
+int WriteStandardOutput(std::string_view text) {
+  if (Fake().standardOutputError != 0) return Fake().standardOutputError;
+  Fake().standardOutput.append(text);
+  return 0;
+}
+
+int WriteStandardError(std::string_view text) {
+  Fake().standardError.append(text);
   return 0;
 }

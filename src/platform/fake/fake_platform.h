@@ -1,6 +1,7 @@
 #pragma once
-// The scripted console and printer that unit tests link in place of the
-// terminal and the print service.
+// The scripted console, printer and standard output that unit tests, fuzz
+// targets and benchmarks link in place of the terminal, the print service and
+// the process's output (platform/posix/ holds the real ones).
 
 #include <deque>
 #include <string>
@@ -18,6 +19,9 @@ struct FakePlatform {
   std::vector<Job> printerJobs;
   int screenBottomRow = 24;
   std::vector<std::size_t> lineLimits;  // maxChars of each ReadLine / ReadPassword
+  std::string standardOutput;      // what WriteStandardOutput wrote
+  int standardOutputError = 0;     // when not 0, WriteStandardOutput fails with it
+  std::string standardError;       // what WriteStandardError wrote
 };
 
 // The fake's state; tests reset it with Fake() = {}.

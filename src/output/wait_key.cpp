@@ -1,4 +1,4 @@
-#include "startup/wait_key.h"
+#include "output/wait_key.h"
 
 #include "platform/console.h"
 

@@ -1,5 +1,5 @@
 // The printer: the user's default destination of the system print service,
-// reached through libcups (loaded at first use, cups_library_posix.h). Every
+// reached through libcups (loaded at first use, cups_library.h). Every
 // exchange runs on a connection of the program's own with bounded timeouts,
 // so a print service that is down or hung gives an error, never a long wait.
 #include "platform/printer.h"
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/cups_library_posix.h"
+#include "platform/posix/cups_library.h"
 
 namespace {
 

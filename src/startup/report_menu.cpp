@@ -1,4 +1,4 @@
-#include "output/report_menu.h"
+#include "startup/report_menu.h"
 
 #include "analysis/analysis_report.h"
 #include "listings/planet_listing.h"

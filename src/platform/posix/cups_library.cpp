@@ -1,4 +1,4 @@
-#include "platform/cups_library_posix.h"
+#include "platform/posix/cups_library.h"
 
 #include <dlfcn.h>
 

@@ -1,0 +1,15 @@
+#pragma once
+// The operating system's side of a report file: created for writing, written
+// whole, closed. The text stream (text_stream.h) does the buffering on top.
+// Each call returns 0 or the system's error number.
+
+#include <string>
+#include <string_view>
+
+// Creates (or empties) the file `name` for writing and sets `handle`.
+int CreateOutputFile(const std::string& name, int& handle);
+
+// Writes all of `bytes`, resuming after interruptions.
+int WriteOutputFile(int handle, std::string_view bytes);
+
+int CloseOutputFile(int handle);

@@ -1,4 +1,0 @@
-#pragma once
-
-// Waits for one key press and discards it.
-void WaitKey();
