@@ -28,9 +28,9 @@ constexpr std::array<int, 7> kPresentPlayers = {1, 2, 3, 4, 6, 9, 10};
 constexpr std::int16_t kTurnNumber = 42;
 constexpr std::uint64_t kSeed = 0x5EED'1A7E'2026'0042ULL;
 
-// Own planets per player 1..11 in the universe; player 1 has enough for a
+// Own planets per player 1..kPlayers in the universe; player 1 has enough for a
 // listing that pages on a 25-line screen.
-constexpr std::array<int, 12> kOwnPlanetCount = {0, 34, 22, 18, 25, 10, 15, 10, 10, 20, 16, 10};
+constexpr std::array<int, kPlayers + 1> kOwnPlanetCount = {0, 34, 22, 18, 25, 10, 15, 10, 10, 20, 16, 10};
 constexpr int kScannedPerPlayer = 100;
 
 std::int16_t S16(int v) { return static_cast<std::int16_t>(v); }
@@ -93,8 +93,8 @@ void MakeSpecTables(Prng& prng, Game& game) {
     torp.set_launcherMegacreditCost(S16(t * t + Between(prng, 5, 15)));
     for (int m = 0; m < 3; ++m) torp.set_launcherMineralCost(m, S16(t * 2 + Between(prng, 1, 10)));
   }
-  for (int p = 1; p <= 11; ++p)
-    for (int k = 1; k <= 20; ++k) game.trueHulls.set_hullType(p, k, S16(((p - 1) * 9 + (k - 1) * 5) % kHullTypes + 1));
+  for (int p = 1; p <= kPlayers; ++p)
+    for (int k = 1; k <= kHullSlots; ++k) game.trueHulls.set_hullType(p, k, S16(((p - 1) * 9 + (k - 1) * 5) % kHullTypes + 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -134,7 +134,7 @@ std::string InventedName(Prng& prng, int id) {
 
 struct Universe {
   std::array<PlanetRecord, kPlanets + 1> planets{};
-  std::array<std::vector<int>, 12> ownPlanets;  // planet ids by owner 1..11, ascending
+  std::array<std::vector<int>, kPlayers + 1> ownPlanets;  // planet ids by owner, ascending
   std::vector<ShipRecord> ships;                // every ship, ascending id
   std::vector<BaseRecord> bases;                // every starbase, ascending planet id
 };
@@ -278,10 +278,10 @@ void MakeUniverse(Prng& prng, Game& game, Universe& u) {
   Shuffle(prng, ids);
   std::array<int, kPlanets + 1> owner{};
   std::size_t next = 0;
-  for (int p = 1; p <= 11; ++p)
+  for (int p = 1; p <= kPlayers; ++p)
     for (int i = 0; i < kOwnPlanetCount[static_cast<std::size_t>(p)]; ++i) owner[static_cast<std::size_t>(ids[next++])] = p;
 
-  std::array<int, 12> nativeCount{};
+  std::array<int, kPlayers + 1> nativeCount{};
   for (int id = 1; id <= kPlanets; ++id) {
     int o = owner[static_cast<std::size_t>(id)];
     u.planets[static_cast<std::size_t>(id)] = MakePlanet(prng, id, o, nativeCount[static_cast<std::size_t>(o)]);
@@ -319,7 +319,7 @@ void MakeUniverse(Prng& prng, Game& game, Universe& u) {
 
   // Starbases at every fourth planet of each owner; a planet without one is
   // sometimes about to get one.
-  for (int p = 1; p <= 11; ++p) {
+  for (int p = 1; p <= kPlayers; ++p) {
     const auto& own = u.ownPlanets[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i < own.size(); ++i) {
       if (i % 4 == 0) u.bases.push_back(MakeBase(prng, own[i], p));
@@ -334,7 +334,7 @@ void MakeUniverse(Prng& prng, Game& game, Universe& u) {
   for (int id = 1; id <= kPlanets; ++id) shipIds.push_back(id);
   Shuffle(prng, shipIds);
   next = 0;
-  for (int p = 1; p <= 11; ++p) {
+  for (int p = 1; p <= kPlayers; ++p) {
     bool present = std::find(kPresentPlayers.begin(), kPresentPlayers.end(), p) != kPresentPlayers.end();
     int count = p == 1 ? 24 : present ? 10 + p % 5 : 4;
     for (int i = 0; i < count; ++i)
@@ -402,8 +402,8 @@ PlayerFiles BenchmarkFiles(Prng& prng, const Game& game, const Universe& u, int 
   std::vector<int> visible = VisiblePlanets(prng, u, player, records);
   for (int id : visible) files.planets.push_back(u.planets[static_cast<std::size_t>(id)]);
   for (int id = 1; id <= records; ++id) {
-    int owner = id % 8 == 0 ? (player + id) % 11 + 1 : player;
-    if (owner == player && id % 8 == 0) owner = player % 11 + 1;
+    int owner = id % 8 == 0 ? (player + id) % kPlayers + 1 : player;
+    if (owner == player && id % 8 == 0) owner = player % kPlayers + 1;
     files.ships.push_back(MakeShip(game, prng, id, owner, static_cast<ShipKind>(id % 4)));
   }
   for (int id : visible) {

@@ -54,13 +54,13 @@ std::int32_t StarbaseValue(const BaseRecord& base) {
 
 // The player's k-th hull type, or 0 (worth nothing) for a player outside the table.
 int TrueHullType(const Game& game, int slot) {
-  if (game.currentPlayer < 1 || game.currentPlayer > 11) return 0;
+  if (game.currentPlayer < 1 || game.currentPlayer > kPlayers) return 0;
   return game.trueHulls.hullType(game.currentPlayer, slot);
 }
 
 std::int32_t StoredPartsValue(const Game& game, const BaseRecord& base) {
   std::int32_t value = 0;
-  for (int slot = 1; slot <= 20; ++slot)
+  for (int slot = 1; slot <= kHullSlots; ++slot)
     if (base.storedHulls(slot) > 0)
       AddTo(value, WrapMul(HullValue(game, TrueHullType(game, slot)), base.storedHulls(slot)));
   for (int e = 1; e <= kEngineTypes; ++e)

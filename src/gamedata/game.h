@@ -29,8 +29,8 @@ struct Game {
   std::array<std::optional<ShipRecord>, kPlanets + 1> shipTable{};
   GenRecord genData{};
 
-  std::array<bool, 12> playerPresent{};  // index 1..11
-  int currentPlayer = 0;                 // 0..11, 0 = none
+  std::array<bool, kPlayers + 1> playerPresent{};  // index 1..kPlayers
+  int currentPlayer = 0;                           // 0..kPlayers, 0 = none
   std::string firstArgument;             // the command line's game directory argument
 };
 

@@ -15,6 +15,16 @@
 
 #include "gamedata/little_endian.h"
 
+constexpr int kPlayers = 11;  // players 1..11
+constexpr int kHullTypes = 105;
+constexpr int kHullSlots = 20;  // each player's hull types in truehull.dat
+constexpr int kBeamTypes = 10;
+constexpr int kTorpedoTypes = 10;
+constexpr int kEngineTypes = 9;
+constexpr int kPlanets = 500;
+constexpr std::size_t kPlanetNameRecordSize = 20;
+constexpr std::size_t kPlanetNameLength = 15;
+
 struct HullSpec {
   static constexpr std::size_t kSize = 60;
   std::array<std::uint8_t, kSize> bytes{};
@@ -54,22 +64,16 @@ struct TorpSpec {
   // 30..37 not used
 };
 
-// hullTypes: 11 x 20 s16, player-major; entry (p, k) at ((p-1)*20 + (k-1)) * 2.
+// hullTypes: kPlayers x kHullSlots s16, player-major; entry (p, k) at
+// ((p-1) * kHullSlots + (k-1)) * 2.
 struct TrueHullTable {
   static constexpr std::size_t kSize = 440;
+  static_assert(kSize == kPlayers * kHullSlots * 2);
   std::array<std::uint8_t, kSize> bytes{};
   std::int16_t hullType(int player, int slot) const {
-    return ReadS16(bytes, static_cast<std::size_t>(((player - 1) * 20 + (slot - 1)) * 2));
+    return ReadS16(bytes, static_cast<std::size_t>(((player - 1) * kHullSlots + (slot - 1)) * 2));
   }
   void set_hullType(int player, int slot, std::int16_t v) {
-    WriteS16(bytes, static_cast<std::size_t>(((player - 1) * 20 + (slot - 1)) * 2), v);
+    WriteS16(bytes, static_cast<std::size_t>(((player - 1) * kHullSlots + (slot - 1)) * 2), v);
   }
 };
-
-constexpr int kHullTypes = 105;
-constexpr int kBeamTypes = 10;
-constexpr int kTorpedoTypes = 10;
-constexpr int kEngineTypes = 9;
-constexpr int kPlanets = 500;
-constexpr std::size_t kPlanetNameRecordSize = 20;
-constexpr std::size_t kPlanetNameLength = 15;

@@ -47,7 +47,7 @@ void ShowMenu(const Game& game) {
   ClearScreen();
   CheckedWriteLine(Console(), "Data files found :");
   CheckedWriteLine(Console());
-  for (int player = 1; player <= 11; ++player) {
+  for (int player = 1; player <= kPlayers; ++player) {
     if (game.playerPresent[static_cast<std::size_t>(player)]) HighIntensity();
     else LowIntensity();
     std::string key = player <= 9 ? std::to_string(player) : std::string(1, static_cast<char>('A' + player - 10));
@@ -60,7 +60,7 @@ void ShowMenu(const Game& game) {
   CheckedWrite(Console(), "Please select race (0..9,a,b) :");
 }
 
-// The player a key stands for (0..11), or -1 for a key that is not accepted.
+// The player a key stands for (0..kPlayers), or -1 for a key that is not accepted.
 int PlayerOfKey(const Game& game, int key) {
   key = std::toupper(key);
   int player = -1;
@@ -84,14 +84,14 @@ int ReadPlayerChoice(const Game& game) {
 }  // namespace
 
 void FindPlayerFiles(Game& game) {
-  for (int player = 1; player <= 11; ++player)
+  for (int player = 1; player <= kPlayers; ++player)
     game.playerPresent[static_cast<std::size_t>(player)] = IsRegularFile(PlayerFile("pdata", player));
 }
 
 int PlayerMenu(Game& game) {
   int present = 0;
   game.currentPlayer = 0;
-  for (int player = 1; player <= 11; ++player) {
+  for (int player = 1; player <= kPlayers; ++player) {
     if (!game.playerPresent[static_cast<std::size_t>(player)]) continue;
     ++present;
     game.currentPlayer = player;

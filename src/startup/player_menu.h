@@ -3,7 +3,7 @@
 
 struct Game;
 
-// Sets game.playerPresent[N] for each pdataN.dat (N = 1..11) that is a
+// Sets game.playerPresent[N] for each pdataN.dat (N = 1..kPlayers) that is a
 // regular file in the current directory.
 void FindPlayerFiles(Game& game);
 
