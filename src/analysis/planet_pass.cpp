@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int kRaceBovine = 2;  // pays supplies, counts its clans toward quality
-// Doubles mining like the player-2 bonus. It keys on the race, as every other
-// native rule of the report does, not on a native clan count of 3.
-constexpr int kRaceReptilian = 3;
-constexpr int kRaceInsectoid = 6;  // doubles tax income and quality
 constexpr int kPlayerTaxDoubling = 1;
 constexpr int kPlayerMiningDoubling = 2;
 
@@ -32,8 +27,8 @@ std::int32_t NativeQuality(const PlanetRecord& p) {
   std::int32_t product = WrapMul(WrapMul(SafeNativeTax(p), p.nativeClans()), p.nativeGovernment());
   Extended quotient = Extended(product) / 5000;
   std::int32_t q = RoundHalfEven(quotient);
-  if (p.nativeRace() == kRaceInsectoid) q = WrapMul(2, q);
-  if (p.nativeRace() == kRaceBovine) q = WrapAdd(q, p.nativeClans() / 100);
+  if (p.nativesAre(NativeRace::Ins)) q = WrapMul(2, q);
+  if (p.nativesAre(NativeRace::Bov)) q = WrapAdd(q, p.nativeClans() / 100);
   return q;
 }
 
@@ -48,7 +43,7 @@ std::int32_t NativeTaxIncome(const PlanetRecord& p, int player) {
   yield = yield * p.nativeTax();
   yield = yield * p.nativeGovernment();
   std::int32_t t = RoundHalfEven(yield);
-  if (p.nativeRace() == kRaceInsectoid) t = WrapMul(2, t);
+  if (p.nativesAre(NativeRace::Ins)) t = WrapMul(2, t);
   t = std::min(t, p.colonistClans());
   if (p.nativeTax() < 0) t = 0;
   // The doubling comes after the cap by the colonists.
@@ -70,7 +65,9 @@ std::int32_t MiningProduction(const PlanetRecord& p, int k, int player) {
   Extended perMine = Extended(p.density(k)) / 100;
   Real6 x = RoundToReal6(perMine * p.mines());
   if (player == kPlayerMiningDoubling) x = RoundToReal6(2 * x);
-  if (p.nativeRace() == kRaceReptilian) x = RoundToReal6(2 * x);
+  // Keyed on the race, as every other native rule of the report is, not on a
+  // native clan count of 3.
+  if (p.nativesAre(NativeRace::Rept)) x = RoundToReal6(2 * x);
   if (x > p.ground(k)) x = p.ground(k);
   return RoundHalfEven(x);
 }
@@ -89,7 +86,7 @@ void AccumulatePlanet(const PlanetRecord& p, int player, AnalysisTotals& totals)
   if (IsColonized(p, quality)) AddTo(totals.colonizedCount, 1);
 
   if (p.nativeClans() > 0 && p.nativeTax() != 0) AddTo(totals.income, NativeTaxIncome(p, player));
-  if (p.nativeRace() == kRaceBovine && p.nativeClans() > 0)
+  if (p.nativesAre(NativeRace::Bov) && p.nativeClans() > 0)
     AddTo(totals.income, std::min(p.nativeClans() / 100, p.colonistClans()));
   if (p.colonistTax() != 0) AddTo(totals.income, ColonistTaxIncome(p, player));
 

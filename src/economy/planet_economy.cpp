@@ -13,8 +13,6 @@
 // One operation per statement, in the game's order (see tax_formulas.cpp).
 
 namespace {
-constexpr int kRaceBov = 2;
-constexpr int kRaceIns = 6;
 constexpr int kColonistLimitPerClimate = 100000;
 constexpr int kNativeLimitPerClimate = 156000;
 constexpr int kHappyEnoughToGrow = 70;
@@ -110,14 +108,14 @@ std::int32_t ColonistIncome(const PlanetRecord& planet) {
 std::int16_t NativeIncome(const PlanetRecord& planet) {
   std::int16_t income = NativeTaxYield(planet.nativeTax(), planet);
   if (income > planet.colonistClans()) income = Low16(planet.colonistClans());
-  if (planet.nativeRace() == kRaceIns) income = Low16(2 * income);
+  if (planet.nativesAre(NativeRace::Ins)) income = Low16(2 * income);
   return income;
 }
 
 std::int16_t NativeSafeIncome(const PlanetRecord& planet) {
   std::int16_t income = NativeTaxYield(SafeNativeTax(planet), planet);
-  if (planet.nativeRace() == kRaceIns) income = Low16(2 * income);
-  if (planet.nativeRace() == kRaceBov) {
+  if (planet.nativesAre(NativeRace::Ins)) income = Low16(2 * income);
+  if (planet.nativesAre(NativeRace::Bov)) {
     Extended supplyValue = Extended(planet.nativeClans()) / 100;
     if (supplyValue > Extended(income)) income = Low16(RoundHalfEven(supplyValue));
   }

@@ -13,9 +13,6 @@
 // that each step rounds exactly where the game's arithmetic rounds.
 
 namespace {
-constexpr int kRaceAvian = 4;
-constexpr int kRaceAmor = 5;
-
 // Mines and factories added as the game's 16-bit word.
 Extended Industry(const PlanetRecord& planet) {
   return Low16(planet.mines() + planet.factories());
@@ -50,9 +47,9 @@ std::int16_t SafeNativeTax(const PlanetRecord& planet) {
   x = x - Extended(planet.mines()) / 200;
   x = x - Extended(planet.factories()) / 200;
   Real6 h = RoundToReal6(x);
-  if (planet.nativeRace() == kRaceAvian) h = RoundToReal6(h + 10);
+  if (planet.nativesAre(NativeRace::Avian)) h = RoundToReal6(h + 10);
   // Race 5 ("Amor.") pays nothing safely, whatever its planet.
-  if (planet.nativeRace() == kRaceAmor) h = Extended{-0.5};
+  if (planet.nativesAre(NativeRace::Amor)) h = Extended{-0.5};
   return SafeTax(h, kNativeTaxFactor);
 }
 
@@ -64,7 +61,7 @@ std::int16_t NativeHappinessChange(const PlanetRecord& planet) {
   x = x - Extended(planet.nativeTax()) * kNativeTaxFactor;
   Real6 h = RoundToReal6(x);
   std::int32_t change = TruncTowardZero(h);
-  if (planet.nativeRace() == kRaceAvian) change = Low32(std::int64_t{change} + 10);
+  if (planet.nativesAre(NativeRace::Avian)) change = Low32(std::int64_t{change} + 10);
   return Low16(change);
 }
 

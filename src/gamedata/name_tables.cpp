@@ -2,6 +2,7 @@
 
 const std::array<const char*, 10> nativeRaceNames = {
     "none", "Hum.", "Bov.", "Rept.", "Avian", "Amor.", "Ins.", "Amph.", "Ghip.", "Sil."};
+static_assert(nativeRaceNames.size() == static_cast<std::size_t>(NativeRace::Sil) + 1);
 const std::array<const char*, 10> governmentNames = {
     "none", "Anarchy", "Pre-Tr.", "E-Tr.", "Tribal", "Feudal", "Mon.", "Repres.", "Part.", "Unity"};
 

@@ -14,6 +14,10 @@
 // Minerals in the order of the mined, ground and density fields.
 enum Mineral { kFuel = 0, kTritanium = 1, kDuranium = 2, kMolybdenum = 3 };
 
+// The races of a planet's nativeRace field, named as nativeRaceNames prints
+// them. A file may hold any other value.
+enum class NativeRace : std::int16_t { None = 0, Hum, Bov, Rept, Avian, Amor, Ins, Amph, Ghip, Sil };
+
 struct PlanetRecord {
   static constexpr std::size_t kSize = 85;
   std::array<std::uint8_t, kSize> bytes{};
@@ -47,6 +51,8 @@ struct PlanetRecord {
   RECORD_S16(nativeRace, 79)
   RECORD_S16(temperatureCode, 81)
   RECORD_S16(buildBaseFlag, 83)
+
+  bool nativesAre(NativeRace race) const { return nativeRace() == static_cast<std::int16_t>(race); }
 
   static constexpr std::size_t kFriendlyCodeOffset = 4;
   std::array<char, 3> friendlyCode() const {
