@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Close(page);
 
   // The whole report on the screen: "S", then a key to leave the page.
-  Fake().keys = {'S', ' '};
+  Fake().keys = Keys("S ");
   AnalysisReport(game);
   return 0;
 }

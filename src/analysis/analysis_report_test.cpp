@@ -207,7 +207,7 @@ TEST_F(AnalysisReportTest, PageOfTheSmallEmpire) {
 
 TEST_F(AnalysisReportTest, ToAFile) {
   const std::string name = dir + "/a";
-  Fake().keys = {'x', '1', 'f'};
+  Fake().keys = Keys("x1f");
   Fake().lines = {name};
   AnalysisReport(*game);
   EXPECT_EQ(FileText(name), kSmallEmpirePage);
@@ -217,7 +217,7 @@ TEST_F(AnalysisReportTest, ToAFile) {
 }
 
 TEST_F(AnalysisReportTest, FileNameKeepsThirtyCharacters) {
-  Fake().keys = {'F'};
+  Fake().keys = Keys("F");
   Fake().lines = {dir + "/ab" + std::string(10, 'c')};  // 40 characters
   AnalysisReport(*game);
   EXPECT_EQ(FileText(dir + "/ab"), kSmallEmpirePage);
@@ -225,14 +225,14 @@ TEST_F(AnalysisReportTest, FileNameKeepsThirtyCharacters) {
 }
 
 TEST_F(AnalysisReportTest, ToTheScreenAndWaitForAKey) {
-  Fake().keys = {'s', 'q'};
+  Fake().keys = Keys("sq");
   AnalysisReport(*game);
   EXPECT_EQ(Fake().screen, kPrompt + "\r\n" + kSmallEmpirePage);
   EXPECT_TRUE(Fake().keys.empty());
 }
 
 TEST_F(AnalysisReportTest, ToThePrinterAsOneTextJob) {
-  Fake().keys = {'p'};
+  Fake().keys = Keys("p");
   AnalysisReport(*game);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, kSmallEmpirePage);
@@ -243,14 +243,14 @@ TEST_F(AnalysisReportTest, ToThePrinterAsOneTextJob) {
 
 TEST_F(AnalysisReportTest, PrinterOffEndsInIoProblemAndNextPageStillPrints) {
   Fake().printerReady = false;
-  Fake().keys = {'P'};
+  Fake().keys = Keys("P");
   AnalysisReport(*game);
   EXPECT_TRUE(Fake().printerJobs.empty());
   EXPECT_EQ(Fake().screen, kPrompt + "\r\n" + "i/o problem !\r\n");
   EXPECT_EQ(PendingIoError(), 0);
 
   Fake().printerReady = true;
-  Fake().keys = {'P'};
+  Fake().keys = Keys("P");
   AnalysisReport(*game);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, kSmallEmpirePage);
@@ -258,7 +258,7 @@ TEST_F(AnalysisReportTest, PrinterOffEndsInIoProblemAndNextPageStillPrints) {
 
 TEST_F(AnalysisReportTest, PrintServiceRefusingTheJobEndsInIoProblem) {
   Fake().printerSubmitError = EIO;
-  Fake().keys = {'P'};
+  Fake().keys = Keys("P");
   AnalysisReport(*game);
   EXPECT_EQ(Fake().screen, kPrompt + "\r\n" + "i/o problem !\r\n");
   EXPECT_EQ(PendingIoError(), 0);
@@ -266,7 +266,7 @@ TEST_F(AnalysisReportTest, PrintServiceRefusingTheJobEndsInIoProblem) {
 
 TEST_F(AnalysisReportTest, FileThatCannotBeCreatedWritesNothingOfThePage) {
   const std::string name = "/nonexistent-starledger/a.txt";
-  Fake().keys = {'f'};
+  Fake().keys = Keys("f");
   Fake().lines = {name};
   AnalysisReport(*game);
   // Not even the empty line before the page.
@@ -275,7 +275,7 @@ TEST_F(AnalysisReportTest, FileThatCannotBeCreatedWritesNothingOfThePage) {
 }
 
 TEST_F(AnalysisReportTest, FullDiskEndsInIoProblem) {
-  Fake().keys = {'f'};
+  Fake().keys = Keys("f");
   Fake().lines = {"/dev/full"};
   AnalysisReport(*game);
   EXPECT_EQ(Fake().screen, kPrompt + "Name:/dev/full\r\n\r\ni/o problem !\r\n");
@@ -284,7 +284,7 @@ TEST_F(AnalysisReportTest, FullDiskEndsInIoProblem) {
 
 TEST_F(AnalysisReportTest, FailingConsoleDropsTheRunsOutputButStillWaitsForTheKey) {
   Fake().consoleWriteError = EIO;
-  Fake().keys = {'s', 'q'};
+  Fake().keys = Keys("sq");
   AnalysisReport(*game);  // returns: the run never ends the program
   EXPECT_TRUE(Fake().keys.empty());
   // Every failure of the run was taken; only the closing "i/o problem !",
@@ -295,7 +295,7 @@ TEST_F(AnalysisReportTest, FailingConsoleDropsTheRunsOutputButStillWaitsForTheKe
 TEST_F(AnalysisReportTest, FailingConsoleReadsNoFileName) {
   Fake().consoleWriteError = EIO;
   const std::string name = dir + "/a";
-  Fake().keys = {'f'};
+  Fake().keys = Keys("f");
   Fake().lines = {name};
   AnalysisReport(*game);
   EXPECT_EQ(Fake().lines.size(), 1u);

@@ -33,13 +33,6 @@ int AskFilterCode() {
   return digit == 9 ? kScannedOnly : digit;
 }
 
-// One key at a page prompt; a special key turns the page like any other.
-int ReadPageKey() {
-  int key = ReadKey();
-  if (key == 0) ReadKey();
-  return key;
-}
-
 struct Listing {
   Game& game;
   Layout layout;
@@ -52,10 +45,11 @@ struct Listing {
 };
 
 // Shows the page prompt; false when the user quits with "q" (a capital Q
-// turns the page like any other key).
+// or a special key turns the page like any other key).
 bool NextPage() {
   WriteLine(Console(), kPagePrompt);
-  return ReadPageKey() != 'q';
+  Key key = ReadKey();
+  return key.special || key.code != 'q';
 }
 
 // Writes one section's rows; false when the user quit at a page prompt.
@@ -125,7 +119,7 @@ void PlanetListing(Game& game, Layout layout) {
     WriteScannedSection(listing);
     if (listing.onScreen()) {
       WriteLine(Console(), kClosingPrompt);
-      ReadPageKey();
+      ReadKey();
     }
   }
   WriteLine(listing.sink.stream);

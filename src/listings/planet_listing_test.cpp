@@ -43,7 +43,7 @@ class PlanetListingTest : public testing::Test {
       game.planetNames[static_cast<std::size_t>(id)] = MakePlanetName(kRowMark);
     }
   }
-  std::string ListToFile(std::deque<int> keys, std::deque<std::string> lines = {}) {
+  std::string ListToFile(std::deque<Key> keys, std::deque<std::string> lines = {}) {
     ScratchDir scratch;
     std::string name = scratch.path + "/out.txt";
     Fake().keys = std::move(keys);
@@ -61,7 +61,7 @@ std::size_t ExpectedLines(std::size_t own, std::size_t scanned) { return 2 + own
 
 TEST_F(PlanetListingTest, FileHoldsBothSectionsAndEndsWithAnEmptyLine) {
   AddPlanets(3, 2);
-  std::string text = ListToFile({'f', 'y'});
+  std::string text = ListToFile(Keys("fy"));
   EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(3, 2));
   EXPECT_NE(text.find("\r\n\r\nScanned planets :\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
@@ -69,7 +69,7 @@ TEST_F(PlanetListingTest, FileHoldsBothSectionsAndEndsWithAnEmptyLine) {
 }
 
 TEST_F(PlanetListingTest, CaptionIsWrittenEvenWithoutScannedPlanets) {
-  std::string text = ListToFile({'f', 'y'});
+  std::string text = ListToFile(Keys("fy"));
   EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(0, 0));
   EXPECT_NE(text.find("Scanned planets :"), std::string::npos);
 }
@@ -78,7 +78,7 @@ TEST_F(PlanetListingTest, FiltersWithMinimumAndAmountQuestion) {
   AddPlanets(10, 10);
   // Filter 1 (fuel), minimum 8 after a bad entry, "in ground" would find none:
   // "m" keeps the mined amount, so own planets 8..10 and scanned 11..20 pass.
-  std::string text = ListToFile({'f', 'n', '1', 'x', 'm'}, {"lots", "8"});
+  std::string text = ListToFile(Keys("fn1xm"), {"lots", "8"});
   EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(3, 10));
   EXPECT_NE(Fake().screen.find("select filter :\r\n1..Fuel\r\n"), std::string::npos);
   EXPECT_NE(Fake().screen.find("0..no filter\r\n\r\nminimum amount :"), std::string::npos);
@@ -87,7 +87,7 @@ TEST_F(PlanetListingTest, FiltersWithMinimumAndAmountQuestion) {
 
 TEST_F(PlanetListingTest, ScannedOnlyAsksNoMinimum) {
   AddPlanets(4, 3);
-  std::string text = ListToFile({'f', 'n', '9'});
+  std::string text = ListToFile(Keys("fn9"));
   EXPECT_EQ(Count(text, "\r\n"), ExpectedLines(0, 3));
   EXPECT_EQ(Fake().screen.find("minimum amount"), std::string::npos);
 }
@@ -95,7 +95,7 @@ TEST_F(PlanetListingTest, ScannedOnlyAsksNoMinimum) {
 TEST_F(PlanetListingTest, WideLayoutsNeverOfferTheScreen) {
   AddPlanets(1, 0);
   ScratchDir scratch;
-  Fake().keys = {'s', 'f', 'y'};
+  Fake().keys = Keys("sfy");
   Fake().lines = {scratch.path + "/wide.txt"};
   PlanetListing(game, Layout::Complete);
   EXPECT_NE(Fake().screen.find("Select output : (P)rinter or (F)ile :\r\nName:"), std::string::npos);
@@ -103,7 +103,7 @@ TEST_F(PlanetListingTest, WideLayoutsNeverOfferTheScreen) {
 
 TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {
   AddPlanets(25, 5);
-  Fake().keys = {'s', 'y', 'Q', 'k'};
+  Fake().keys = Keys("syQk");
   PlanetListing(game, Layout::Short);
   EXPECT_EQ(Count(Fake().screen, kPagePrompt), 1u);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
@@ -115,7 +115,7 @@ TEST_F(PlanetListingTest, ScreenPagesEvery21RowsAndCapitalQTurnsThePage) {
 
 TEST_F(PlanetListingTest, LowerCaseQInOwnSectionSkipsTheRestAndTheClosingPrompt) {
   AddPlanets(25, 5);
-  Fake().keys = {'s', 'y', 'q'};
+  Fake().keys = Keys("syq");
   PlanetListing(game, Layout::Short);
   EXPECT_EQ(Count(Fake().screen, kRowMark), 21u);
   EXPECT_EQ(Fake().screen.find("Scanned planets :"), std::string::npos);
@@ -124,7 +124,7 @@ TEST_F(PlanetListingTest, LowerCaseQInOwnSectionSkipsTheRestAndTheClosingPrompt)
 
 TEST_F(PlanetListingTest, QInScannedSectionStillShowsTheClosingPrompt) {
   AddPlanets(2, 30);
-  Fake().keys = {'s', 'y', 'q', 'k'};
+  Fake().keys = Keys("syqk");
   PlanetListing(game, Layout::Short);
   // Page 1: 2 own rows, the caption's two lines, then 17 scanned rows fill it.
   EXPECT_EQ(Count(Fake().screen, kRowMark), 19u);
@@ -133,7 +133,7 @@ TEST_F(PlanetListingTest, QInScannedSectionStillShowsTheClosingPrompt) {
 
 TEST_F(PlanetListingTest, FullPageBeforeTheCaptionStartsANewPageWithTheCaption) {
   AddPlanets(20, 1);  // 20 rows leave linesOnPage at 21 > 24 - 5
-  Fake().keys = {'s', 'y', 'k', 'k'};
+  Fake().keys = Keys("sykk");
   PlanetListing(game, Layout::Short);
   std::size_t prompt = Fake().screen.find(kPagePrompt);
   ASSERT_NE(prompt, std::string::npos);

@@ -22,19 +22,26 @@ class OutputDeviceTest : public testing::Test {
 };
 
 TEST_F(OutputDeviceTest, PromptsDifferByTheDevicesOffered) {
-  Fake().keys = {'s', 'P'};
+  Fake().keys = Keys("sP");
   EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::Printer);
   EXPECT_EQ(Fake().screen.rfind("Select output : (P)rinter or (F)ile :\r\n", 0), 0u);
 
   ResetPlatform();
-  Fake().keys = {'x', 's'};
+  Fake().keys = Keys("xs");
   EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Screen);
   EXPECT_EQ(Fake().screen, "Select output : (P)rinter, (F)ile or (S)creen \r\n");
   EXPECT_EQ(sink.stream.kind, StreamKind::Console);
 }
 
+TEST_F(OutputDeviceTest, SpecialKeysAreNoAnswerWhateverTheirCode) {
+  // Delete's code is the letter S, Down's the letter P.
+  Fake().keys = {SpecialKey('S'), SpecialKey('P'), CharacterKey('s')};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Screen);
+  EXPECT_TRUE(Fake().keys.empty());
+}
+
 TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
-  Fake().keys = {'p'};
+  Fake().keys = Keys("p");
   SelectOutputDevice(sink, kPrinterFileOrScreen);
   WriteLine(sink.stream, "row");
   Close(sink.stream);
@@ -45,7 +52,7 @@ TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
 
 TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
   Fake().printerReady = false;
-  Fake().keys = {'p', 'q', 'y'};
+  Fake().keys = Keys("pqy");
   EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Printer);
   EXPECT_NE(Fake().screen.find("I/O error ! (printer may be turned off)\r\nProceed ?\r\n"),
             std::string::npos);
@@ -60,14 +67,14 @@ TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
 
 TEST_F(OutputDeviceTest, PrinterOffAndNoEndsTheProgramWithStatusZero) {
   Fake().printerReady = false;
-  Fake().keys = {'p', 'n'};
+  Fake().keys = Keys("pn");
   EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(OutputDeviceTest, FileNameIsAskedAgainWhenEmptyAndTheFileIsEmptied) {
   std::string name = dir + "/report.txt";
   std::ofstream(name) << "old contents";
-  Fake().keys = {'f'};
+  Fake().keys = Keys("f");
   Fake().lines = {"", name};
   EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::File);
   EXPECT_EQ(Fake().screen, "Select output : (P)rinter or (F)ile :\r\nName:\r\nName:" + name + "\r\n");
@@ -78,7 +85,7 @@ TEST_F(OutputDeviceTest, FileNameIsAskedAgainWhenEmptyAndTheFileIsEmptied) {
 }
 
 TEST_F(OutputDeviceTest, FileThatCannotBeCreatedOffersAnotherTry) {
-  Fake().keys = {'f', 'y'};
+  Fake().keys = Keys("fy");
   Fake().lines = {dir + "/missing/report.txt", dir + "/ok.txt"};
   EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::File);
   EXPECT_NE(Fake().screen.find("I/O error 2 !\r\nTry again ?\r\nName:"), std::string::npos);
@@ -87,7 +94,7 @@ TEST_F(OutputDeviceTest, FileThatCannotBeCreatedOffersAnotherTry) {
 }
 
 TEST_F(OutputDeviceTest, FileThatCannotBeCreatedAndNoEndsTheProgram) {
-  Fake().keys = {'f', 'n'};
+  Fake().keys = Keys("fn");
   Fake().lines = {dir + "/missing/report.txt"};
   EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen), testing::ExitedWithCode(0), "");
 }

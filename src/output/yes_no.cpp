@@ -6,12 +6,9 @@
 
 char ReadChoiceKey(std::string_view accepted) {
   for (;;) {
-    int key = ReadKey();
-    if (key == 0) {  // a special key: its code follows and is no answer
-      ReadKey();
-      continue;
-    }
-    auto upper = static_cast<char>(std::toupper(key));
+    Key key = ReadKey();
+    if (key.special) continue;
+    auto upper = static_cast<char>(std::toupper(key.code));
     if (accepted.find(upper) != std::string_view::npos) return upper;
   }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key.h"
+
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();
 
@@ -28,10 +30,10 @@ int ConsoleWriteBytes(std::string_view text);
 // Writes the fatal I/O error report line, ignoring any failure.
 void ConsoleWriteReport(std::string_view line);
 
-// Reads one key without echo. A special key (arrow, function key, Home, ...)
-// arrives as two calls: 0, then its code. At end of input the program writes
+// Reads one key without echo: a character, or a special key (arrow, function
+// key, Home, ...) with its code, whole. At end of input the program writes
 // "end of input" and ends with status 1.
-int ReadKey();
+Key ReadKey();
 
 // Reads one line with echo and line editing; the editor accepts at most
 // `maxChars` characters. Enter ends the line (its line end is echoed).

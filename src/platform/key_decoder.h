@@ -7,16 +7,9 @@
 #include <string_view>
 #include <vector>
 
-struct TermKey;
+#include "platform/key.h"
 
-// One key press. A special key (arrow, function key, Home, ...) reaches the
-// program as two key codes, 0 and then `code`, so no menu takes the letters
-// of its escape sequence as keys.
-struct Key {
-  bool special = false;
-  int code = 0;  // the character's byte, or the special key's code
-  bool operator==(const Key&) const = default;
-};
+struct TermKey;
 
 // Where the bytes handed to libtermkey so far end (see PushKeyBytes).
 struct CsiScan {

@@ -72,12 +72,9 @@ int PlayerOfKey(const Game& game, int key) {
 
 int ReadPlayerChoice(const Game& game) {
   for (;;) {
-    int key = ReadKey();
-    if (key == 0) {  // a special key: its code follows and is no choice
-      ReadKey();
-      continue;
-    }
-    if (int player = PlayerOfKey(game, key); player >= 0) return player;
+    Key key = ReadKey();
+    if (key.special) continue;
+    if (int player = PlayerOfKey(game, key.code); player >= 0) return player;
   }
 }
 

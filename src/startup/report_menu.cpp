@@ -33,9 +33,8 @@ void ShowMenu() {
 
 int ReadReportKey() {
   for (;;) {
-    int key = ReadKey();
-    if (key == 0) ReadKey();  // a special key's code is no choice
-    else if (key >= '0' && key <= '8') return key - '0';
+    Key key = ReadKey();
+    if (!key.special && key.code >= '0' && key.code <= '8') return key.code - '0';
   }
 }
 

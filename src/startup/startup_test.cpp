@@ -59,7 +59,7 @@ class StartupTest : public testing::Test {
 };
 
 TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
-  Fake().keys = {'0'};  // leaves the report menu of the only player
+  Fake().keys = Keys("0");  // leaves the report menu of the only player
   EXPECT_EQ(Run(), 0);
   EXPECT_NE(Fake().screen.find("select output : "), std::string::npos);
   EXPECT_EQ(Here(), start);

@@ -49,9 +49,15 @@ void Marker(const char* text) {
 }
 }  // namespace
 
-int ReadKey() {
+std::deque<Key> Keys(std::string_view characters) {
+  std::deque<Key> keys;
+  for (char c : characters) keys.push_back(CharacterKey(static_cast<unsigned char>(c)));
+  return keys;
+}
+
+Key ReadKey() {
   if (Fake().keys.empty()) EndOfInput();
-  int key = Fake().keys.front();
+  Key key = Fake().keys.front();
   Fake().keys.pop_front();
   return key;
 }

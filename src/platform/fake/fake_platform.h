@@ -5,10 +5,13 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/key.h"
+
 struct FakePlatform {
-  std::deque<int> keys;            // ReadKey takes from the front
+  std::deque<Key> keys;            // ReadKey takes from the front
   std::deque<std::string> lines;   // ReadLine / ReadPassword take from the front
   std::string screen;              // everything written to the console, with markers
                                    // "<clear>", "<high>", "<low>", "<normal>"
@@ -26,6 +29,9 @@ struct FakePlatform {
 
 // The fake's state; tests reset it with Fake() = {}.
 FakePlatform& Fake();
+
+// One character key for each of `characters`, for FakePlatform::keys.
+std::deque<Key> Keys(std::string_view characters);
 
 // Resets the fake and the pending I/O error.
 void ResetPlatform();

@@ -35,7 +35,6 @@ struct ConsoleState {
   bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
   KeyDecoder decoder;
   std::string unread;         // bytes read from the keyboard, not yet taken
-  int specialCode = -1;       // the code still due after a special key's 0
   bool atLineStart = true;    // the last text written ended a line
   ScreenControl screen;
 };
@@ -166,7 +165,6 @@ std::string TakePipedLine(std::size_t maxChars, bool echo) {
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
   if (PendingIoError() != 0) return {};
-  console.specialCode = -1;
   if (!console.keyboardIsTerminal) return TakePipedLine(maxChars, echo);
   LineEditor editor;
   editor.maxChars = maxChars;
@@ -204,8 +202,10 @@ int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
   std::string shown = console.utf8 ? Cp437ToUtf8(text) : std::string(text);
   int error = WriteAll(kScreen, shown);
-  if (error == 0) RememberOnScreen(shown);
-  if (error == 0) console.atLineStart = text.back() == '\n';
+  if (error == 0) {
+    RememberOnScreen(shown);
+    console.atLineStart = text.back() == '\n';
+  }
   return error;
 }
 
@@ -215,17 +215,7 @@ void ConsoleWriteReport(std::string_view line) {
   ConsoleWriteBytes(line);
 }
 
-int ReadKey() {
-  if (console.specialCode >= 0) {
-    int code = console.specialCode;
-    console.specialCode = -1;
-    return code;
-  }
-  Key key = NextKey();
-  if (!key.special) return key.code;
-  console.specialCode = key.code;
-  return 0;
-}
+Key ReadKey() { return NextKey(); }
 
 std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 
