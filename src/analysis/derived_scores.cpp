@@ -1,8 +1,8 @@
 #include "analysis/derived_scores.h"
 
 #include "analysis/analysis_totals.h"
-#include "analysis/wrapping_int32.h"
 #include "economy/numeric_rules.h"
+#include "economy/wrapping_integers.h"
 #include "gamedata/player_layouts.h"
 
 void DeriveScores(AnalysisTotals& totals) {

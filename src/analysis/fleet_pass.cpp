@@ -2,7 +2,7 @@
 
 #include "analysis/analysis_totals.h"
 #include "analysis/part_values.h"
-#include "analysis/wrapping_int32.h"
+#include "economy/wrapping_integers.h"
 #include "gamedata/game.h"
 
 namespace {

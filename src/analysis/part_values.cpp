@@ -1,6 +1,6 @@
 #include "analysis/part_values.h"
 
-#include "analysis/wrapping_int32.h"
+#include "economy/wrapping_integers.h"
 #include "gamedata/game.h"
 
 namespace {

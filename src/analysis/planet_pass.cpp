@@ -4,12 +4,12 @@
 
 #include "analysis/analysis_totals.h"
 #include "analysis/part_values.h"
-#include "analysis/wrapping_int32.h"
 #include "economy/constants.h"
 #include "economy/extended.h"
 #include "economy/numeric_rules.h"
 #include "economy/real6.h"
 #include "economy/tax_formulas.h"
+#include "economy/wrapping_integers.h"
 #include "gamedata/game.h"
 
 // Each figure is built one operation per statement, in the game's order, so

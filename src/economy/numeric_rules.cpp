@@ -38,11 +38,3 @@ std::int32_t TruncTowardZero(Extended x) {
   if (!std::isfinite(x)) return SaturateToInt32(x);
   return SaturateToInt32(x < 0 ? -Floor(-x) : Floor(x));
 }
-
-std::int16_t Low16(std::int64_t value) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(value)));
-}
-
-std::int32_t Low32(std::int64_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}

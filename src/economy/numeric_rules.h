@@ -25,9 +25,3 @@ inline Extended Floor(Extended x) {
   Extended whole = std::rint(x);
   return whole > x ? whole - 1 : whole;
 }
-
-// The low 16 bits of `value` as a signed 16-bit integer (the game's words).
-std::int16_t Low16(std::int64_t value);
-
-// The low 32 bits of `value` as a signed 32-bit integer (the game's longs).
-std::int32_t Low32(std::int64_t value);

@@ -45,14 +45,4 @@ TEST(IntegerRounding, ValuesOutsideTheRangeAreTotal) {
     EXPECT_EQ(TruncTowardZero(c.input), c.truncated) << static_cast<double>(c.input);
   }
 }
-
-TEST(IntegerWraps, KeepTheLowBits) {
-  EXPECT_EQ(Low16(60000), -5536);
-  EXPECT_EQ(Low16(65536), 0);
-  EXPECT_EQ(Low16(-32769), 32767);
-  EXPECT_EQ(Low16(-1), -1);
-  EXPECT_EQ(Low32(std::int64_t{1} << 31), kMin32);
-  EXPECT_EQ(Low32(-(std::int64_t{1} << 31) - 1), kMax32);
-  EXPECT_EQ(Low32(std::int64_t{5000} * 20000), 100000000);
-}
 }  // namespace

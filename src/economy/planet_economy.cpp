@@ -8,6 +8,7 @@
 #include "economy/extended.h"
 #include "economy/numeric_rules.h"
 #include "economy/tax_formulas.h"
+#include "economy/wrapping_integers.h"
 #include "gamedata/player_layouts.h"
 
 // One operation per statement, in the game's order (see tax_formulas.cpp).

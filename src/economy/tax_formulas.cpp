@@ -7,6 +7,7 @@
 #include "economy/extended.h"
 #include "economy/numeric_rules.h"
 #include "economy/real6.h"
+#include "economy/wrapping_integers.h"
 #include "gamedata/player_layouts.h"
 
 // Every figure is built one operation per statement, in the game's order, so

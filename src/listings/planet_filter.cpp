@@ -1,22 +1,19 @@
 #include "listings/planet_filter.h"
 
+#include "economy/wrapping_integers.h"
 #include "gamedata/player_layouts.h"
 
 namespace {
 
-// 32-bit sums wrap as the game's arithmetic does.
-std::int32_t Sum(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 std::int32_t MineralAmount(const PlanetRecord& p, int mineralCode, bool mined, bool ground) {
   auto amount = [&](int k) {
     std::int32_t value = 0;
-    if (mined) value = Sum(value, p.mined(k));
-    if (ground) value = Sum(value, p.ground(k));
+    if (mined) value = WrapAdd(value, p.mined(k));
+    if (ground) value = WrapAdd(value, p.ground(k));
     return value;
   };
-  if (mineralCode == kAllMineralsFilter) return Sum(Sum(amount(kTritanium), amount(kDuranium)), amount(kMolybdenum));
+  if (mineralCode == kAllMineralsFilter)
+    return WrapAdd(WrapAdd(amount(kTritanium), amount(kDuranium)), amount(kMolybdenum));
   return amount(mineralCode - kFuelFilter);  // codes 1..4 in the Mineral order
 }
 
@@ -34,7 +31,7 @@ bool PassesFilter(const PlanetRecord& planet, int filterCode, std::int16_t minim
     case kMegacreditsFilter:
       return scanned || planet.megacredits() >= threshold;
     case kMegacreditsAndSuppliesFilter:
-      return scanned || Sum(planet.megacredits(), planet.supplies()) >= threshold;
+      return scanned || WrapAdd(planet.megacredits(), planet.supplies()) >= threshold;
     default:
       break;
   }
