@@ -2,11 +2,10 @@
 // The lines of the economy layouts: 2 "alternative" and 4 "economy". Each
 // appends the line, without its line break, to `line`.
 
-#include <string>
-
 struct Game;
+struct LineBuffer;
 struct PlanetRecord;
 
-void AppendAlternativeRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet,
+void AppendAlternativeRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
                           bool scanned);
-void AppendEconomyRow(std::string& line, const PlanetRecord& planet);
+void AppendEconomyRow(LineBuffer& line, const PlanetRecord& planet);

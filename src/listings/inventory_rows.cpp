@@ -9,7 +9,7 @@
 namespace {
 // id, base, name, mines, factories, defense posts, megacredits, supplies,
 // temperature and friendly code: the start of layouts 1, 3 and 6.
-void AppendHoldingsColumns(std::string& line, const Game& game, int planetId, const PlanetRecord& planet,
+void AppendHoldingsColumns(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
                            int nameLength) {
   AppendInt(line, planet.planetId(), 3);
   AppendBaseMarker(line, game, planet);
@@ -26,66 +26,66 @@ void AppendHoldingsColumns(std::string& line, const Game& game, int planetId, co
 // The holdings with a 13-character name, then the mined minerals in
 // `minedWidth` and the minerals in the ground, each closed by a bar: the
 // start of layouts 1 and 6.
-void AppendHoldingsAndMinerals(std::string& line, const Game& game, int planetId, const PlanetRecord& planet,
+void AppendHoldingsAndMinerals(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
                                int minedWidth) {
   AppendHoldingsColumns(line, game, planetId, planet, 13);
-  line += '|';
+  Append(line, '|');
   AppendMineralsMined(line, planet, minedWidth);
-  line += '|';
+  Append(line, '|');
   AppendMineralsInGround(line, planet);
-  line += '|';
+  Append(line, '|');
 }
 }  // namespace
 
-void AppendCompleteRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet) {
+void AppendCompleteRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet) {
   AppendHoldingsAndMinerals(line, game, planetId, planet, 5);
   AppendInt(line, planet.colonistClans(), 6);
   AppendInt(line, planet.colonistTax(), 3);
   AppendInt(line, planet.colonistHappiness(), 4);
-  line += '|';
+  Append(line, '|');
   if (planet.nativeClans() != 0) {
     AppendInt(line, planet.nativeClans(), 8);
     AppendText(line, NativeRaceName(planet.nativeRace()), 9);
     AppendText(line, GovernmentName(planet.nativeGovernment()), 8);
     AppendInt(line, planet.nativeHappiness(), 4);
     AppendInt(line, planet.nativeTax(), 3);
-    line += '%';
+    Append(line, '%');
   }
 }
 
-void AppendShortRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet) {
+void AppendShortRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet) {
   AppendHoldingsColumns(line, game, planetId, planet, 12);
-  line += '|';
+  Append(line, '|');
   AppendInt(line, planet.colonistClans(), 6);
-  line += '|';
+  Append(line, '|');
   if (planet.nativeClans() != 0) {
     AppendInt(line, planet.nativeClans(), 7);
-    line += ' ';
-    line += Prefix(NativeRaceName(planet.nativeRace()), 3);
-    line += ' ';
-    line += Prefix(GovernmentName(planet.nativeGovernment()), 4);
+    Append(line, ' ');
+    Append(line, Prefix(NativeRaceName(planet.nativeRace()), 3));
+    Append(line, ' ');
+    Append(line, Prefix(GovernmentName(planet.nativeGovernment()), 4));
     AppendInt(line, planet.nativeTax(), 3);
-    line += '%';
+    Append(line, '%');
   }
 }
 
-void AppendMineralsRow(std::string& line, const PlanetRecord& planet) {
+void AppendMineralsRow(LineBuffer& line, const PlanetRecord& planet) {
   AppendInt(line, planet.planetId(), 3);
   AppendInt(line, planet.mines(), 4);
   AppendInt(line, MaxMines(planet), 4);
   AppendInt(line, planet.factories(), 4);
   AppendInt(line, MaxFactories(planet), 4);
-  line += '|';
+  Append(line, '|');
   AppendMineralsMined(line, planet, 5);
-  line += '|';
+  Append(line, '|');
   AppendMineralsInGround(line, planet);
 }
 
-void AppendCondensedRow(std::string& line, const Game& game, int planetId, const PlanetRecord& planet) {
+void AppendCondensedRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet) {
   AppendHoldingsAndMinerals(line, game, planetId, planet, 4);
   AppendInt(line, planet.colonistClans(), 6);
   AppendInt(line, planet.colonistHappiness(), 4);
-  line += '|';
+  Append(line, '|');
   if (planet.nativeClans() != 0) {
     // The natives in units of 10000 clans.
     Extended tenThousands = Extended(planet.nativeClans()) / 10000;

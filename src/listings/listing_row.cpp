@@ -1,10 +1,9 @@
 #include "listings/listing_row.h"
 
-#include <string>
-
 #include "gamedata/game.h"
 #include "listings/economy_rows.h"
 #include "listings/inventory_rows.h"
+#include "output/field_format.h"
 #include "platform/text_stream.h"
 
 void WriteListingRow(TextStream& sink, const Game& game, Layout layout, int planetId, bool scanned) {
@@ -12,10 +11,10 @@ void WriteListingRow(TextStream& sink, const Game& game, Layout layout, int plan
   const std::optional<PlanetRecord>& entry = game.planetTable[static_cast<std::size_t>(planetId)];
   if (!entry) return;
   const PlanetRecord& planet = *entry;
-  // Room for the widest row (156 characters with natives), so the fields
-  // are appended without the string growing.
-  std::string line;
-  line.reserve(200);
+  // One buffer for every row: rows are built one at a time, and once it has
+  // room for the widest no row allocates.
+  static LineBuffer line;
+  Clear(line);
   switch (layout) {
     case Layout::Complete: AppendCompleteRow(line, game, planetId, planet); break;
     case Layout::Alternative: AppendAlternativeRow(line, game, planetId, planet, scanned); break;
@@ -24,7 +23,8 @@ void WriteListingRow(TextStream& sink, const Game& game, Layout layout, int plan
     case Layout::Minerals: AppendMineralsRow(line, planet); break;
     case Layout::Condensed: AppendCondensedRow(line, game, planetId, planet); break;
   }
-  // The whole line in one checked write: a failure ends the program before
-  // any part of the line is out.
-  CheckedWriteLine(sink, line);
+  // The whole line and its end in one checked write: a failure ends the
+  // program before any part of the line is out.
+  Append(line, "\r\n");
+  CheckedWrite(sink, Text(line));
 }

@@ -3,10 +3,10 @@
 #include "gamedata/game.h"
 #include "output/field_format.h"
 
-void AppendBaseMarker(std::string& line, const Game& game, const PlanetRecord& planet) {
+void AppendBaseMarker(LineBuffer& line, const Game& game, const PlanetRecord& planet) {
   int id = planet.planetId();
   bool hasBase = id >= 1 && id <= kPlanets && game.baseTable[static_cast<std::size_t>(id)].has_value();
-  line += hasBase ? " B " : "   ";
+  Append(line, hasBase ? " B " : "   ");
 }
 
 std::string_view PlanetNamePrefix(const Game& game, int planetId, int length) {
@@ -19,24 +19,24 @@ std::string_view Prefix(std::string_view text, int length) {
   return text.substr(0, static_cast<std::size_t>(length));
 }
 
-void AppendTemperature(std::string& line, const PlanetRecord& planet) {
+void AppendTemperature(LineBuffer& line, const PlanetRecord& planet) {
   AppendInt(line, 100 - planet.temperatureCode(), 3);
 }
 
-void AppendFriendlyCode(std::string& line, const PlanetRecord& planet) {
+void AppendFriendlyCode(LineBuffer& line, const PlanetRecord& planet) {
   std::array<char, 3> code = planet.friendlyCode();
   AppendText(line, std::string_view(code.data(), code.size()), 4);
 }
 
-void AppendMineralsMined(std::string& line, const PlanetRecord& planet, int width) {
+void AppendMineralsMined(LineBuffer& line, const PlanetRecord& planet, int width) {
   for (int k = kFuel; k <= kMolybdenum; ++k) AppendInt(line, planet.mined(k), width);
 }
 
-void AppendMineralsInGround(std::string& line, const PlanetRecord& planet) {
+void AppendMineralsInGround(LineBuffer& line, const PlanetRecord& planet) {
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     AppendInt(line, planet.ground(k), 5);
-    line += '(';
+    Append(line, '(');
     AppendInt(line, planet.density(k), 2);
-    line += ')';
+    Append(line, ')');
   }
 }

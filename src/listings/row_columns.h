@@ -2,14 +2,14 @@
 // Columns that several listing layouts share, each written onto the end of
 // the row being built.
 
-#include <string>
 #include <string_view>
 
 struct Game;
+struct LineBuffer;
 struct PlanetRecord;
 
 // " B " when a starbase is loaded for the planet's planetId, else three blanks.
-void AppendBaseMarker(std::string& line, const Game& game, const PlanetRecord& planet);
+void AppendBaseMarker(LineBuffer& line, const Game& game, const PlanetRecord& planet);
 
 // The first `length` stored bytes of the name of planet `planetId` (names are
 // 15 bytes, blanks and filler included, never trimmed).
@@ -19,14 +19,14 @@ std::string_view PlanetNamePrefix(const Game& game, int planetId, int length);
 std::string_view Prefix(std::string_view text, int length);
 
 // 100 - temperatureCode in width 3.
-void AppendTemperature(std::string& line, const PlanetRecord& planet);
+void AppendTemperature(LineBuffer& line, const PlanetRecord& planet);
 
 // The three characters of the friendly code in width 4.
-void AppendFriendlyCode(std::string& line, const PlanetRecord& planet);
+void AppendFriendlyCode(LineBuffer& line, const PlanetRecord& planet);
 
 // Mined fuel, tritanium, duranium and molybdenum, each in `width`.
-void AppendMineralsMined(std::string& line, const PlanetRecord& planet, int width);
+void AppendMineralsMined(LineBuffer& line, const PlanetRecord& planet, int width);
 
 // For each mineral: the amount in the ground in width 5, then "(", its
 // density in width 2, ")".
-void AppendMineralsInGround(std::string& line, const PlanetRecord& planet);
+void AppendMineralsInGround(LineBuffer& line, const PlanetRecord& planet);

@@ -1,73 +1,164 @@
 #include "output/field_format.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-// The listings write tens of thousands of fields: each goes straight onto
-// the end of its row, with no string of digits first.
-void AppendInt(std::string& line, std::int64_t value, int width) {
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  AppendText(line, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+// The listings write about a hundred thousand fields a session: each is
+// written straight into its line's buffer, its length known before the first
+// byte, with no string of its own and no call into the string's growth.
+
+namespace {
+
+// Fields pad with at most this many blanks in one store; wider padding loops.
+constexpr char kBlanks[] = "                ";
+constexpr std::size_t kBlankRun = sizeof kBlanks - 1;
+
+// Out of line, so that the check in Room is all a field pays once the line
+// has room for the longest row.
+[[gnu::noinline]] void Grow(LineBuffer& line, std::size_t needed) {
+  line.bytes.resize(std::max(needed, 2 * line.bytes.size()));
+}
+
+// Room for `count` more bytes and the blank run after them; returns where
+// they go. The caller writes them and adds what it kept to `size`.
+inline char* Room(LineBuffer& line, std::size_t count) {
+  std::size_t needed = line.size + count + kBlankRun;
+  if (line.bytes.size() < needed) [[unlikely]]
+    Grow(line, needed);
+  return line.bytes.data() + line.size;
+}
+
+// `count` blanks at `at`, which has room for them and a blank run more.
+inline char* Blanks(char* at, std::size_t count) {
+  for (std::size_t done = 0; done < count; done += kBlankRun) std::memcpy(at + done, kBlanks, kBlankRun);
+  return at + count;
+}
+
+inline std::size_t Padding(int width, std::size_t length) {
+  return width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
+}
+
+// "00", "01", ... "99": the digits two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+template <typename Unsigned>
+int DigitCount(Unsigned value) {
+  for (int count = 1;; count += 4) {
+    if (value < 10) return count;
+    if (value < 100) return count + 1;
+    if (value < 1000) return count + 2;
+    if (value < 10000) return count + 3;
+    value /= 10000;
+  }
+}
+
+// The decimal digits of `value`, ending just before `end`. Listing fields
+// fit 32 bits, whose divisions are the cheaper.
+template <typename Unsigned>
+void WriteDigits(char* end, Unsigned value) {
+  while (value >= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
+    value /= 100;
+  }
+  if (value >= 10) std::memcpy(end - 2, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
+  else end[-1] = static_cast<char>('0' + value);
+}
+
+template <typename Unsigned>
+void AppendDigits(LineBuffer& line, Unsigned magnitude, bool negative, int width) {
+  std::size_t length = static_cast<std::size_t>(DigitCount(magnitude)) + (negative ? 1 : 0);
+  std::size_t padding = Padding(width, length);
+  char* at = Blanks(Room(line, padding + length), padding);
+  if (negative) *at = '-';
+  WriteDigits(at + length, magnitude);
+  line.size += padding + length;
+}
+
+}  // namespace
+
+std::string_view Text(const LineBuffer& line) { return std::string_view(line.bytes.data(), line.size); }
+
+void Clear(LineBuffer& line) { line.size = 0; }
+
+void Append(LineBuffer& line, std::string_view text) {
+  std::memcpy(Room(line, text.size()), text.data(), text.size());
+  line.size += text.size();
+}
+
+void Append(LineBuffer& line, char c) {
+  *Room(line, 1) = c;
+  ++line.size;
+}
+
+void AppendInt(LineBuffer& line, std::int64_t value, int width) {
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  if (magnitude <= UINT32_MAX) AppendDigits(line, static_cast<std::uint32_t>(magnitude), value < 0, width);
+  else AppendDigits(line, magnitude, value < 0, width);
 }
 
 std::string IntField(std::int64_t value, int width) {
-  std::string field;
+  LineBuffer field;
   AppendInt(field, value, width);
-  return field;
+  return std::string(Text(field));
 }
 
-void AppendText(std::string& line, std::string_view text, int width) {
-  if (width > 0 && text.size() < static_cast<std::size_t>(width))
-    line.append(static_cast<std::size_t>(width) - text.size(), ' ');
-  line.append(text);
+void AppendText(LineBuffer& line, std::string_view text, int width) {
+  std::size_t padding = Padding(width, text.size());
+  std::memcpy(Blanks(Room(line, padding + text.size()), padding), text.data(), text.size());
+  line.size += padding + text.size();
 }
 
 std::string TextField(std::string_view text, int width) {
-  std::string field;
+  LineBuffer field;
   AppendText(field, text, width);
-  return field;
+  return std::string(Text(field));
 }
 
 namespace {
 constexpr int kSignificantDigits = 18;
 
-// Adds one unit in the last place of the decimal digits from `first` to the
-// end of `text`.
-void RaiseLastDigit(std::string& text, std::size_t first = 0) {
-  for (std::size_t at = text.size(); at > first; --at) {
-    if (text[at - 1] != '9') {
-      ++text[at - 1];
-      return;
-    }
-    text[at - 1] = '0';
-  }
-  text.insert(first, 1, '1');
-}
+// The 18 significant digits of a value, first digit first, and the decimal
+// exponent of the first.
+struct Significand {
+  std::array<char, kSignificantDigits> digits;
+  int exponent = 0;
+};
 
 // Digit `at` of the significand, "0" outside it.
-char DigitAt(const std::string& significand, int at) {
-  return at < 0 || at >= kSignificantDigits ? '0' : significand[static_cast<std::size_t>(at)];
+char DigitAt(const Significand& significand, int at) {
+  return at < 0 || at >= kSignificantDigits ? '0' : significand.digits[static_cast<std::size_t>(at)];
 }
 
 __extension__ typedef unsigned __int128 Wide;
 
 // The 18 significant digits of `magnitude` (finite, not negative), rounded to
-// nearest with ties to even, and the decimal exponent of the first: what
-// printf's "%.17Le" writes, worked out exactly on the binary value in integers
-// at a tenth of printf's cost (the listings convert thousands of values).
-// False below 2^-60 and from 2^64 on, where printf is asked instead.
-bool ExactSignificand(long double magnitude, std::string& significand, int& exponent) {
-  significand.assign(kSignificantDigits, '0');
-  exponent = 0;
+// nearest with ties to even: what printf's "%.17Le" writes, worked out exactly
+// on the binary value in integers at a tenth of printf's cost (the listings
+// convert thousands of values). False below 2^-60 and from 2^64 on, where
+// printf is asked instead.
+bool ExactSignificand(long double magnitude, Significand& significand) {
+  significand.digits.fill('0');
+  significand.exponent = 0;
   if (magnitude == 0) return true;
   int binaryExponent = 0;
   long double fraction = std::frexp(magnitude, &binaryExponent);
   if (binaryExponent > 64 || binaryExponent < -60) return false;
-  // magnitude = integerPart + rest / 2^shift exactly.
-  auto bits = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  // magnitude = integerPart + rest / 2^shift exactly; scaling the fraction
+  // into the 64 bits is exact.
+  auto bits = static_cast<std::uint64_t>(fraction * 0x1p64L);
   int shift = 64 - binaryExponent;  // 0 ..124
   std::uint64_t integerPart = shift >= 64 ? 0 : bits >> shift;
   Wide rest = shift >= 64 ? Wide{bits} : Wide{bits & ((std::uint64_t{1} << shift) - 1)};
@@ -77,13 +168,14 @@ bool ExactSignificand(long double magnitude, std::string& significand, int& expo
   // The digits of the integer part, then of the fraction, one by one: the 18
   // kept, then the first dropped one and whether any non-zero follows it.
   char integerDigits[24];
-  char* integerEnd = integerDigits;
-  if (integerPart != 0) integerEnd = std::to_chars(integerDigits, integerDigits + sizeof integerDigits, integerPart).ptr;
+  int integerLength = integerPart == 0 ? 0 : DigitCount(integerPart);
+  if (integerPart != 0) WriteDigits(integerDigits + integerLength, integerPart);
   const char* nextInteger = integerDigits;
+  const char* integerEnd = integerDigits + integerLength;
   int count = 0;
   int dropped = -1;
   bool started = integerPart != 0;
-  exponent = started ? static_cast<int>(integerEnd - integerDigits) - 1 : -1;
+  significand.exponent = started ? integerLength - 1 : -1;
   while (dropped < 0) {
     int digit;
     if (nextInteger != integerEnd) {
@@ -93,64 +185,94 @@ bool ExactSignificand(long double magnitude, std::string& significand, int& expo
       digit = static_cast<int>(rest >> shift);
       rest &= unit - 1;
       if (!started && digit == 0) {
-        --exponent;
+        --significand.exponent;
         continue;
       }
       started = true;
     }
-    if (count < kSignificantDigits) significand[static_cast<std::size_t>(count++)] = static_cast<char>('0' + digit);
+    if (count < kSignificantDigits)
+      significand.digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + digit);
     else dropped = digit;
   }
   bool restNonZero = rest != 0;
   for (const char* it = nextInteger; it != integerEnd; ++it) restNonZero = restNonZero || *it != '0';
-  bool lastOdd = (significand.back() - '0') % 2 == 1;
+  bool lastOdd = (significand.digits.back() - '0') % 2 == 1;
   if (dropped > 5 || (dropped == 5 && (restNonZero || lastOdd))) {
-    RaiseLastDigit(significand);
-    if (significand.size() > static_cast<std::size_t>(kSignificantDigits)) {
-      significand.pop_back();
-      ++exponent;
+    // One unit up in the last place; all nines carry into a new first digit.
+    auto digit = significand.digits.end();
+    while (digit != significand.digits.begin() && *(digit - 1) == '9') *--digit = '0';
+    if (digit != significand.digits.begin()) {
+      ++*(digit - 1);
+    } else {
+      significand.digits.front() = '1';
+      ++significand.exponent;
     }
   }
   return true;
 }
+
+// The digits as printf's "%.17Le" writes them: "d.ddddddddddddddddde+XX".
+void PrintfSignificand(long double magnitude, Significand& significand) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, magnitude);
+  significand.digits.front() = text[0];
+  std::memcpy(significand.digits.data() + 1, text + 2, kSignificantDigits - 1);
+  significand.exponent = std::atoi(text + kSignificantDigits + 2);
+}
 }  // namespace
 
-void AppendReal(std::string& line, long double value, int width, int decimals) {
+void AppendReal(LineBuffer& line, long double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (!std::isfinite(value)) {
     AppendText(line, std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf", width);
     return;
   }
-  // 18 significant digits and the decimal exponent.
-  std::string significand;
-  int exponent = 0;
-  if (!ExactSignificand(std::fabs(value), significand, exponent)) {
-    // "d.ddddddddddddddddde+XX"
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, std::fabs(value));
-    significand.assign(1, text[0]);
-    significand.append(text + 2, kSignificantDigits - 1);
-    exponent = std::atoi(text + kSignificantDigits + 2);
-  }
+  Significand significand;
+  if (!ExactSignificand(std::fabs(value), significand)) PrintfSignificand(std::fabs(value), significand);
 
-  // Place the point: significand = 0.ddd... * 10^(exponent + 1). The digits
-  // go straight onto the line, the point and the padding once rounded.
-  int integerLength = exponent + 1;
-  std::size_t fieldStart = line.size();
-  if (value < 0) line += '-';
-  std::size_t digitsStart = line.size();
-  if (integerLength <= 0) line += '0';
-  for (int at = 0; at < integerLength; ++at) line += DigitAt(significand, at);
-  for (int at = integerLength; at < integerLength + decimals; ++at) line += DigitAt(significand, at);
-  if (DigitAt(significand, integerLength + decimals) >= '5') RaiseLastDigit(line, digitsStart);
-  if (decimals > 0) line.insert(line.size() - static_cast<std::size_t>(decimals), 1, '.');
-  std::size_t length = line.size() - fieldStart;
-  if (width > 0 && length < static_cast<std::size_t>(width))
-    line.insert(fieldStart, static_cast<std::size_t>(width) - length, ' ');
+  // The digits shown are those of the integer part (a "0" when there is
+  // none) and `decimals` more; the one after them decides the rounding. When
+  // every shown digit is a 9, rounding up makes them a 1 and zeros.
+  int integerLength = significand.exponent + 1;
+  int firstShown = std::min(integerLength, 0);  // digit index of the first shown digit
+  int lastShown = integerLength + decimals;     // one past the last
+  bool up = DigitAt(significand, lastShown) >= '5';
+  bool carry = up && integerLength > 0;
+  for (int at = firstShown; carry && at < lastShown; ++at) carry = DigitAt(significand, at) == '9';
+  int shownInteger = std::max(integerLength, 1) + (carry ? 1 : 0);
+
+  std::size_t length = (value < 0 ? 1 : 0) + static_cast<std::size_t>(shownInteger) +
+                       (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
+  std::size_t padding = Padding(width, length);
+  char* at = Blanks(Room(line, padding + length), padding);
+  if (value < 0) *at++ = '-';
+  char* digitsStart = at;
+  if (carry) {
+    *at++ = '1';
+    std::memset(at, '0', static_cast<std::size_t>(shownInteger - 1));
+    at += shownInteger - 1;
+    if (decimals > 0) *at++ = '.';
+    std::memset(at, '0', static_cast<std::size_t>(decimals));
+  } else {
+    int digit = firstShown;
+    if (integerLength <= 0) *at++ = '0';
+    for (; digit < integerLength; ++digit) *at++ = DigitAt(significand, digit);
+    if (decimals > 0) *at++ = '.';
+    for (; digit < lastShown; ++digit) *at++ = DigitAt(significand, digit);
+    // One unit up in the last shown place, over the point; the carry stops
+    // at a digit that is no 9, which there is.
+    for (char* last = at; up && last != digitsStart;) {
+      --last;
+      if (*last == '.') continue;
+      up = *last == '9';
+      *last = up ? '0' : static_cast<char>(*last + 1);
+    }
+  }
+  line.size += padding + length;
 }
 
 std::string RealField(long double value, int width, int decimals) {
-  std::string field;
+  LineBuffer field;
   AppendReal(field, value, width, decimals);
-  return field;
+  return std::string(Text(field));
 }

@@ -6,15 +6,28 @@
 #include <string>
 #include <string_view>
 
-// The Append forms write the field onto the end of `line`, so a row is built
-// in one string; the Field forms return the field on its own.
+// A line being built: its text is the first `size` bytes of `bytes`. The
+// buffer only grows, so one reused line after line allocates nothing once it
+// has room for the longest.
+struct LineBuffer {
+  std::string bytes;
+  std::size_t size = 0;
+};
+
+std::string_view Text(const LineBuffer& line);
+void Clear(LineBuffer& line);
+
+// The Append forms write onto the end of `line`; the Field forms return the
+// field on its own.
+void Append(LineBuffer& line, std::string_view text);
+void Append(LineBuffer& line, char c);
 
 // The decimal integer, with "-" when negative, padded on the left to `width`.
-void AppendInt(std::string& line, std::int64_t value, int width);
+void AppendInt(LineBuffer& line, std::int64_t value, int width);
 std::string IntField(std::int64_t value, int width);
 
 // The text padded on the left with blanks to `width`.
-void AppendText(std::string& line, std::string_view text, int width);
+void AppendText(LineBuffer& line, std::string_view text, int width);
 std::string TextField(std::string_view text, int width);
 
 // `value` in fixed point with `decimals` digits after the point (at least one
@@ -23,5 +36,5 @@ std::string TextField(std::string_view text, int width);
 // digit string is then cut after the last kept decimal and raised by one unit
 // when the first cut digit is 5 or more. So 0.35, whose binary value lies just
 // below 0.35, gives "0.4" with one decimal.
-void AppendReal(std::string& line, long double value, int width, int decimals);
+void AppendReal(LineBuffer& line, long double value, int width, int decimals);
 std::string RealField(long double value, int width, int decimals);

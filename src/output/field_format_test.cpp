@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -16,6 +17,50 @@ TEST(IntAndTextFields, RightAlignedAndWrittenInFullWhenLonger) {
   EXPECT_EQ(IntField(1234567, 6), "1234567");
   EXPECT_EQ(TextField("Ins.", 9), "     Ins.");
   EXPECT_EQ(TextField("Anarchy", 3), "Anarchy");
+}
+
+TEST(IntField, EveryDigitCountAndSign) {
+  struct Case {
+    std::int64_t value;
+    int width;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, 3, "  0"},
+      {9, 1, "9"},
+      {10, 0, "10"},
+      {99, 3, " 99"},
+      {100, 3, "100"},
+      {9999, 5, " 9999"},
+      {10000, 5, "10000"},
+      {-10, 3, "-10"},
+      {-100, 3, "-100"},
+      {4294967295, 0, "4294967295"},
+      {4294967296, 0, "4294967296"},
+      {-4294967296, 12, " -4294967296"},
+      {1234567890123456789, 0, "1234567890123456789"},
+      {std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"},
+      {std::numeric_limits<std::int64_t>::max(), 0, "9223372036854775807"},
+      {7, 40, "                                       7"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IntField(c.value, c.width), c.expected) << c.value;
+}
+
+TEST(LineBuffer, FieldsFollowEachOtherAndAReusedLineStartsAfresh) {
+  LineBuffer line;
+  std::string expected;
+  for (int i = 0; i < 100; ++i) {
+    AppendInt(line, i, 4);
+    Append(line, '|');
+    AppendText(line, "ab", 3);
+    AppendReal(line, i / 4.0L, 6, 2);
+    Append(line, "  ");
+    expected += IntField(i, 4) + "|" + TextField("ab", 3) + RealField(i / 4.0L, 6, 2) + "  ";
+  }
+  EXPECT_EQ(Text(line), expected);
+  Clear(line);
+  AppendInt(line, -3, 2);
+  EXPECT_EQ(Text(line), "-3");
 }
 
 TEST(RealField, RoundsTheEighteenDigitFormHalfUp) {
@@ -88,7 +133,8 @@ TEST(RealField, AgreesWithTheCLibrarysEighteenDigits) {
   std::mt19937_64 random(20261222);
   for (int i = 0; i < 200000; ++i) {
     // Every magnitude the listings meet and beyond, and values near halves.
-    long double value = std::ldexp(static_cast<long double>(random()) / 0x1p64L, static_cast<int>(random() % 140) - 70);
+    long double value =
+        std::ldexp(static_cast<long double>(random()) / 0x1p64L, static_cast<int>(random() % 140) - 70);
     if (i % 4 == 0) value = std::round(value * 100) / 100 + 0.005L;
     if (i % 2 == 1) value = -value;
     int decimals = static_cast<int>(random() % 3);
