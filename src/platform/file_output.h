@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Creates (or empties) the file `name` for writing and sets `handle`.
-int CreateOutputFile(const std::string& name, int& handle);
+// Creates (or empties) the file `name` for writing and sets `handle`. A FIFO
+// that nobody reads is a failure (ENXIO), never a wait.
+int CreateOutputFile(const std::string &name, int &handle);
 
 // Writes all of `bytes`, resuming after interruptions.
 int WriteOutputFile(int handle, std::string_view bytes);

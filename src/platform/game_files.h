@@ -9,8 +9,9 @@
 #include <vector>
 
 // Reads at most `maxBytes` bytes from the start of the file `name`, opened
-// read-only. Empty when the file cannot be opened, a read fails or closing
-// fails; otherwise the bytes that arrived (fewer at the end of the file).
+// read-only. Empty when the file cannot be opened, is no regular file (a
+// FIFO, a device, a directory), a read fails or closing fails; otherwise the
+// bytes that arrived (fewer at the end of the file).
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes);
 

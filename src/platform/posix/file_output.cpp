@@ -5,9 +5,18 @@
 
 #include <cerrno>
 
-int CreateOutputFile(const std::string& name, int& handle) {
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+int CreateOutputFile(const std::string &name, int &handle) {
+  // A FIFO without a reader fails at once (ENXIO) instead of blocking the
+  // open; once open, writes wait for a slow reader as for any file.
+  int fd =
+      ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    int error = errno;
+    ::close(fd);
+    return error;
+  }
   handle = fd;
   return 0;
 }

@@ -9,8 +9,15 @@
 
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting (a FIFO would block the open until a writer
+  // came); only a regular file is read, anything else is as good as missing.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   // Grows with what arrives, so a count that promises more than the file
   // holds costs no memory.
   std::vector<std::uint8_t> bytes;
