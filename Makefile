@@ -5,7 +5,8 @@ GAME ?= sample-game
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz
+.PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz \
+	windows test-windows package-windows
 
 all: build
 
@@ -13,7 +14,7 @@ all: build
 # uses: the program alone needs only "build"; the test tools come with the
 # targets that run them.
 deps:
-	@scripts/install-deps build test package bench fuzz
+	@scripts/install-deps build test package bench fuzz windows
 
 configure = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
@@ -83,5 +84,16 @@ fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers starledger-sample-game
 	@FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_SEED=$(FUZZ_SEED) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The Windows console programs, cross-built with mingw-w64 and statically
+# linked: $(WINDOWS_BUILD)/starledger.exe and starledger-sample-game.exe.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) \
+	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+windows:
+	@scripts/install-deps windows
+	@$(WINDOWS_CONFIGURE)
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target starledger starledger-sample-game
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -3,13 +3,11 @@
 // Writes the invented sample game (sample_game.h) into DIR, creating it when
 // missing. Prints nothing on success.
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,8 +56,11 @@ int main(int argc, char** argv) {
     if (*count == '\0' || *end != '\0' || n < 0 || n > kMostRecords) return Usage();
     records = static_cast<int>(n);
   }
-  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
-    std::fprintf(stderr, "starledger-sample-game: cannot create %s: %s\n", dir.c_str(), std::strerror(errno));
+  std::error_code error;
+  std::filesystem::create_directory(dir, error);
+  if (error) {
+    std::fprintf(stderr, "starledger-sample-game: cannot create %s: %s\n", dir.c_str(),
+                 error.message().c_str());
     return 1;
   }
   try {

@@ -1,11 +1,11 @@
 #include "gamedata/spec_loader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -94,7 +94,7 @@ TEST_F(SpecLoaderTest, AnyMissingFileFails) {
 
 TEST_F(SpecLoaderTest, DirectoryInPlaceOfAFileFails) {
   ASSERT_EQ(unlink("engspec.dat"), 0);
-  ASSERT_EQ(mkdir("engspec.dat", 0777), 0);
+  ASSERT_TRUE(std::filesystem::create_directory("engspec.dat"));
   EXPECT_FALSE(LoadSpecFiles(*game));
 }
 

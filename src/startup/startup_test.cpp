@@ -1,11 +1,11 @@
 #include "startup/startup.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <memory>
 #include <string>
@@ -26,8 +26,8 @@ class StartupTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetPlatform();
-    ASSERT_EQ(mkdir(start.c_str(), 0777), 0);
-    ASSERT_EQ(mkdir(gameDir.c_str(), 0777), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(start));
+    ASSERT_TRUE(std::filesystem::create_directory(gameDir));
     inside.emplace(start);
 
     auto written = std::make_unique<Game>();
@@ -45,11 +45,9 @@ class StartupTest : public testing::Test {
   }
   void TearDown() override { ResetPlatform(); }
   int Run() { return RunStarledger(*game, gameDir); }
-  std::string Here() {
-    char* here = get_current_dir_name();
-    std::string path = here;
-    std::free(here);
-    return path;
+  // The same directory, whichever way the system spells its path.
+  bool InStartDirectory() {
+    return std::filesystem::equivalent(std::filesystem::current_path(), start);
   }
   ScratchDir scratch;
   const std::string start = scratch.path + "/start";
@@ -62,14 +60,14 @@ TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
   Fake().keys = Keys("0");  // leaves the report menu of the only player
   EXPECT_EQ(Run(), 0);
   EXPECT_NE(Fake().screen.find("select output : "), std::string::npos);
-  EXPECT_EQ(Here(), start);
+  EXPECT_TRUE(InStartDirectory()) << std::filesystem::current_path();
 }
 
 TEST_F(StartupTest, PlanetNamesMessageEndsInTheStartDirectory) {
   ASSERT_EQ(unlink((gameDir + "/planet.nm").c_str()), 0);
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Fake().screen, kNamesMessage);
-  EXPECT_EQ(Here(), start);
+  EXPECT_TRUE(InStartDirectory()) << std::filesystem::current_path();
 }
 
 TEST_F(StartupTest, SpecMessageWithoutAnythingElse) {

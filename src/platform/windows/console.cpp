@@ -1,0 +1,321 @@
+// The console on Windows: keys from the console's key events, typed lines
+// edited by the program itself (the console's own line input is off), text
+// written as UTF-16 so code page 437 bytes show as their characters whatever
+// the console's code page, screen control through the console's own calls.
+// Standard input that is no console gives its bytes as keys and its lines as
+// typed lines; standard output that is no console gets the bytes unchanged.
+#include "platform/console.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/io_result.h"
+#include "platform/key.h"
+#include "platform/line_editor.h"
+#include "platform/windows/error_numbers.h"
+
+namespace {
+
+constexpr int kUnknownBottomRow = 24;
+
+struct ConsoleState {
+  HANDLE keyboard = INVALID_HANDLE_VALUE;
+  HANDLE screen = INVALID_HANDLE_VALUE;
+  bool keyboardIsConsole = false;
+  bool screenIsConsole = false;
+  DWORD savedInputMode = 0;
+  DWORD savedOutputMode = 0;
+  WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+  std::string unread;       // bytes read from standard input that is no console, not yet taken
+  std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
+  bool atLineStart = true;  // the last text written ended a line
+};
+
+ConsoleState console;
+// The console control handler runs on a thread of its own: these say what it
+// has to put back.
+volatile LONG attributeSet = 0;
+volatile LONG modesSaved = 0;
+
+int LastError() { return ErrnoOfWindowsError(GetLastError()); }
+
+int WriteBytes(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+      return LastError();
+    if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
+    bytes.remove_prefix(written);
+  }
+  return 0;
+}
+
+int WriteCharacters(const std::wstring& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    DWORD written = 0;
+    if (!WriteConsoleW(console.screen, text.data() + start, static_cast<DWORD>(text.size() - start),
+                       &written, nullptr))
+      return LastError();
+    if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
+    start += written;
+  }
+  return 0;
+}
+
+std::wstring Cp437ToUtf16(std::string_view text) {
+  std::wstring wide;
+  wide.reserve(text.size());
+  for (char byte : text)
+    wide.push_back(static_cast<wchar_t>(Cp437Character(static_cast<unsigned char>(byte))));
+  return wide;
+}
+
+// Writes `text` under the pending-error rule.
+void Show(std::string_view text) {
+  if (PendingIoError() != 0 || text.empty()) return;
+  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+}
+
+void SetAttributes(WORD attributes) {
+  if (PendingIoError() != 0 || !console.screenIsConsole) return;
+  if (!SetConsoleTextAttribute(console.screen, attributes)) SetIoError(LastError());
+}
+
+[[noreturn]] void EndOfInput() {
+  ConsoleWriteReport("end of input\r\n");
+  ExitProgram(1);
+}
+
+// Ctrl-C, Ctrl-Break, closing the window, logoff and shutdown end the program
+// with the console as it was found, and the exit code Windows gives Ctrl-C.
+BOOL WINAPI OnConsoleControl(DWORD) {
+  ConsoleRestore();
+  ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
+bool IsModifierOnly(WORD virtualKey) {
+  switch (virtualKey) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+    case VK_LWIN:
+    case VK_RWIN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The number pad's keys pressed with Alt held make up a character code; the
+// character arrives as Alt is let go.
+bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
+  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
+  constexpr WORD kNumberPadFirst = 0x47, kNumberPadLast = 0x52;  // 7 ... 0 and the point
+  return (event.dwControlKeyState & kAlt) != 0 && (event.dwControlKeyState & ENHANCED_KEY) == 0 &&
+         event.wVirtualScanCode >= kNumberPadFirst && event.wVirtualScanCode <= kNumberPadLast;
+}
+
+// The key of a console key event, if it is one: a character as its code page
+// 437 byte; any other key but a lone modifier special, with its scan code.
+bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
+  wchar_t character = event.uChar.UnicodeChar;
+  bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
+  if (!event.bKeyDown && !composed) return false;
+  if (character != 0) {
+    unsigned char byte =
+        character < 0x80 ? static_cast<unsigned char>(character) : Cp437Byte(character);
+    if (byte == 0) return false;  // no code page 437 character
+    key = {false, byte};
+    return true;
+  }
+  if (IsModifierOnly(event.wVirtualKeyCode) || event.wVirtualScanCode == 0 ||
+      ComposesCharacter(event))
+    return false;
+  key = {true, event.wVirtualScanCode};
+  return true;
+}
+
+void ReadConsoleKeys() {
+  while (console.pending.empty()) {
+    INPUT_RECORD records[32];
+    DWORD count = 0;
+    if (!ReadConsoleInputW(console.keyboard, records, 32, &count)) FatalIoError(LastError());
+    for (DWORD i = 0; i < count; ++i) {
+      if (records[i].EventType != KEY_EVENT) continue;
+      const KEY_EVENT_RECORD& event = records[i].Event.KeyEvent;
+      Key key;
+      if (!KeyOfEvent(event, key)) continue;
+      for (WORD n = 0; n < (event.wRepeatCount == 0 ? 1 : event.wRepeatCount); ++n)
+        console.pending.push_back(key);
+    }
+  }
+}
+
+// Reads what standard input has into `unread`; false at its end.
+bool ReadPipedBytes() {
+  char bytes[256];
+  DWORD count = 0;
+  if (!ReadFile(console.keyboard, bytes, sizeof bytes, &count, nullptr)) {
+    DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
+    FatalIoError(ErrnoOfWindowsError(error));
+  }
+  if (count == 0) return false;
+  console.unread.append(bytes, count);
+  return true;
+}
+
+Key NextKey() {
+  if (console.keyboardIsConsole) {
+    ReadConsoleKeys();
+    Key key = console.pending.front();
+    console.pending.pop_front();
+    return key;
+  }
+  if (console.unread.empty() && !ReadPipedBytes()) EndOfInput();
+  Key key{false, static_cast<unsigned char>(console.unread.front())};
+  console.unread.erase(0, 1);
+  return key;
+}
+
+// A line of input that is no console: its bytes up to LF, a CR before the LF
+// dropped. A last line without LF still counts.
+std::string TakePipedLine(std::size_t maxChars, bool echo) {
+  std::string line;
+  for (;;) {
+    if (console.unread.empty() && !ReadPipedBytes()) {
+      if (line.empty()) EndOfInput();
+      break;
+    }
+    char c = console.unread.front();
+    console.unread.erase(0, 1);
+    if (c == '\n') break;
+    line.push_back(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > maxChars) line.resize(maxChars);
+  if (echo) Show(line);
+  Show("\r\n");
+  return line;
+}
+
+std::string TakeLine(std::size_t maxChars, bool echo) {
+  if (PendingIoError() != 0) return {};
+  if (!console.keyboardIsConsole) return TakePipedLine(maxChars, echo);
+  LineEditor editor;
+  editor.maxChars = maxChars;
+  editor.echo = echo;
+  while (!editor.done) Show(EditLine(editor, NextKey()));
+  return editor.text;
+}
+
+}  // namespace
+
+void ConsoleInit() {
+  console.keyboard = GetStdHandle(STD_INPUT_HANDLE);
+  console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  console.keyboardIsConsole = GetConsoleMode(console.keyboard, &console.savedInputMode) != 0;
+  console.screenIsConsole = GetConsoleMode(console.screen, &console.savedOutputMode) != 0;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (console.screenIsConsole && GetConsoleScreenBufferInfo(console.screen, &info))
+    console.normalAttributes = info.wAttributes;
+  SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+  if (console.keyboardIsConsole) {
+    // Single keys as key events: no line input, no echo, no terminal
+    // sequences, no mouse; Ctrl-C stays a signal, handled above. Quick edit
+    // and insert stay as the user set them.
+    DWORD kept = console.savedInputMode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE);
+    SetConsoleMode(console.keyboard, ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS | kept);
+  }
+  if (console.screenIsConsole) {
+    // CR and LF move the cursor, no byte is taken as a terminal sequence.
+    SetConsoleMode(console.screen, ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT);
+  }
+  InterlockedExchange(&modesSaved, 1);
+}
+
+void ConsoleRestore() {
+  if (InterlockedExchange(&attributeSet, 0) != 0 && console.screenIsConsole)
+    SetConsoleTextAttribute(console.screen, console.normalAttributes);
+  // The shell's prompt then starts a line of its own, not after ours.
+  if (!console.atLineStart && console.screenIsConsole) {
+    console.atLineStart = true;
+    WriteCharacters(L"\r\n");
+  }
+  if (InterlockedExchange(&modesSaved, 0) == 0) return;
+  if (console.keyboardIsConsole) SetConsoleMode(console.keyboard, console.savedInputMode);
+  if (console.screenIsConsole) SetConsoleMode(console.screen, console.savedOutputMode);
+}
+
+void ConsoleExit(int status) { std::_Exit(status); }
+
+int ConsoleWriteBytes(std::string_view text) {
+  if (text.empty()) return 0;
+  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
+                                      : WriteBytes(console.screen, text);
+  if (error == 0) console.atLineStart = text.back() == '\n';
+  return error;
+}
+
+void ConsoleWriteReport(std::string_view line) {
+  // The report is a line of its own, even after a prompt.
+  if (!console.atLineStart) ConsoleWriteBytes("\r\n");
+  ConsoleWriteBytes(line);
+}
+
+Key ReadKey() { return NextKey(); }
+
+std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+
+std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+
+void ClearScreen() {
+  if (PendingIoError() != 0 || !console.screenIsConsole) return;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(console.screen, &info)) {
+    SetIoError(LastError());
+    return;
+  }
+  DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  COORD home = {0, 0};
+  DWORD done = 0;
+  if (!FillConsoleOutputCharacterW(console.screen, L' ', cells, home, &done) ||
+      !FillConsoleOutputAttribute(console.screen, info.wAttributes, cells, home, &done) ||
+      !SetConsoleCursorPosition(console.screen, home)) {
+    SetIoError(LastError());
+    return;
+  }
+  console.atLineStart = true;
+}
+
+void HighIntensity() {
+  SetAttributes(console.normalAttributes | FOREGROUND_INTENSITY);
+  InterlockedExchange(&attributeSet, console.screenIsConsole ? 1 : 0);
+}
+
+void LowIntensity() {
+  SetAttributes(console.normalAttributes & ~FOREGROUND_INTENSITY);
+  InterlockedExchange(&attributeSet, console.screenIsConsole ? 1 : 0);
+}
+
+void NormalAttribute() {
+  SetAttributes(console.normalAttributes);
+  InterlockedExchange(&attributeSet, 0);
+}
+
+int ScreenBottomRow() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (console.screenIsConsole && GetConsoleScreenBufferInfo(console.screen, &info) &&
+      info.srWindow.Bottom > info.srWindow.Top)
+    return info.srWindow.Bottom - info.srWindow.Top;
+  return kUnknownBottomRow;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Windows error codes as the C runtime's errno numbers, so "I/O error N !" and
+// the fatal I/O error report read as on Unix for the errors both systems have
+// (their numbers and texts agree up to ERANGE). Where Unix has a number of its
+// own (a name too long, say), the C runtime's mapping is kept.
+
+int ErrnoOfWindowsError(unsigned long windowsError);

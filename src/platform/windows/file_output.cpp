@@ -1,0 +1,52 @@
+// Report files on Windows: made with CreateFileA so the errors are the
+// system's own, mapped to the errno numbers reported on every system; kept as
+// C runtime descriptors and written with WriteFile, so the bytes reach the
+// file exactly (no text-mode line ends).
+#include "platform/file_output.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/windows/error_numbers.h"
+
+int CreateOutputFile(const std::string& name, int& handle) {
+  DWORD attributes = GetFileAttributesA(name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return EISDIR;
+  // Opened or made, then emptied, as O_CREAT | O_TRUNC does: CREATE_ALWAYS
+  // would refuse a hidden file. A device (NUL, a printer port) has no end to set.
+  HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return ErrnoOfWindowsError(GetLastError());
+  if (GetFileType(file) == FILE_TYPE_DISK && !SetEndOfFile(file)) {
+    int error = ErrnoOfWindowsError(GetLastError());
+    CloseHandle(file);
+    return error;
+  }
+  int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(file);
+    return EMFILE;
+  }
+  handle = fd;
+  return 0;
+}
+
+int WriteOutputFile(int handle, std::string_view bytes) {
+  auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+  while (!bytes.empty()) {
+    DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr))
+      return ErrnoOfWindowsError(GetLastError());
+    if (written == 0) return EIO;
+    bytes.remove_prefix(written);
+  }
+  return 0;
+}
+
+int CloseOutputFile(int handle) { return ::_close(handle) != 0 ? EIO : 0; }

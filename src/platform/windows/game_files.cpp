@@ -1,0 +1,52 @@
+// Game files on Windows: opened read-only and in binary through the C
+// runtime's descriptors; names in the ANSI code page, as typed.
+#include "platform/game_files.h"
+
+#include <direct.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
+                                                      std::size_t maxBytes) {
+  int fd = ::_open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  if (fd < 0) return std::nullopt;
+  // Grows with what arrives, so a count that promises more than the file
+  // holds costs no memory.
+  std::vector<std::uint8_t> bytes;
+  std::size_t got = 0;
+  bool failed = false;
+  while (got < maxBytes) {
+    std::size_t chunk = std::min<std::size_t>(maxBytes - got, 64 * 1024);
+    bytes.resize(got + chunk);
+    int n = ::_read(fd, bytes.data() + got, static_cast<unsigned>(chunk));
+    if (n < 0) {
+      failed = true;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+    if (n == 0) break;
+  }
+  if (::_close(fd) != 0) failed = true;
+  if (failed) return std::nullopt;
+  bytes.resize(got);
+  return bytes;
+}
+
+bool IsRegularFile(const std::string& name) {
+  struct _stat64 info {};
+  return ::_stat64(name.c_str(), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
+}
+
+// _chdir also makes the drive of `path` the current drive.
+int EnterDirectory(const std::string& path) { return ::_chdir(path.c_str()) == 0 ? 0 : errno; }
+
+std::string CurrentDirectory() {
+  std::string path(4096, '\0');
+  if (::_getcwd(path.data(), static_cast<int>(path.size())) == nullptr) return {};
+  path.resize(path.find('\0'));
+  return path;
+}
