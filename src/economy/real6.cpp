@@ -1,6 +1,8 @@
 #include "economy/real6.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "economy/numeric_rules.h"
 
@@ -8,6 +10,40 @@ namespace {
 constexpr int kSignificantBits = 40;
 constexpr int kSmallestExponent = -128;  // 2^-128, the smallest positive value
 }  // namespace
+
+#if LDBL_MANT_DIG == 64
+
+// On the x87 format the rounding is done on the stored bits: a 64-bit
+// significand with its leading bit, then the sign and 15 exponent bits (bias
+// 16383). The listings round thousands of values, and the frexp and two
+// ldexp calls of the general form below were most of the cost.
+Real6 RoundToReal6(Extended x) {
+  if (!std::isfinite(x) || x == 0) return x;
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+              sizeof signAndExponent);
+  // The leading bit is worth 2^exponent (subnormals lie far below 2^-128).
+  int exponent = (signAndExponent & 0x7fff) - 16383;
+  if (exponent < kSmallestExponent) return 0;
+  constexpr int kDropped = 64 - kSignificantBits;
+  std::uint64_t rounded = significand + (std::uint64_t{1} << (kDropped - 1));
+  if (rounded < significand) {
+    // All kept bits were ones: the carry makes the value the next power of two.
+    rounded = std::uint64_t{1} << 63;
+    ++signAndExponent;
+  } else {
+    rounded &= ~((std::uint64_t{1} << kDropped) - 1);
+  }
+  Extended result = 0;
+  std::memcpy(&result, &rounded, sizeof rounded);
+  std::memcpy(reinterpret_cast<unsigned char*>(&result) + sizeof rounded, &signAndExponent,
+              sizeof signAndExponent);
+  return result;
+}
+
+#else
 
 Real6 RoundToReal6(Extended x) {
   if (!std::isfinite(x) || x == 0) return x;
@@ -24,3 +60,5 @@ Real6 RoundToReal6(Extended x) {
   Extended magnitude = std::ldexp(kept, exponent - kSignificantBits);
   return x < 0 ? -magnitude : magnitude;
 }
+
+#endif

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 Extended Pow2(int exponent) { return std::ldexp(Extended{1}, exponent); }
@@ -52,5 +53,31 @@ TEST(RoundToReal6, NonFiniteValuesComeBackUnchanged) {
   EXPECT_EQ(RoundToReal6(kInf), kInf);
   EXPECT_EQ(RoundToReal6(-kInf), -kInf);
   EXPECT_TRUE(std::isnan(RoundToReal6(std::numeric_limits<Extended>::quiet_NaN())));
+}
+// The rounding in the general form, on the value rather than its bits.
+Extended ReferenceRound(Extended x) {
+  int exponent = 0;
+  Extended fraction = std::frexp(std::fabs(x), &exponent);
+  if (x == 0 || exponent - 1 < -128) return x == 0 ? x : 0;
+  Extended scaled = std::ldexp(fraction, 40);
+  Extended kept = std::floor(scaled);
+  if (scaled - kept >= Extended{0.5}) kept += 1;
+  Extended magnitude = std::ldexp(kept, exponent - 40);
+  return x < 0 ? -magnitude : magnitude;
+}
+
+TEST(RoundToReal6, AgreesWithTheRoundingOfTheValue) {
+  std::mt19937_64 random(20261223);
+  for (int i = 0; i < 1000000; ++i) {
+    // Random significands, many of them at or next to a tie at bit 41 or with
+    // all kept bits ones, over the exponents met and the edges of the range.
+    std::uint64_t bits = random() | std::uint64_t{1} << 63;
+    if (i % 4 == 1) bits = (bits & ~((std::uint64_t{1} << 24) - 1)) | std::uint64_t{1} << 23;
+    if (i % 4 == 2) bits |= ~std::uint64_t{0} << 23;
+    if (i % 8 == 3) bits += random() % 3 - 1;
+    Extended value = std::ldexp(static_cast<Extended>(bits), static_cast<int>(random() % 300) - 200);
+    if (i % 2 == 1) value = -value;
+    ASSERT_EQ(RoundToReal6(value), ReferenceRound(value)) << static_cast<double>(value);
+  }
 }
 }  // namespace
