@@ -6,19 +6,14 @@
 #include "gamedata/spec_loader.h"
 #include "output/printer_port.h"
 #include "platform/game_files.h"
-#include "platform/io_result.h"
 #include "platform/text_stream.h"
 #include "startup/player_menu.h"
-
-namespace {
-constexpr std::size_t kMaxDirLength = 80;
-}
 
 int RunStarledger(Game& game, const std::string& gameArgument) {
   OpenPrinterPort();
   game.firstArgument = gameArgument;
-  std::string gameDir = game.firstArgument.substr(0, kMaxDirLength);
-  // The start directory is kept whole: a cut path could not be changed back to.
+  // Both directories are kept whole: a cut path names another directory.
+  std::string gameDir = game.firstArgument;
   std::string startDir = CurrentDirectory();
   if (gameDir.empty()) gameDir = startDir;
 
@@ -43,6 +38,8 @@ int RunStarledger(Game& game, const std::string& gameArgument) {
     CheckedWriteLine(Console(), "planet.nm not found in .");
     status = 1;
   }
-  if (int error = EnterDirectory(startDir); error != 0) FatalIoError(error);
+  // The current directory does not outlive the process: a start directory
+  // that went away is no failure of the user's, whose status stands.
+  EnterDirectory(startDir);
   return status;
 }

@@ -63,6 +63,13 @@ TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
   EXPECT_TRUE(InStartDirectory()) << std::filesystem::current_path();
 }
 
+TEST_F(StartupTest, AStartDirectoryThatWentAwayLeavesTheUsersStatus) {
+  Fake().keys = Keys("0");
+  ASSERT_EQ(rmdir(start.c_str()), 0);  // the current directory, removed under the program
+  // Run in a child: were the failed change back fatal, it would end the test program.
+  EXPECT_EXIT(std::_Exit(Run()), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(StartupTest, PlanetNamesMessageEndsInTheStartDirectory) {
   ASSERT_EQ(unlink((gameDir + "/planet.nm").c_str()), 0);
   EXPECT_EQ(Run(), 1);

@@ -156,26 +156,36 @@ class StartupTest(GameDirTestCase):
 
     # --- the first argument ---
 
-    def test_only_the_first_80_characters_of_the_argument_are_used(self):
-        # A game directory whose path is exactly 80 characters long.
+    def test_a_long_game_directory_is_kept_whole(self):
+        # A game at a 98-character path, beside an empty directory named by its
+        # first 80 characters: the whole argument is the game directory.
         base = self.path("g")
-        path = base + "x" * (80 - len(base))
-        self.assertEqual(len(path), 80)
+        path = base + "x" * (98 - len(base))
+        self.assertEqual(len(path), 98)
         make_sample_game(path)
-        # Beyond 80 characters the argument would name nothing: only the cut
-        # reaches the game.
-        self.assertEqual(self.reaches_player_menu([path + "/missing/part"], cwd=self.start), 0)
-
-        # Cut to 80 characters, the path of a game at 81 characters names the
-        # empty directory beside it.
-        os.rename(path, path + "y")
-        os.mkdir(path)
-        status, _ = self.ends_with_message([path + "y"], self.start, SPEC_MESSAGE)
+        os.mkdir(path[:80])
+        self.assertEqual(self.reaches_player_menu([path], cwd=self.start), 0)
+        # Nothing is read from the directory of the first 80 characters.
+        make_sample_game(path[:80])
+        os.remove(os.path.join(path, "planet.nm"))
+        status, _ = self.ends_with_message([path], self.start, NAMES_MESSAGE)
         self.assertEqual(status, 1)
 
     def test_only_the_first_argument_counts(self):
         self.assertEqual(self.reaches_player_menu([self.game, self.path("no-such-game")],
                                                   cwd=self.start), 0)
+
+    # --- the end ---
+
+    def test_start_directory_removed_while_running(self):
+        # The final change back cannot be made; the user's 0 still ends the
+        # program as an orderly end.
+        s = Session([self.game], cwd=self.start)
+        s.expect(MENU_PROMPT)
+        os.rmdir(self.start)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertNotIn(b"Runtime error", s.output)
 
 
 class SinglePlayerStartupTest(GameDirTestCase):
