@@ -65,5 +65,9 @@ void AnalysisReport(Game& game) {
   }
   if (choice == 'F' && file.kind == StreamKind::File) ReportClose(io, file);
 
-  if (io.failed) WriteLine(Console(), "i/o problem !");
+  if (io.failed) {
+    WriteLine(Console(), "i/o problem !");
+    // The menu clears the screen next: the line must be read first.
+    WaitKeyAtTerminal();
+  }
 }

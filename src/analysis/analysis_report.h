@@ -10,5 +10,6 @@ struct Game;
 AnalysisTotals ComputeAnalysisTotals(const Game& game);
 
 // Asks for the output, runs the passes and writes the page. Never ends the
-// program on an I/O error: it writes "i/o problem !" at its end instead.
+// program on an I/O error: it writes "i/o problem !" at its end instead and,
+// at a terminal, waits for a key so that the line is seen.
 void AnalysisReport(Game& game);

@@ -282,6 +282,26 @@ TEST_F(AnalysisReportTest, FullDiskEndsInIoProblem) {
   EXPECT_EQ(PendingIoError(), 0);
 }
 
+// The menu clears the screen after the run: at a terminal "i/o problem !"
+// stays until a key; scripted keys all reach the menu.
+TEST_F(AnalysisReportTest, IoProblemWaitsForAKeyOnlyAtATerminal) {
+  struct Case {
+    bool typed;
+    std::string name;
+    std::size_t keysLeft;
+  };
+  const std::string good = dir + "/a";
+  const std::string bad = "/nonexistent-starledger/a.txt";
+  for (const Case& c : {Case{true, bad, 1}, Case{false, bad, 2}, Case{true, good, 2}}) {
+    ResetPlatform();
+    Fake().keysAreTyped = c.typed;
+    Fake().keys = {CharacterKey('f'), SpecialKey(72), CharacterKey('1')};
+    Fake().lines = {c.name};
+    AnalysisReport(*game);
+    EXPECT_EQ(Fake().keys.size(), c.keysLeft) << c.typed << " " << c.name;
+  }
+}
+
 TEST_F(AnalysisReportTest, FailingConsoleDropsTheRunsOutputButStillWaitsForTheKey) {
   Fake().consoleWriteError = EIO;
   Fake().keys = Keys("sq");

@@ -3,3 +3,7 @@
 #include "platform/console.h"
 
 void WaitKey() { ReadKey(); }
+
+void WaitKeyAtTerminal() {
+  if (KeysAreTyped()) WaitKey();
+}

@@ -42,6 +42,10 @@ std::string ReadLine(std::size_t maxChars);
 // As ReadLine, but nothing of the entry is shown.
 std::string ReadPassword(std::size_t maxChars);
 
+// Whether keys are typed at a terminal; false when they come from a pipe or
+// a file, where nobody waits to read the screen.
+bool KeysAreTyped();
+
 void ClearScreen();
 void HighIntensity();
 void LowIntensity();

@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 import pexpect
+import pyte
 
 STARLEDGER = os.environ.get("STARLEDGER", os.path.abspath("../../build/starledger"))
 SAMPLE_GAME_MAKER = os.environ.get(
@@ -48,6 +49,7 @@ class Session:
         self.child = pexpect.spawn(program or STARLEDGER, list(args), cwd=cwd, env=full_env,
                                    dimensions=(rows, cols), timeout=timeout,
                                    encoding=None)
+        self.rows, self.cols = rows, cols
         self.output = b""
 
     def expect(self, text):
@@ -56,6 +58,21 @@ class Session:
         self.child.expect_exact(pattern)
         self.output += self.child.before + self.child.after
         return self.child.before
+
+    def screen(self, quiet=0.5):
+        """The lines the terminal shows once the program has written nothing
+        for `quiet` seconds, rendered by a terminal emulator (trailing blanks
+        dropped). What arrived stays for the next expect."""
+        pending = self.child.buffer
+        while True:
+            try:
+                pending += self.child.read_nonblocking(65536, timeout=quiet)
+            except (pexpect.TIMEOUT, pexpect.EOF):
+                break
+        self.child.buffer = pending
+        terminal = pyte.Screen(self.cols, self.rows)
+        pyte.ByteStream(terminal).feed(self.output + pending)
+        return [line.rstrip() for line in terminal.display]
 
     def send(self, keys):
         self.child.send(keys)

@@ -1,12 +1,13 @@
 """The analysis report (key 7 of the report menu), end to end."""
 import os
 import struct
+import subprocess
 import unittest
 
 import pexpect
 
 from game_files import planet_record, record_file, write_game
-from harness import GameDirTestCase, Session, make_sample_game
+from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game, session_env
 from printer_fixture import start_print_service
 
 REPORT_MENU = "8... init printer ( $1b $4d $1b $0f) "
@@ -168,6 +169,23 @@ class AnalysisTestCase(GameDirTestCase):
         s.expect(REPORT_MENU)
         return screen_text(s.output.split(PROMPT.encode())[-1])
 
+    def failed_report_to_file(self, s, name):
+        """As report_to_file for a name that cannot take the page: the line
+        "i/o problem !" stays on the screen, below the typed name, until a key
+        is pressed (a special key counts as one); then the menu is drawn."""
+        s.send("7")
+        s.expect(PROMPT)
+        s.send("f")
+        s.expect("Name:")
+        s.sendline(name)
+        s.expect(IO_PROBLEM)
+        lines = [line for line in s.screen() if line]
+        # The menu was not drawn again: its clear screen would have taken these.
+        self.assertEqual(lines[-2:], ["Name:" + name, IO_PROBLEM])
+        s.send("\x1b[A")
+        s.expect(REPORT_MENU)
+        return screen_text(s.output.split(PROMPT.encode())[-1])
+
     def leave(self, s):
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
@@ -209,7 +227,7 @@ class SmallEmpireTest(AnalysisTestCase):
 
     def test_missing_directory_gives_io_problem_and_the_menu(self):
         s = self.start()
-        shown = self.report_to_file(s, "nowhere/page.txt")
+        shown = self.failed_report_to_file(s, "nowhere/page.txt")
         # Nothing of the page, not even its empty line, before the message.
         self.assertIn(b"Name:nowhere/page.txt\r\n" + IO_PROBLEM.encode() + b"\r\n", shown)
         self.assertNotIn(b"Turn", shown)
@@ -218,12 +236,21 @@ class SmallEmpireTest(AnalysisTestCase):
 
     def test_full_disk_gives_io_problem_and_the_menu(self):
         s = self.start()
-        shown = self.report_to_file(s, "/dev/full")
+        shown = self.failed_report_to_file(s, "/dev/full")
         self.assertIn(b"Name:/dev/full\r\n\r\n" + IO_PROBLEM.encode() + b"\r\n", shown)
         # The program goes on: a second report to a good file works.
         shown = self.report_to_file(s, "again.txt")
         self.assertNotIn(IO_PROBLEM.encode(), shown)
         self.leave(s)
+        self.assertEqual(self.read_bytes("again.txt"), SMALL_EMPIRE_PAGE)
+
+    def test_piped_keys_go_on_at_once_after_io_problem(self):
+        # No key wait where nobody reads the screen: the next key is the menu's.
+        keys = b"7fnowhere/page.txt\n" b"7fagain.txt\n" b"0"
+        result = subprocess.run([STARLEDGER, self.dir], input=keys, stdout=subprocess.PIPE,
+                                env=session_env(), timeout=20)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.count(IO_PROBLEM.encode()), 1)
         self.assertEqual(self.read_bytes("again.txt"), SMALL_EMPIRE_PAGE)
 
 

@@ -262,6 +262,7 @@ class AnalysisToPrinterTest(PrinterTestCase):
         s.expect(ANALYSIS_PROMPT)
         s.send("p")
         s.expect("i/o problem !")
+        s.send(" ")  # the line stays until a key is pressed
         s.expect(REPORT_MENU)
         self.printer.on()
         s.send("8")

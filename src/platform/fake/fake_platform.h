@@ -13,6 +13,7 @@
 struct FakePlatform {
   std::deque<Key> keys;            // ReadKey takes from the front
   std::deque<std::string> lines;   // ReadLine / ReadPassword take from the front
+  bool keysAreTyped = false;       // KeysAreTyped: a terminal rather than a pipe
   std::string screen;              // everything written to the console, with markers
                                    // "<clear>", "<high>", "<low>", "<normal>"
   int consoleWriteError = 0;       // when not 0, console writes fail with it

@@ -221,6 +221,8 @@ std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 
+bool KeysAreTyped() { return console.keyboardIsTerminal; }
+
 void ClearScreen() {
   WriteControl(console.screen.clear);
   if (PendingIoError() == 0) ForgetScreen(console.screen.clear);

@@ -278,6 +278,8 @@ std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 
+bool KeysAreTyped() { return console.keyboardIsConsole; }
+
 void ClearScreen() {
   if (PendingIoError() != 0 || !console.screenIsConsole) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
