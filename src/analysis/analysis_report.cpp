@@ -9,9 +9,9 @@
 #include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
 #include "gamedata/game.h"
-#include "output/printer_port.h"
 #include "output/wait_key.h"
 #include "output/yes_no.h"
+#include "platform/printer.h"
 #include "platform/text_stream.h"
 
 namespace {
@@ -35,21 +35,18 @@ void AnalysisReport(Game& game) {
   const char choice = ReadChoiceKey("PFS");
   ReportWriteLine(io, Console());
 
-  TextStream file;
+  // "P" and "F": the page's own stream, a print job or the named file.
+  TextStream page;
   TextStream* output = &Console();
-  TextStream& printer = PrinterPort();
-  const bool printerWasRaw = printer.rawPrinter;
   if (choice == 'P') {
-    // The page is text for the print service; the initialisation sequence
-    // that shares printerPort goes raw.
-    printer.rawPrinter = false;
-    output = &printer;
+    OpenPrinterStream(page, PrintJobKind::Text);
+    output = &page;
   }
   if (choice == 'F') {
     ReportWrite(io, Console(), "Name:");
     std::string name = ReportReadLine(io, kFileNameLength);
-    ReportCreateFile(io, file, name);
-    output = &file;
+    ReportCreateFile(io, page, name);
+    output = &page;
   }
 
   AnalysisTotals totals = ComputeAnalysisTotals(game);
@@ -58,12 +55,9 @@ void AnalysisReport(Game& game) {
   WriteAnalysis(io, *output, game.genData.turnNumber(), totals);
 
   if (choice == 'S') WaitKey();
-  if (choice == 'P') {
-    // The page goes to the printer as one job; printerPort itself stays open.
-    ReportFlush(io, printer);
-    printer.rawPrinter = printerWasRaw;
-  }
-  if (choice == 'F' && file.kind == StreamKind::File) ReportClose(io, file);
+  // The printer gets the page as one job; a file that could not be created
+  // has nothing to close.
+  if (page.kind != StreamKind::Closed) ReportClose(io, page);
 
   if (io.failed) {
     WriteLine(Console(), "i/o problem !");

@@ -17,7 +17,6 @@
 #include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
 #include "gamedata/game.h"
-#include "output/printer_port.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
@@ -187,10 +186,7 @@ std::string FileText(const std::string& path) {
 
 class AnalysisReportTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetPlatform();
-    OpenPrinterPort();
-  }
+  void SetUp() override { ResetPlatform(); }
   std::unique_ptr<Game> game = SmallEmpire();
   ScratchDir scratch;  // its path has 27 characters
   const std::string dir = scratch.path;
@@ -236,8 +232,7 @@ TEST_F(AnalysisReportTest, ToThePrinterAsOneTextJob) {
   AnalysisReport(*game);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, kSmallEmpirePage);
-  EXPECT_FALSE(Fake().printerJobs[0].raw);
-  EXPECT_TRUE(PrinterPort().rawPrinter);  // the initialisation sequence stays raw
+  EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Text);
   EXPECT_EQ(Fake().screen, kPrompt + "\r\n");
 }
 

@@ -37,12 +37,6 @@ void ReportCreateFile(ReportIo& io, TextStream& stream, const std::string& name)
   TakeResult(io);
 }
 
-void ReportFlush(ReportIo& io, TextStream& stream) {
-  if (io.failed) return;
-  Flush(stream);
-  TakeResult(io);
-}
-
 void ReportClose(ReportIo& io, TextStream& stream) {
   if (io.failed) stream.buffer.clear();
   Close(stream);

@@ -24,9 +24,7 @@ std::string ReportReadLine(ReportIo& io, std::size_t maxChars);
 // or when `failed` is already set.
 void ReportCreateFile(ReportIo& io, TextStream& stream, const std::string& name);
 
-// Pushes out what the stream collected (the printer's page as one job).
-void ReportFlush(ReportIo& io, TextStream& stream);
-
-// Closes a created file, also after a failure; what it still holds is
-// dropped while `failed` is set.
+// Closes the page's stream, also after a failure: a created file, or a print
+// job, which is submitted. What the stream still holds is dropped while
+// `failed` is set.
 void ReportClose(ReportIo& io, TextStream& stream);

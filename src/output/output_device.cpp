@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "output/printer_off.h"
 #include "output/yes_no.h"
 #include "platform/console.h"
 #include "platform/io_result.h"
@@ -12,12 +13,10 @@ namespace {
 constexpr std::size_t kFileNameLength = 79;
 
 OutputDevice OpenPrinter(ReportSink& sink) {
-  OpenPrinterStream(sink.stream, /*raw=*/false);
+  OpenPrinterStream(sink.stream, PrintJobKind::Text);
   WriteLine(sink.stream);  // the probe line: a printer that is off fails here
-  if (TakeIoResult() == 0) return OutputDevice::Printer;
-  WriteLine(Console(), "I/O error ! (printer may be turned off)");
-  WriteLine(Console(), "Proceed ?");
-  if (!AskYesNo()) ExitProgram(0);
+  // After "Y" the listing goes to the printer all the same.
+  PrinterWorkedOrProceed();
   return OutputDevice::Printer;
 }
 

@@ -47,7 +47,7 @@ TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
   Close(sink.stream);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "\r\nrow\r\n");
-  EXPECT_FALSE(Fake().printerJobs[0].raw);
+  EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Text);
 }
 
 TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {

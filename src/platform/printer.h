@@ -9,6 +9,10 @@
 // Bounded in time; never waits without end.
 bool PrinterReady();
 
-// Submits `bytes` as one job: raw (unchanged to the printer) or as plain
-// text. Returns 0 or an errno value (EIO for a printer that is off).
-int PrinterSubmit(std::string_view bytes, bool raw);
+// What a job holds: bytes that reach the printer unchanged (control
+// sequences), or plain text that the destination may render.
+enum class PrintJobKind { Raw, Text };
+
+// Submits `bytes` as one job of `kind`. Returns 0 or an errno value (EIO for
+// a printer that is off).
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind);

@@ -27,7 +27,7 @@ void WriteFileBuffer(TextStream& stream) {
 
 void SubmitPrinterJob(TextStream& stream) {
   if (stream.buffer.empty()) return;
-  int error = PrinterSubmit(stream.buffer, stream.rawPrinter);
+  int error = PrinterSubmit(stream.buffer, stream.printJob);
   stream.buffer.clear();
   stream.printerChecked = false;
   if (error != 0) SetIoError(error);
@@ -92,9 +92,9 @@ void OpenConsoleStream(TextStream& stream) {
   stream = StreamOf(StreamKind::Console);
 }
 
-void OpenPrinterStream(TextStream& stream, bool raw) {
+void OpenPrinterStream(TextStream& stream, PrintJobKind kind) {
   stream = StreamOf(StreamKind::Printer);
-  stream.rawPrinter = raw;
+  stream.printJob = kind;
 }
 
 void CreateTextFile(TextStream& stream, const std::string& name) {

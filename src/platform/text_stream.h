@@ -2,20 +2,23 @@
 // Text streams: the console, a listing's screen stream, report files, the
 // printer, and memory (tests, benchmarks). Text is 8-bit bytes; lines end with
 // CR LF. Every operation does nothing while an I/O error is pending and holds
-// the error of its own failure (io_result.h). Console and printer text is
-// pushed out at every write; a file buffers until it is flushed or closed.
+// the error of its own failure (io_result.h). Console text is pushed out at
+// every write; a file buffers, and a printer collects its job, until the
+// stream is flushed or closed.
 
 #include <string>
 #include <string_view>
+
+#include "platform/printer.h"
 
 enum class StreamKind { Closed, Console, File, Printer, Memory };
 
 struct TextStream {
   StreamKind kind = StreamKind::Closed;
-  int fd = -1;                   // File: its handle (file_output.h)
-  bool rawPrinter = false;       // Printer: submit bytes raw, not as text
-  bool printerChecked = false;   // Printer: the destination was found ready for this job
-  std::string buffer;            // File: unwritten bytes; Printer: the job so far; Memory: all text
+  int fd = -1;                      // File: its handle (file_output.h)
+  PrintJobKind printJob = PrintJobKind::Text;  // Printer: raw bytes or text
+  bool printerChecked = false;      // Printer: the destination was found ready for this job
+  std::string buffer;               // File: unwritten bytes; Printer: the job so far; Memory: all text
 };
 
 // The program's normal console output.
@@ -36,9 +39,10 @@ void Flush(TextStream& stream);
 // Opens a stream of its own on the console ("CON").
 void OpenConsoleStream(TextStream& stream);
 
-// Binds the stream to the default printer. Nothing is sent until the first
-// write, which checks that the printer is ready (EIO when it is not).
-void OpenPrinterStream(TextStream& stream, bool raw);
+// Opens a print job of `kind` on the default printer. Nothing is sent until
+// the first write, which checks that the printer is ready (EIO when it is
+// not); Flush or Close submits what was written as one job.
+void OpenPrinterStream(TextStream& stream, PrintJobKind kind);
 
 // Creates (or empties) the file `name` for writing; a failure is held as the
 // pending error and leaves the stream closed.

@@ -89,7 +89,7 @@ TEST_F(TextStreamTest, FullDiskFailsAtTheWriteOutNotSilently) {
 
 TEST_F(TextStreamTest, PrinterIsCheckedOnceAJobAndGetsOneJobAtFlushOrClose) {
   TextStream printer;
-  OpenPrinterStream(printer, /*raw=*/false);
+  OpenPrinterStream(printer, PrintJobKind::Text);
   WriteLine(printer, "probe");
   Fake().printerReady = false;  // no second check within the job
   WriteLine(printer, "row");
@@ -99,7 +99,7 @@ TEST_F(TextStreamTest, PrinterIsCheckedOnceAJobAndGetsOneJobAtFlushOrClose) {
   EXPECT_EQ(TakeIoResult(), 0);
 
   // A new job checks again: the printer is off now.
-  OpenPrinterStream(printer, /*raw=*/true);
+  OpenPrinterStream(printer, PrintJobKind::Raw);
   Write(printer, "\x1B\x0F");
   EXPECT_EQ(TakeIoResult(), EIO);
   Flush(printer);
@@ -108,7 +108,7 @@ TEST_F(TextStreamTest, PrinterIsCheckedOnceAJobAndGetsOneJobAtFlushOrClose) {
 
 TEST_F(TextStreamTest, RefusedPrinterJobIsAnError) {
   TextStream printer;
-  OpenPrinterStream(printer, /*raw=*/true);
+  OpenPrinterStream(printer, PrintJobKind::Raw);
   Fake().printerSubmitError = EIO;
   Write(printer, "\x1B\x4D");
   Flush(printer);

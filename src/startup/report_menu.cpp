@@ -2,14 +2,15 @@
 
 #include "analysis/analysis_report.h"
 #include "listings/planet_listing.h"
-#include "output/printer_port.h"
-#include "output/yes_no.h"
+#include "output/printer_off.h"
 #include "platform/console.h"
-#include "platform/io_result.h"
+#include "platform/printer.h"
 #include "platform/text_stream.h"
 
 namespace {
 
+// The menu line names these bytes as "$1b $4d $1b $0f"; they are sent in this
+// order all the same, on purpose: change neither.
 constexpr char kInitSequence[] = "\x1B\x0F\x1B\x4D";
 
 void ShowMenu() {
@@ -38,19 +39,19 @@ int ReadReportKey() {
   }
 }
 
+// One raw job, so the four bytes reach the printer unchanged.
 void SendInitSequence() {
-  Write(PrinterPort(), kInitSequence);
-  Flush(PrinterPort());
+  TextStream printer;
+  OpenPrinterStream(printer, PrintJobKind::Raw);
+  Write(printer, kInitSequence);
+  Close(printer);
 }
 
 }  // namespace
 
 void InitPrinter() {
   SendInitSequence();
-  if (TakeIoResult() == 0) return;
-  WriteLine(Console(), "I/O error ! (printer may be turned off)");
-  WriteLine(Console(), "Proceed ?");
-  if (!AskYesNo()) ExitProgram(0);
+  if (PrinterWorkedOrProceed()) return;
   // A second failure stays pending and ends the program at the next menu line.
   SendInitSequence();
 }

@@ -6,6 +6,6 @@ struct Game;
 // Shows the menu until the user chooses 0.
 void ReportMenu(Game& game);
 
-// Key 8: sends the printer initialisation sequence to printerPort, with the
-// "Proceed ?" recovery of a printer that is off.
+// Key 8: sends the printer initialisation sequence as one raw print job, with
+// the "Proceed ?" recovery of a printer that is off.
 void InitPrinter();

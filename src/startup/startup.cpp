@@ -4,13 +4,11 @@
 
 #include "gamedata/game.h"
 #include "gamedata/spec_loader.h"
-#include "output/printer_port.h"
 #include "platform/game_files.h"
 #include "platform/text_stream.h"
 #include "startup/player_menu.h"
 
 int RunStarledger(Game& game, const std::string& gameArgument) {
-  OpenPrinterPort();
   game.firstArgument = gameArgument;
   // Both directories are kept whole: a cut path names another directory.
   std::string gameDir = game.firstArgument;

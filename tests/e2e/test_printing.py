@@ -255,7 +255,7 @@ class AnalysisToPrinterTest(PrinterTestCase):
         # The page alone: no probe line, nothing of the sequence after it.
         self.assertEqual(self.new_jobs(2), [(TEXT, page), (RAW, INIT_SEQUENCE)])
 
-    def test_printer_off_gives_io_problem_and_leaves_the_port_raw(self):
+    def test_printer_off_gives_io_problem_and_the_init_sequence_stays_raw(self):
         self.printer.off()
         s = self.start()
         s.send("7")

@@ -85,9 +85,9 @@ int ScreenBottomRow() { return Fake().screenBottomRow; }
 
 bool PrinterReady() { return Fake().printerReady; }
 
-int PrinterSubmit(std::string_view bytes, bool raw) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
   if (Fake().printerSubmitError != 0) return Fake().printerSubmitError;
-  Fake().printerJobs.push_back({std::string(bytes), raw});
+  Fake().printerJobs.push_back({std::string(bytes), kind});
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/key.h"
+#include "platform/printer.h"
 
 struct FakePlatform {
   std::deque<Key> keys;            // ReadKey takes from the front
@@ -19,7 +20,7 @@ struct FakePlatform {
   int consoleWriteError = 0;       // when not 0, console writes fail with it
   bool printerReady = true;
   int printerSubmitError = 0;
-  struct Job { std::string bytes; bool raw; };
+  struct Job { std::string bytes; PrintJobKind kind; };
   std::vector<Job> printerJobs;
   int screenBottomRow = 24;
   std::vector<std::size_t> lineLimits;  // maxChars of each ReadLine / ReadPassword

@@ -61,10 +61,10 @@ bool Succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTH
 // One job of one document. The destination's options (lpoptions) go with it,
 // as with lp.
 int SubmitJob(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
-              std::string_view bytes, bool raw) {
+              std::string_view bytes, PrintJobKind kind) {
   int job = cups.createJob(http, dest.name, kJobTitle, dest.num_options, dest.options);
   if (job == 0) return EIO;
-  const char* format = raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+  const char* format = kind == PrintJobKind::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
   bool sent = cups.startDocument(http, dest.name, job, kJobTitle, format, /*last_document=*/1) ==
                   HTTP_STATUS_CONTINUE &&
               cups.writeRequestData(http, bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
@@ -90,14 +90,14 @@ bool PrinterReady() {
   return ready;
 }
 
-int PrinterSubmit(std::string_view bytes, bool raw) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
   const CupsLibrary* cups = Cups();
   if (cups == nullptr) return EIO;
   http_t* http = ConnectToService(*cups, kSubmitTimeout);
   if (http == nullptr) return EIO;
   int error = EIO;
   if (cups_dest_t* dest = DefaultDestination(*cups, http); dest != nullptr) {
-    error = SubmitJob(*cups, http, *dest, bytes, raw);
+    error = SubmitJob(*cups, http, *dest, bytes, kind);
     cups->freeDests(1, dest);
   }
   cups->close(http);

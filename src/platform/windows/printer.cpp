@@ -75,7 +75,7 @@ bool PrinterReady() {
   return ready;
 }
 
-int PrinterSubmit(std::string_view bytes, bool /*raw: every job is raw here*/) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind /*kind: every job is raw here*/) {
   HANDLE printer = OpenDefaultPrinter();
   if (printer == nullptr) return EIO;
   bool sent = WriteJob(printer, bytes);
