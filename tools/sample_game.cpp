@@ -45,7 +45,7 @@ void PutText(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::size_t
 // Specification tables
 
 // Hull kinds cycle with the hull type, so every player's 20 slots hold each kind.
-enum ShipKind { kFreighter = 0, kBeamShip = 1, kTorpedoShip = 2, kCarrier = 3 };
+enum class ShipKind { Freighter = 0, BeamShip = 1, TorpedoShip = 2, Carrier = 3 };
 
 ShipKind HullKind(int hullType) { return static_cast<ShipKind>((hullType - 1) % 4); }
 
@@ -65,7 +65,7 @@ void MakeSpecTables(Prng& prng, Game& game) {
                                   {3, 8, 100, 400, 200, 900, 500}};
   for (int h = 1; h <= kHullTypes; ++h) {
     HullSpec& hull = game.hullSpecs[static_cast<std::size_t>(h)];
-    ShipKind kind = HullKind(h);
+    const int kind = static_cast<int>(HullKind(h));
     const Range& r = ranges[kind];
     PutText(hull.bytes, 0, 30,
             std::string(adjectives[(h * 7) % 15]) + " " + nouns[kind][(h / 4) % 4] + " " + std::to_string(h));
@@ -217,16 +217,16 @@ ShipRecord MakeShip(const Game& game, Prng& prng, int id, int owner, ShipKind ki
   const HullSpec& hull = game.hullSpecs[static_cast<std::size_t>(hullType)];
   s.set_hullType(S16(hullType));
   s.set_engineType(S16(Between(prng, 1, kEngineTypes)));
-  if (kind != kFreighter) {
+  if (kind != ShipKind::Freighter) {
     s.set_beamType(S16(Between(prng, 1, kBeamTypes)));
-    s.set_beamCount(S16(Between(prng, kind == kBeamShip ? 4 : 0, kind == kBeamShip ? 10 : 4)));
+    s.set_beamCount(S16(Between(prng, kind == ShipKind::BeamShip ? 4 : 0, kind == ShipKind::BeamShip ? 10 : 4)));
   }
-  if (kind == kTorpedoShip) {
+  if (kind == ShipKind::TorpedoShip) {
     s.set_torpedoType(S16(Between(prng, 1, kTorpedoTypes)));
     s.set_launcherCount(S16(Between(prng, 2, 8)));
     s.set_ammunition(S16(Between(prng, 10, 80)));
   }
-  if (kind == kCarrier) {
+  if (kind == ShipKind::Carrier) {
     s.set_fighterBays(S16(Between(prng, 2, 10)));
     s.set_ammunition(S16(Between(prng, 10, 100)));
   }
@@ -237,7 +237,7 @@ ShipRecord MakeShip(const Game& game, Prng& prng, int id, int owner, ShipKind ki
     room -= amount;
     return S16(amount);
   };
-  int share = kind == kFreighter ? room / 3 : room / 8;
+  int share = kind == ShipKind::Freighter ? room / 3 : room / 8;
   s.set_cargoClans(load(share));
   s.set_cargoFuel(S16(Between(prng, 10, 400)));
   s.set_cargoTritanium(load(share));

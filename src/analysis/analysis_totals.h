@@ -2,7 +2,7 @@
 // The figures of one run of the analysis report, filled by the planet, ship
 // and starbase passes and completed by DeriveScores. Every field is signed
 // 32-bit; the mineral arrays are indexed in the order of the planet record's
-// mineral fields (Mineral: kFuel .. kMolybdenum).
+// mineral fields (kFuel .. kMolybdenum).
 
 #include <array>
 #include <cstdint>

@@ -11,8 +11,12 @@
 
 #include "gamedata/little_endian.h"
 
-// Minerals in the order of the mined, ground and density fields.
-enum Mineral { kFuel = 0, kTritanium = 1, kDuranium = 2, kMolybdenum = 3 };
+// Minerals in the order of the mined, ground and density fields: indexes of
+// those fields and of every table of the four, so plain numbers.
+constexpr int kFuel = 0;
+constexpr int kTritanium = 1;
+constexpr int kDuranium = 2;
+constexpr int kMolybdenum = 3;
 
 // The races of a planet's nativeRace field, named as nativeRaceNames prints
 // them. A file may hold any other value.
@@ -61,7 +65,7 @@ struct PlanetRecord {
   void set_friendlyCode(const char code[3]) {
     for (int i = 0; i < 3; ++i) bytes[4 + i] = static_cast<std::uint8_t>(code[i]);
   }
-  // Mineral k (Mineral order) of the mined, ground and density fields.
+  // Mineral k (kFuel .. kMolybdenum) of the mined, ground and density fields.
   std::int32_t mined(int k) const { return ReadS32(bytes, 13 + 4 * k); }
   void set_mined(int k, std::int32_t v) { WriteS32(bytes, 13 + 4 * k, v); }
   std::int32_t ground(int k) const { return ReadS32(bytes, 41 + 4 * k); }

@@ -14,7 +14,7 @@ std::int32_t MineralAmount(const PlanetRecord& p, int mineralCode, bool mined, b
   };
   if (mineralCode == kAllMineralsFilter)
     return WrapAdd(WrapAdd(amount(kTritanium), amount(kDuranium)), amount(kMolybdenum));
-  return amount(mineralCode - kFuelFilter);  // codes 1..4 in the Mineral order
+  return amount(mineralCode - kFuelFilter);  // codes 1..4: kFuel .. kMolybdenum
 }
 
 }  // namespace

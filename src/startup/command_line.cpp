@@ -41,13 +41,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (argc < 2) return line;
   std::string_view first = argv[1];
   if (first == "--help" || first == "-h") {
-    line.request = InfoRequest::kHelp;
+    line.request = InfoRequest::Help;
   } else if (first == "--version") {
-    line.request = InfoRequest::kVersion;
+    line.request = InfoRequest::Version;
   } else if (first == "--") {
     if (argc > 2) line.gameArgument = argv[2];
   } else if (first.starts_with('-')) {
-    line.request = InfoRequest::kUnknownOption;
+    line.request = InfoRequest::UnknownOption;
     line.unknownOption = first;
   } else {
     line.gameArgument = first;
@@ -57,10 +57,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string InfoText(InfoRequest request) {
   switch (request) {
-    case InfoRequest::kHelp: return std::string(kSynopsis).append(kDescription);
-    case InfoRequest::kVersion: return "starledger " STARLEDGER_VERSION "\n";
-    case InfoRequest::kNone:
-    case InfoRequest::kUnknownOption: break;
+    case InfoRequest::Help: return std::string(kSynopsis).append(kDescription);
+    case InfoRequest::Version: return "starledger " STARLEDGER_VERSION "\n";
+    case InfoRequest::None:
+    case InfoRequest::UnknownOption: break;
   }
   return "";
 }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-enum class InfoRequest { kNone, kHelp, kVersion, kUnknownOption };
+enum class InfoRequest { None, Help, Version, UnknownOption };
 
 struct CommandLine {
-  InfoRequest request = InfoRequest::kNone;
-  std::string unknownOption;  // the argument, for kUnknownOption
+  InfoRequest request = InfoRequest::None;
+  std::string unknownOption;  // the argument, for UnknownOption
   std::string gameArgument;   // the game directory as given; empty when none
 };
 
@@ -18,7 +18,7 @@ struct CommandLine {
 // Any other first argument is the game directory; later ones are ignored.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The text printed for a request (empty for kNone and kUnknownOption),
+// The text printed for a request (empty for None and UnknownOption),
 // lines ending in "\n".
 std::string InfoText(InfoRequest request);
 

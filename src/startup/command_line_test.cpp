@@ -25,29 +25,29 @@ TEST(CommandLine, OnlyTheFirstArgumentIsAnOption) {
     std::string gameArgument;
   };
   const Case cases[] = {
-      {{"--help"}, InfoRequest::kHelp, "", ""},
-      {{"-h"}, InfoRequest::kHelp, "", ""},
-      {{"--version"}, InfoRequest::kVersion, "", ""},
-      {{"--help", "games/one"}, InfoRequest::kHelp, "", ""},
-      {{}, InfoRequest::kNone, "", ""},
-      {{""}, InfoRequest::kNone, "", ""},
-      {{"games/one"}, InfoRequest::kNone, "", "games/one"},
-      {{"games/one", "--help"}, InfoRequest::kNone, "", "games/one"},  // only the first counts
-      {{"games/one", "-x"}, InfoRequest::kNone, "", "games/one"},
-      {{"zephyr"}, InfoRequest::kNone, "", "zephyr"},
-      {{"--HELP"}, InfoRequest::kUnknownOption, "--HELP", ""},
-      {{"-H"}, InfoRequest::kUnknownOption, "-H", ""},
-      {{"-help"}, InfoRequest::kUnknownOption, "-help", ""},
-      {{"--help "}, InfoRequest::kUnknownOption, "--help ", ""},
-      {{"--versions"}, InfoRequest::kUnknownOption, "--versions", ""},
-      {{"-v"}, InfoRequest::kUnknownOption, "-v", ""},
-      {{"-"}, InfoRequest::kUnknownOption, "-", ""},
-      {{"-x", "games/one"}, InfoRequest::kUnknownOption, "-x", ""},
+      {{"--help"}, InfoRequest::Help, "", ""},
+      {{"-h"}, InfoRequest::Help, "", ""},
+      {{"--version"}, InfoRequest::Version, "", ""},
+      {{"--help", "games/one"}, InfoRequest::Help, "", ""},
+      {{}, InfoRequest::None, "", ""},
+      {{""}, InfoRequest::None, "", ""},
+      {{"games/one"}, InfoRequest::None, "", "games/one"},
+      {{"games/one", "--help"}, InfoRequest::None, "", "games/one"},  // only the first counts
+      {{"games/one", "-x"}, InfoRequest::None, "", "games/one"},
+      {{"zephyr"}, InfoRequest::None, "", "zephyr"},
+      {{"--HELP"}, InfoRequest::UnknownOption, "--HELP", ""},
+      {{"-H"}, InfoRequest::UnknownOption, "-H", ""},
+      {{"-help"}, InfoRequest::UnknownOption, "-help", ""},
+      {{"--help "}, InfoRequest::UnknownOption, "--help ", ""},
+      {{"--versions"}, InfoRequest::UnknownOption, "--versions", ""},
+      {{"-v"}, InfoRequest::UnknownOption, "-v", ""},
+      {{"-"}, InfoRequest::UnknownOption, "-", ""},
+      {{"-x", "games/one"}, InfoRequest::UnknownOption, "-x", ""},
       // "--" ends the options: what follows is the game directory as it is.
-      {{"--"}, InfoRequest::kNone, "", ""},
-      {{"--", "-game"}, InfoRequest::kNone, "", "-game"},
-      {{"--", "--help"}, InfoRequest::kNone, "", "--help"},
-      {{"--", "zephyr", "more"}, InfoRequest::kNone, "", "zephyr"},
+      {{"--"}, InfoRequest::None, "", ""},
+      {{"--", "-game"}, InfoRequest::None, "", "-game"},
+      {{"--", "--help"}, InfoRequest::None, "", "--help"},
+      {{"--", "zephyr", "more"}, InfoRequest::None, "", "zephyr"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -60,15 +60,15 @@ TEST(CommandLine, OnlyTheFirstArgumentIsAnOption) {
 }
 
 TEST(CommandLine, VersionIsOneLineWithTheProgramName) {
-  EXPECT_TRUE(std::regex_match(InfoText(InfoRequest::kVersion),
+  EXPECT_TRUE(std::regex_match(InfoText(InfoRequest::Version),
                                std::regex("starledger [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << InfoText(InfoRequest::kVersion);
-  EXPECT_EQ(InfoText(InfoRequest::kNone), "");
+      << InfoText(InfoRequest::Version);
+  EXPECT_EQ(InfoText(InfoRequest::None), "");
 }
 
 TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
   std::string text = UnknownOptionText("-x");
-  std::string usage = InfoText(InfoRequest::kHelp);
+  std::string usage = InfoText(InfoRequest::Help);
   std::string synopsis = usage.substr(0, usage.find("\n\n") + 1);
   EXPECT_EQ(text, "starledger: unknown option -x\n" + synopsis);
   EXPECT_EQ(synopsis,
@@ -82,18 +82,18 @@ TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
 }
 
 TEST(CommandLine, UsageFitsOneScreen) {
-  std::istringstream text(InfoText(InfoRequest::kHelp));
+  std::istringstream text(InfoText(InfoRequest::Help));
   int lines = 0;
   for (std::string line; std::getline(text, line);) {
     ++lines;
     EXPECT_LE(line.size(), 79u) << line;
   }
   EXPECT_LE(lines, 23);
-  EXPECT_EQ(InfoText(InfoRequest::kHelp).back(), '\n');
+  EXPECT_EQ(InfoText(InfoRequest::Help).back(), '\n');
 }
 
 TEST(CommandLine, UsageNamesTheArgumentAndEveryReport) {
-  std::string usage = InfoText(InfoRequest::kHelp);
+  std::string usage = InfoText(InfoRequest::Help);
   for (const char* word : {"Usage: starledger [--] [GAME-DIRECTORY]", "1 complete", "2 alternative",
                            "3 short", "4 economy", "5 minerals", "6 condensed", "7 analysis",
                            "8 init printer", "P printer", "F file", "S screen", "Exit status"})
@@ -102,12 +102,12 @@ TEST(CommandLine, UsageNamesTheArgumentAndEveryReport) {
 
 TEST(CommandLine, WriteInfoWritesTheTextAndReportsFailure) {
   ResetPlatform();
-  EXPECT_EQ(WriteInfo(InfoRequest::kVersion), 0);
-  EXPECT_EQ(Fake().standardOutput, InfoText(InfoRequest::kVersion));
+  EXPECT_EQ(WriteInfo(InfoRequest::Version), 0);
+  EXPECT_EQ(Fake().standardOutput, InfoText(InfoRequest::Version));
 
   ResetPlatform();
   Fake().standardOutputError = ENOSPC;
-  EXPECT_EQ(WriteInfo(InfoRequest::kHelp), ENOSPC);
+  EXPECT_EQ(WriteInfo(InfoRequest::Help), ENOSPC);
   EXPECT_EQ(Fake().standardOutput, "");
 }
 
