@@ -68,8 +68,17 @@ void Write(TextStream& stream, std::string_view text) {
 }
 
 void WriteLine(TextStream& stream, std::string_view text) {
-  Write(stream, text);
-  Write(stream, "\r\n");
+  if (stream.kind != StreamKind::Console) {
+    Write(stream, text);
+    Write(stream, "\r\n");
+    return;
+  }
+  // The line and its end in one write(2): half of a session's console
+  // writes were a lone CR LF.
+  std::string line;
+  line.reserve(text.size() + 2);
+  line.append(text).append("\r\n");
+  Write(stream, line);
 }
 
 void CheckedWrite(TextStream& stream, std::string_view text) {
