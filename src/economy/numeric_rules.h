@@ -19,8 +19,7 @@ std::int32_t TruncTowardZero(Extended x);
 
 // floor(x) for a finite x. Written with rint, which gives one of the two
 // whole numbers next to x in every rounding mode, because floor switches the
-// x87 rounding mode twice, and each switch waits for every x87 operation in
-// flight: the two economy listings ran a fifth slower with it.
+// x87 rounding mode, which stalls the listings (docs/performance.md).
 inline Extended Floor(Extended x) {
   Extended whole = std::rint(x);
   return whole > x ? whole - 1 : whole;

@@ -63,8 +63,8 @@ Real6 SineOfCode(int temperatureCode) {
 }  // namespace
 
 Real6 ClimateFactor(const PlanetRecord& planet) {
-  // An economy row asks for it up to four times, and the sine was a fifth of
-  // those listings' time: the codes a game holds are worked out once each.
+  // An economy row asks for it up to four times and the sine is dear: each
+  // temperature code is worked out once (docs/performance.md).
   static std::array<Real6, 101> known{};
   static std::array<bool, 101> isKnown{};
   int code = planet.temperatureCode();

@@ -15,8 +15,8 @@ constexpr int kSmallestExponent = -128;  // 2^-128, the smallest positive value
 
 // On the x87 format the rounding is done on the stored bits: a 64-bit
 // significand with its leading bit, then the sign and 15 exponent bits (bias
-// 16383). The listings round thousands of values, and the frexp and two
-// ldexp calls of the general form below were most of the cost.
+// 16383), without the general form's frexp and ldexp, which are dear at the
+// listings' thousands of roundings (docs/performance.md).
 Real6 RoundToReal6(Extended x) {
   if (!std::isfinite(x) || x == 0) return x;
   std::uint64_t significand = 0;

@@ -1,7 +1,6 @@
 #pragma once
-// libcups, loaded at the first use of a printer. Linking it would make every
-// start of the program load some 30 shared libraries (several times the cost
-// of the rest of the start), so it is opened with dlopen only when printing.
+// libcups, loaded at the first use of a printer: linked, its shared libraries
+// would slow every start (docs/performance.md), so dlopen opens it to print.
 
 #include <cups/cups.h>
 
