@@ -23,10 +23,17 @@ constexpr std::size_t kBlankRun = sizeof kBlanks - 1;
   line.bytes.resize(std::max(needed, 2 * line.bytes.size()));
 }
 
-// Room for `count` more bytes and the blank run after them; returns where
-// they go. The caller writes them and adds what it kept to `size`.
+// Fields copy their digits as one block of this many bytes (an int64 with
+// its sign has at most 20) rather than their exact length.
+constexpr std::size_t kNumberBlock = 24;
+// A line keeps this much room beyond what is written: a blank run or a
+// number block may reach past the field's end.
+constexpr std::size_t kSlack = 32;
+
+// Room for `count` more bytes and the slack after them; returns where they
+// go. The caller writes them and adds what it kept to `size`.
 inline char* Room(LineBuffer& line, std::size_t count) {
-  std::size_t needed = line.size + count + kBlankRun;
+  std::size_t needed = line.size + count + kSlack;
   if (line.bytes.size() < needed) [[unlikely]]
     Grow(line, needed);
   return line.bytes.data() + line.size;
@@ -76,13 +83,28 @@ void WriteDigits(char* end, Unsigned value) {
   else end[-1] = static_cast<char>('0' + value);
 }
 
+// The digits are made backwards, two at a time, at the end of the first
+// half of `scratch`; the field's length is then known without counting.
 template <typename Unsigned>
 void AppendDigits(LineBuffer& line, Unsigned magnitude, bool negative, int width) {
-  std::size_t length = static_cast<std::size_t>(DigitCount(magnitude)) + (negative ? 1 : 0);
+  char scratch[2 * kNumberBlock] = {};
+  char* end = scratch + kNumberBlock;
+  char* first = end;
+  while (magnitude >= 100) {
+    first -= 2;
+    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(magnitude % 100) * 2], 2);
+    magnitude /= 100;
+  }
+  if (magnitude >= 10) {
+    first -= 2;
+    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(magnitude) * 2], 2);
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
+  if (negative) *--first = '-';
+  auto length = static_cast<std::size_t>(end - first);
   std::size_t padding = Padding(width, length);
-  char* at = Blanks(Room(line, padding + length), padding);
-  if (negative) *at = '-';
-  WriteDigits(at + length, magnitude);
+  std::memcpy(Blanks(Room(line, padding + length), padding), first, kNumberBlock);
   line.size += padding + length;
 }
 
