@@ -168,9 +168,9 @@ __extension__ typedef unsigned __int128 Wide;
 
 // The 18 significant digits of `magnitude` (finite, not negative), rounded to
 // nearest with ties to even: what printf's "%.17Le" writes, worked out exactly
-// on the binary value in integers at a tenth of printf's cost (the listings
-// convert thousands of values). False below 2^-60 and from 2^64 on, where
-// printf is asked instead.
+// on the binary value in integers, since printf is dear at the listings'
+// thousands of values (docs/performance.md). False below 2^-60 and from 2^64
+// on, where printf is asked instead.
 bool ExactSignificand(long double magnitude, Significand& significand) {
   significand.digits.fill('0');
   significand.exponent = 0;
