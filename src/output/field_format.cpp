@@ -59,48 +59,33 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// Writes the decimal digits of `value` two at a time, backwards, ending just
+// before `end`; returns where they start. Listing fields fit 32 bits, whose
+// divisions are the cheaper.
 template <typename Unsigned>
-int DigitCount(Unsigned value) {
-  for (int count = 1;; count += 4) {
-    if (value < 10) return count;
-    if (value < 100) return count + 1;
-    if (value < 1000) return count + 2;
-    if (value < 10000) return count + 3;
-    value /= 10000;
-  }
-}
-
-// The decimal digits of `value`, ending just before `end`. Listing fields
-// fit 32 bits, whose divisions are the cheaper.
-template <typename Unsigned>
-void WriteDigits(char* end, Unsigned value) {
+char* DigitsBefore(char* end, Unsigned value) {
+  char* first = end;
   while (value >= 100) {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
+    first -= 2;
+    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
     value /= 100;
   }
-  if (value >= 10) std::memcpy(end - 2, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
-  else end[-1] = static_cast<char>('0' + value);
+  if (value >= 10) {
+    first -= 2;
+    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
+  } else {
+    *--first = static_cast<char>('0' + value);
+  }
+  return first;
 }
 
-// The digits are made backwards, two at a time, at the end of the first
-// half of `scratch`; the field's length is then known without counting.
+// The digits are made at the end of the first half of `scratch`, which gives
+// the field's length without counting them first.
 template <typename Unsigned>
 void AppendDigits(LineBuffer& line, Unsigned magnitude, bool negative, int width) {
   char scratch[2 * kNumberBlock] = {};
   char* end = scratch + kNumberBlock;
-  char* first = end;
-  while (magnitude >= 100) {
-    first -= 2;
-    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(magnitude % 100) * 2], 2);
-    magnitude /= 100;
-  }
-  if (magnitude >= 10) {
-    first -= 2;
-    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(magnitude) * 2], 2);
-  } else {
-    *--first = static_cast<char>('0' + magnitude);
-  }
+  char* first = DigitsBefore(end, magnitude);
   if (negative) *--first = '-';
   auto length = static_cast<std::size_t>(end - first);
   std::size_t padding = Padding(width, length);
@@ -190,10 +175,9 @@ bool ExactSignificand(long double magnitude, Significand& significand) {
   // The digits of the integer part, then of the fraction, one by one: the 18
   // kept, then the first dropped one and whether any non-zero follows it.
   char integerDigits[24];
-  int integerLength = integerPart == 0 ? 0 : DigitCount(integerPart);
-  if (integerPart != 0) WriteDigits(integerDigits + integerLength, integerPart);
-  const char* nextInteger = integerDigits;
-  const char* integerEnd = integerDigits + integerLength;
+  char* integerEnd = integerDigits + sizeof integerDigits;
+  const char* nextInteger = integerPart == 0 ? integerEnd : DigitsBefore(integerEnd, integerPart);
+  auto integerLength = static_cast<int>(integerEnd - nextInteger);
   int count = 0;
   int dropped = -1;
   bool started = integerPart != 0;
