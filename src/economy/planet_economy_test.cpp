@@ -67,6 +67,12 @@ TEST(ColonistGrowth, ZeroOutsideTheTemperatureAndHappinessLimitsAndWhenScanned) 
       {"grown 95239 * 1.05 passes 100000", 50, 95239, 0, 80, false, 0},
       // A tax of -4 gives exactly 25 %: 80000 * 1.25 reaches the limit exactly.
       {"reaching the limit exactly still grows", 50, 80000, -4, 80, false, 25},
+      // At -5 the share 1 / (tax / 5 + 1) would divide by zero: no growth, even
+      // without clans, where an infinite growth would pass no limit. Its
+      // neighbours -4 and -6 grow by 25 and -25.
+      {"a tax of -5 gives no growth", 50, 5000, -5, 80, false, 0},
+      {"a tax of -5 gives no growth without clans", 50, 0, -5, 80, false, 0},
+      {"a tax of -6: 5 / -0.2", 50, 5000, -6, 80, false, -25},
   };
   for (const GrowthCase& c : cases) {
     PlanetRecord p = PlanetA();
@@ -87,6 +93,10 @@ TEST(NativeGrowth, ZeroWhenUnhappyAtTheLimitOrScannedButNotForTemperature) {
       {"code 85 is no limit for natives: sin 153 degrees * 2", 85, 20000, 5, 90, false, 0.9079809},
       {"grown 149999 * 1.04 stays below 156000", 50, 149999, 0, 90, false, 4},
       {"grown 150001 * 1.04 passes 156000", 50, 150001, 0, 90, false, 0},
+      {"a tax of -4: 4 / 0.2", 50, 20000, -4, 90, false, 20},
+      {"a tax of -5 gives no growth", 50, 20000, -5, 90, false, 0},
+      {"a tax of -5 gives no growth without clans", 50, 0, -5, 90, false, 0},
+      {"a tax of -6: 4 / -0.2", 50, 20000, -6, 90, false, -20},
   };
   for (const GrowthCase& c : cases) {
     PlanetRecord p = PlanetA();
