@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResetPlatform();
   Fake().lines.push_back(entry);
-  static Game game;
-  CheckPassword(game, 1);
+  CheckPassword(1);
 
   std::array<std::uint8_t, GenRecord::kPasswordLength> stored{};
   FuzzInput storedInput{reinterpret_cast<const std::uint8_t*>(gen.data()), gen.size()};

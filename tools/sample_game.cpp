@@ -112,8 +112,10 @@ std::string Word(Prng& prng, int syllables) {
   return word;
 }
 
-// Names holding code page 437 letters (é ö ñ É ü Å è ä), to exercise 8-bit text.
-const char* const kAccentedNames[] = {"Ar\x82lia",       "L\x94vmark",     "Cara\xA4" "a Deep Rim",
+// Names holding code page 437 letters (é ö ñ É ü Å è ä), to exercise 8-bit
+// text. The ñ is written in octal, which ends after three digits: a hex escape
+// would take the "a" after it.
+const char* const kAccentedNames[] = {"Ar\x82lia",       "L\x94vmark",     "Cara\244a Deep Rim",
                                       "\x90tranon",      "Gr\x81nvale IV", "\x8Frvelin",
                                       "Vel\x8Ane",       "M\x84rnak"};
 

@@ -52,9 +52,7 @@ std::int16_t RunnableBy(const PlanetRecord& planet, int base) {
   Extended root = std::sqrt(Extended(Low32(std::int64_t{clans} - base)));
   return Low16(RoundHalfEven(root + base));
 }
-}  // namespace
 
-namespace {
 Real6 SineOfCode(int temperatureCode) {
   Extended angle = Extended(temperatureCode) * kPi;
   angle = angle / 100;

@@ -60,10 +60,11 @@ struct PlanetRecord {
 
   static constexpr std::size_t kFriendlyCodeOffset = 4;
   std::array<char, 3> friendlyCode() const {
-    return {static_cast<char>(bytes[4]), static_cast<char>(bytes[5]), static_cast<char>(bytes[6])};
+    return {static_cast<char>(bytes[kFriendlyCodeOffset]), static_cast<char>(bytes[kFriendlyCodeOffset + 1]),
+            static_cast<char>(bytes[kFriendlyCodeOffset + 2])};
   }
   void set_friendlyCode(const char code[3]) {
-    for (int i = 0; i < 3; ++i) bytes[4 + i] = static_cast<std::uint8_t>(code[i]);
+    for (std::size_t i = 0; i < 3; ++i) bytes[kFriendlyCodeOffset + i] = static_cast<std::uint8_t>(code[i]);
   }
   // Mineral k (kFuel .. kMolybdenum) of the mined, ground and density fields.
   std::int32_t mined(int k) const { return ReadS32(bytes, 13 + 4 * k); }

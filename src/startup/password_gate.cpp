@@ -30,7 +30,7 @@ bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::st
   return true;
 }
 
-bool CheckPassword(Game& /*game*/, int player) {
+bool CheckPassword(int player) {
   auto bytes = ReadGameFile("gen" + std::to_string(player) + ".dat",
                             GenRecord::kPasswordOffset + GenRecord::kPasswordLength);
   if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength) {

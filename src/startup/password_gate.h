@@ -16,7 +16,7 @@ bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::st
 
 // Reads genN.dat's password bytes and, unless the player has none, asks for
 // the password with nothing of it shown. True when the player may see the data.
-bool CheckPassword(Game& game, int player);
+bool CheckPassword(int player);
 
 // With the first argument exactly the switch word, blanks the private fields
 // of every loaded planet that `player` does not own.

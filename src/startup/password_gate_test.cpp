@@ -58,12 +58,11 @@ class CheckPasswordTest : public testing::Test {
   }
   ScratchDir scratch;
   InsideDir inside{scratch.path};
-  Game game;
 };
 
 TEST_F(CheckPasswordTest, NoPasswordAsksNothing) {
   WriteGen("OPENACCESS");
-  EXPECT_TRUE(CheckPassword(game, 5));
+  EXPECT_TRUE(CheckPassword(5));
   EXPECT_EQ(Fake().screen, "\r\n");
   EXPECT_TRUE(Fake().lineLimits.empty());
 }
@@ -71,28 +70,28 @@ TEST_F(CheckPasswordTest, NoPasswordAsksNothing) {
 TEST_F(CheckPasswordTest, AsksAndHidesTheEntry) {
   WriteGen("nova");
   Fake().lines = {"nova"};
-  EXPECT_TRUE(CheckPassword(game, 5));
+  EXPECT_TRUE(CheckPassword(5));
   EXPECT_EQ(Fake().screen, "\r\nPlease enter the password :\r\n<normal>");
   EXPECT_EQ(Fake().lineLimits, std::vector<std::size_t>{30});
 
   ResetPlatform();
   Fake().lines = {"Nova"};
-  EXPECT_FALSE(CheckPassword(game, 5));
+  EXPECT_FALSE(CheckPassword(5));
 }
 
 TEST_F(CheckPasswordTest, ShortOrMissingGenFileIsReported) {
   WriteGen("nova", 127);
-  EXPECT_FALSE(CheckPassword(game, 5));
+  EXPECT_FALSE(CheckPassword(5));
   EXPECT_EQ(Fake().screen, "Data file not found !\r\n");
   ResetPlatform();
-  EXPECT_FALSE(CheckPassword(game, 6));
+  EXPECT_FALSE(CheckPassword(6));
   EXPECT_EQ(Fake().screen, "Data file not found !\r\n");
 }
 
 TEST_F(CheckPasswordTest, ConsoleFailureFailsTheCheckWithoutEndingTheProgram) {
   WriteGen("OPENACCESS");
   Fake().consoleWriteError = 5;
-  EXPECT_FALSE(CheckPassword(game, 5));
+  EXPECT_FALSE(CheckPassword(5));
   EXPECT_EQ(PendingIoError(), 0);
 }
 

@@ -32,7 +32,7 @@ bool WorkWithPlayer(Game& game, int player) {
     WaitKey();
     return false;
   }
-  if (!CheckPassword(game, player)) {
+  if (!CheckPassword(player)) {
     CheckedWriteLine(Console());
     CheckedWriteLine(Console(), "sorry, wrong password or missing data file.");
     WaitKey();
