@@ -18,22 +18,26 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
     ::close(fd);
     return std::nullopt;
   }
-  // Grows with what arrives, so a count that promises more than the file
-  // holds costs no memory.
-  std::vector<std::uint8_t> bytes;
+  // Room for the whole file and a byte more, to see its end without a
+  // larger buffer; it grows only for a file that grew since. Sized by the
+  // file, so a count that promises more than the file holds costs no memory.
+  std::vector<std::uint8_t> bytes(
+      std::min<std::size_t>(maxBytes, static_cast<std::size_t>(info.st_size) + 1));
   std::size_t got = 0;
   bool failed = false;
-  while (got < maxBytes) {
-    std::size_t chunk = std::min<std::size_t>(maxBytes - got, 64 * 1024);
-    bytes.resize(got + chunk);
-    ssize_t n = ::read(fd, bytes.data() + got, chunk);
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got >= maxBytes) break;
+      bytes.resize(std::min<std::size_t>(maxBytes, got + 64 * 1024));
+    }
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       failed = true;
       break;
     }
-    got += static_cast<std::size_t>(n);
     if (n == 0) break;
+    got += static_cast<std::size_t>(n);
   }
   if (::close(fd) != 0) failed = true;
   if (failed) return std::nullopt;
