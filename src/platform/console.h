@@ -17,7 +17,7 @@
 void ConsoleInit();
 
 // Puts the terminal's modes back as they were before ConsoleInit. Safe to call
-// more than once and from a signal handler's path.
+// more than once.
 void ConsoleRestore();
 
 // Ends the process with `status` (the terminal is restored already).

@@ -1,7 +1,7 @@
 #pragma once
 // What the console showed since its screen was last cleared, kept so that the
 // screen can be drawn again after the program was stopped and continued
-// (Ctrl-Z, fg). Fixed storage: the redraw runs in a signal handler.
+// (Ctrl-Z, fg). Fixed storage: a page never costs more memory.
 
 #include <cstddef>
 #include <string_view>
@@ -14,7 +14,7 @@ void ForgetScreen(std::string_view clearSequence);
 void RememberOnScreen(std::string_view bytes);
 
 // What a redraw writes: the clear sequence (empty before the first clear),
-// then the screen's bytes. Read from fixed storage: safe in a signal handler.
+// then the screen's bytes.
 std::string_view RememberedClear();
 std::string_view RememberedScreen();
 

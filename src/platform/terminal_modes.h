@@ -1,7 +1,7 @@
 #pragma once
 // The terminal's modes while the program reads single keys: no line buffering,
-// no echo, Enter arriving as CR. The functions but EnterKeyMode are safe in
-// signal handlers.
+// no echo, Enter arriving as CR, no flow control. The functions but
+// EnterKeyMode are safe in signal handlers.
 
 // Saves the modes of terminal `fd` and sets the key mode; false when `fd` is
 // no terminal (nothing is changed then).

@@ -11,6 +11,7 @@ the printer goes the other way: on at the probe, off before the listing ends.
 import errno
 import os
 import pty
+import resource
 import signal
 import subprocess
 import time
@@ -24,6 +25,7 @@ MENU_PROMPT = b"Please select race (0..9,a,b) :"
 PAGE_PROMPT = b"             ... press a key ( q for quit)"
 FATAL_ENOSPC = "Runtime error: I/O error 28 (No space left on device)"
 FATAL_EIO = "Runtime error: I/O error 5"
+FATAL_EFBIG = "Runtime error: I/O error 27 (File too large)"
 
 # The longest a program may take to notice that its console went away, and
 # the most processor time it may spend on the way: one that spins on a dead
@@ -58,6 +60,21 @@ class FullDiskTest(SampleGameTestCase):
                 self.assertEqual(s.wait_exit(), errno.ENOSPC)
                 # The report is the last thing shown: no menu after it.
                 self.assertNotIn(b"select output", s.output.split(FATAL_ENOSPC.encode())[-1])
+
+
+class FileSizeLimitTest(SampleGameTestCase):
+    def test_listing_beyond_the_limit_ends_with_the_fatal_report(self):
+        def limit_file_size():
+            # As from a shell: SIGXFSZ at its default (Python ignores it), one
+            # kilobyte of file size, so the listing's first write fails.
+            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
+
+        result = subprocess.run([STARLEDGER, self.dir], input=b"13fbig.txt\ny",
+                                stdout=subprocess.PIPE, env=session_env(), timeout=20,
+                                preexec_fn=limit_file_size)
+        self.assertEqual(result.returncode, errno.EFBIG)
+        self.assertTrue(result.stdout.endswith(FATAL_EFBIG.encode() + b"\r\n"), result.stdout[-80:])
 
 
 class PrinterGoneTest(SampleGameTestCase):

@@ -4,8 +4,11 @@ line is typed. The program runs under a small shell that prints `stty -g`
 before and after it, so the test sees the terminal's modes as the program
 found and left them."""
 import os
+import pty
 import signal
+import subprocess
 import termios
+import time
 import unittest
 
 import pexpect
@@ -17,10 +20,17 @@ REPORT_MENU = b"0... exit"
 PAGE_PROMPT = b"             ... press a key ( q for quit)"
 CLOSING_PROMPT = b"             ... press a key\r"
 SHOW_ALL = b"Show all planets (y/n) ?"
+PASSWORD_PROMPT = b"Please enter the password :"
 MODES = rb"([0-9a-f:]+)\r\n"
 
 RUN = '"$0" "$@"; echo "status=$?"; stty -g'
 ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+# Signals that end a process by default, beyond the keyboard's and the shell's.
+OTHER_ENDING_SIGNALS = tuple(
+    getattr(signal, name) for name in (
+        "SIGUSR1", "SIGUSR2", "SIGALRM", "SIGXCPU", "SIGVTALRM", "SIGPROF", "SIGPWR",
+        "SIGIO", "SIGSTKFLT", "SIGSYS", "SIGTRAP", "SIGABRT", "SIGRTMIN", "SIGRTMAX")
+    if hasattr(signal, name))
 
 
 class SignalTestCase(GameDirTestCase):
@@ -28,7 +38,7 @@ class SignalTestCase(GameDirTestCase):
     PLACES = [
         ("page prompt of a listing on the screen", b"13sy", PAGE_PROMPT),
         ("file name half typed", b"13fhalf", b"Name:half"),
-        ("password half typed", b"2st", b"Please enter the password :"),
+        ("password half typed", b"2st", PASSWORD_PROMPT),
     ]
 
     def setUp(self):
@@ -39,7 +49,7 @@ class SignalTestCase(GameDirTestCase):
         """Runs `script` (the program is "$0" "$@") in a pseudo-terminal; returns
         the child and the modes printed before the program started."""
         child = pexpect.spawn("/bin/sh", ["-c", "stty -g; " + script, STARLEDGER, self.dir],
-                              env=session_env(), dimensions=(25, 80), timeout=10)
+                              cwd=self.dir, env=session_env(), dimensions=(25, 80), timeout=10)
         self.addCleanup(child.close, force=True)
         child.expect(MODES)
         before = child.match.group(1)
@@ -69,6 +79,73 @@ class EndingSignalTest(SignalTestCase):
                     status, after = self.expect_status_and_modes(child)
                     self.assertEqual(status, 128 + signum)  # ended by the signal itself
                     self.assertEqual(after, before)
+
+
+class OtherEndingSignalTest(SignalTestCase):
+    def test_every_ending_signal_leaves_the_modes_as_found(self):
+        for signum in OTHER_ENDING_SIGNALS:
+            with self.subTest(signal=signal.Signals(signum).name
+                              if signum in signal.Signals._value2member_map_ else signum):
+                child, before = self.start(RUN, b"1", REPORT_MENU)
+                os.kill(self.program_pid(child), signum)
+                status, after = self.expect_status_and_modes(child)
+                self.assertEqual(status, 128 + signum)
+                self.assertEqual(after, before)
+
+
+class FlowControlTest(SignalTestCase):
+    def test_ctrl_s_neither_stops_the_output_nor_a_signal(self):
+        child, before = self.start(RUN, b"1", REPORT_MENU)
+        iflag = termios.tcgetattr(child.child_fd)[0]
+        self.assertFalse(iflag & termios.IXON, "flow control is off in key mode")
+        child.send(b"\x13")  # Ctrl-S: an ignored key
+        child.send(b"3")
+        child.expect_exact(b"Select output : ", timeout=3)
+        os.kill(self.program_pid(child), signal.SIGTERM)
+        status, after = self.expect_status_and_modes(child)
+        self.assertEqual(status, 128 + signal.SIGTERM)
+        self.assertEqual(after, before)  # flow control back as it was
+
+
+class StoppedOutputTest(SignalTestCase):
+    def test_a_signal_ends_the_program_while_its_output_is_stopped(self):
+        # Keys from a pipe, the screen a terminal with flow control on: Ctrl-S
+        # typed there stops the output after the menu's prompt.
+        master, slave = pty.openpty()
+        self.addCleanup(os.close, master)
+        program = subprocess.Popen([STARLEDGER, self.dir], stdin=subprocess.PIPE, stdout=slave,
+                                   stderr=slave, env=session_env())
+        os.close(slave)
+        self.addCleanup(program.stdin.close)
+        seen = b""
+        while MENU_PROMPT not in seen:
+            seen += os.read(master, 4096)
+        os.write(master, b"\x13")
+        time.sleep(0.2)
+        program.send_signal(signal.SIGTERM)
+        try:
+            status = program.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+            self.fail("still running 5 s after SIGTERM: its restore waits on the stopped output")
+        self.assertEqual(status, -signal.SIGTERM)
+
+
+class CoreFileTest(SignalTestCase):
+    def test_ctrl_backslash_leaves_no_core_file(self):
+        # Core dumps allowed by the shell, the program a job of its own (so
+        # Ctrl-\ reaches it alone); Ctrl-\ while the password is typed.
+        child, before = self.start("ulimit -c unlimited; set -m; " + RUN, b"2star",
+                                   PASSWORD_PROMPT)
+        child.send(b"\x1c")
+        status, after = self.expect_status_and_modes(child)
+        self.assertEqual(status, 128 + signal.SIGQUIT)
+        self.assertEqual(after, before)
+        # Neither in the game directory (the program's current one) nor where it started.
+        found = [os.path.join(top, name) for top, _, names in os.walk(self.dir)
+                 for name in names if name.startswith("core")]
+        self.assertEqual(found, [])
 
 
 class StopAndContinueTest(SignalTestCase):

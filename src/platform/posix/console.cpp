@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +21,7 @@
 #include "platform/screen_control.h"
 #include "platform/screen_memory.h"
 #include "platform/terminal_modes.h"
+#include "platform/terminal_restore.h"
 #include "platform/terminal_signals.h"
 
 namespace {
@@ -35,12 +35,10 @@ struct ConsoleState {
   bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
   KeyDecoder decoder;
   std::string unread;         // bytes read from the keyboard, not yet taken
-  bool atLineStart = true;    // the last text written ended a line
   ScreenControl screen;
 };
 
 ConsoleState console;
-volatile std::sig_atomic_t attributeSet = 0;  // ConsoleRestore puts the normal attribute back
 
 bool LocaleIsUtf8() {
   bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
@@ -79,11 +77,24 @@ void WriteControl(const std::string& sequence) {
   ExitProgram(1);
 }
 
+// Waits until the keyboard has bytes (or trouble for the read to report),
+// doing meanwhile the work that signals leave.
+void WaitForKeyboard() {
+  pollfd waits[] = {{kKeyboard, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+  for (;;) {
+    int ready = ::poll(waits, 2, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready > 0 && waits[1].revents != 0) HandleSignalWakes();
+    if (ready <= 0 || waits[0].revents != 0) return;
+  }
+}
+
 // Reads what the keyboard has into `unread`; false at end of input. A terminal
 // that went away (EIO) is an end of input too.
 bool ReadKeyboard() {
   char bytes[256];
   for (;;) {
+    WaitForKeyboard();
     ssize_t count = ::read(kKeyboard, bytes, sizeof bytes);
     if (count > 0) {
       console.unread.append(bytes, static_cast<std::size_t>(count));
@@ -91,11 +102,7 @@ bool ReadKeyboard() {
     }
     if (count == 0) return false;
     if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd keyboard = {kKeyboard, POLLIN, 0};
-      ::poll(&keyboard, 1, -1);
-      continue;
-    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) continue;
     if (errno == EIO && console.keyboardIsTerminal) return false;
     FatalIoError(errno);
   }
@@ -178,23 +185,13 @@ std::string TakeLine(std::size_t maxChars, bool echo) {
 void ConsoleInit() {
   console.utf8 = LocaleIsUtf8();
   console.screen = LoadScreenControl(kScreen);
+  PrepareTerminalRestore(kScreen, console.screen.normal);
   console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
   if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(std::getenv("TERM"), console.utf8);
   CatchTerminalSignals();
 }
 
-void ConsoleRestore() {
-  if (attributeSet) {
-    attributeSet = 0;
-    WriteAll(kScreen, console.screen.normal);
-  }
-  // The shell's prompt then starts a line of its own, not after ours.
-  if (!console.atLineStart && ::isatty(kScreen)) {
-    console.atLineStart = true;
-    WriteAll(kScreen, "\r\n");
-  }
-  LeaveKeyMode();
-}
+void ConsoleRestore() { RestoreTerminal(); }
 
 void ConsoleExit(int status) { ::_exit(status); }
 
@@ -204,14 +201,14 @@ int ConsoleWriteBytes(std::string_view text) {
   int error = WriteAll(kScreen, shown);
   if (error == 0) {
     RememberOnScreen(shown);
-    console.atLineStart = text.back() == '\n';
+    NoteLineOpen(text.back() != '\n');
   }
   return error;
 }
 
 void ConsoleWriteReport(std::string_view line) {
   // The report is a line of its own, even after a prompt.
-  if (!console.atLineStart) ConsoleWriteBytes("\r\n");
+  if (LineIsOpen()) ConsoleWriteBytes("\r\n");
   ConsoleWriteBytes(line);
 }
 
@@ -226,22 +223,22 @@ bool KeysAreTyped() { return console.keyboardIsTerminal; }
 void ClearScreen() {
   WriteControl(console.screen.clear);
   if (PendingIoError() == 0) ForgetScreen(console.screen.clear);
-  if (PendingIoError() == 0 && !console.screen.clear.empty()) console.atLineStart = true;
+  if (PendingIoError() == 0 && !console.screen.clear.empty()) NoteLineOpen(false);
 }
 
 void HighIntensity() {
   WriteControl(console.screen.high);
-  attributeSet = !console.screen.high.empty();
+  NoteAttributeSet(!console.screen.high.empty());
 }
 
 void LowIntensity() {
   WriteControl(console.screen.low);
-  attributeSet = !console.screen.low.empty();
+  NoteAttributeSet(!console.screen.low.empty());
 }
 
 void NormalAttribute() {
   WriteControl(console.screen.normal);
-  attributeSet = 0;
+  NoteAttributeSet(false);
 }
 
 int ScreenBottomRow() {

@@ -18,7 +18,9 @@ bool EnterKeyMode(int fd) {
   keyModes = savedModes;
   // Ctrl-C, Ctrl-Z and Ctrl-\ keep their signals; the program handles them.
   keyModes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
-  keyModes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | ISTRIP);
+  // No flow control: Ctrl-S would stop the output, and every later write,
+  // until Ctrl-Q.
+  keyModes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | ISTRIP | IXON);
   keyModes.c_cc[VMIN] = 1;
   keyModes.c_cc[VTIME] = 0;
   terminalFd = fd;
@@ -29,8 +31,9 @@ bool EnterKeyMode(int fd) {
 
 void LeaveKeyMode() {
   if (!keyModeActive) return;
-  keyModeActive = 0;
+  // The modes first: a signal that comes in between restores them again.
   tcsetattr(terminalFd, TCSANOW, &savedModes);
+  keyModeActive = 0;
 }
 
 void PauseKeyMode() {

@@ -1,0 +1,103 @@
+#include "platform/terminal_restore.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "platform/terminal_modes.h"
+
+namespace {
+
+constexpr std::size_t kSequenceBytes = 64;
+// How often, and how long each time, a signal's restore waits for terminal
+// output that is full for a moment; a stopped terminal gets no more.
+constexpr int kOutputTries = 5;
+constexpr int kOutputWaitMilliseconds = 20;
+
+int screenFd = -1;
+volatile std::sig_atomic_t screenIsTerminal = 0;
+char normalSequence[kSequenceBytes];
+volatile std::sig_atomic_t normalLength = 0;
+volatile std::sig_atomic_t attributeSet = 0;
+volatile std::sig_atomic_t lineOpen = 0;
+
+void WriteWaiting(const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(screenFd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+// Writes what the terminal takes without blocking; the file status flags are
+// shared with the shell, so they are put back as they were.
+void WriteWithoutWaiting(const char* bytes, std::size_t size) {
+  int flags = ::fcntl(screenFd, F_GETFL);
+  if (flags < 0 || ::fcntl(screenFd, F_SETFL, flags | O_NONBLOCK) != 0) return;
+  for (int tries = 0; size > 0 && tries < kOutputTries;) {
+    ssize_t written = ::write(screenFd, bytes, size);
+    if (written > 0) {
+      bytes += written;
+      size -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd output = {screenFd, POLLOUT, 0};
+      ::poll(&output, 1, kOutputWaitMilliseconds);
+      ++tries;
+    } else {
+      break;
+    }
+  }
+  ::fcntl(screenFd, F_SETFL, flags);
+}
+
+void WriteScreen(const char* bytes, std::size_t size, bool wait) {
+  if (wait)
+    WriteWaiting(bytes, size);
+  else
+    WriteWithoutWaiting(bytes, size);
+}
+
+void Restore(bool wait) {
+  if (attributeSet) {
+    attributeSet = 0;
+    WriteScreen(normalSequence, static_cast<std::size_t>(normalLength), wait);
+  }
+  // The shell's prompt then starts a line of its own, not after ours.
+  if (lineOpen && screenIsTerminal) {
+    lineOpen = 0;
+    WriteScreen("\r\n", 2, wait);
+  }
+  LeaveKeyMode();
+}
+
+}  // namespace
+
+void PrepareTerminalRestore(int fd, std::string_view sequence) {
+  screenFd = fd;
+  screenIsTerminal = ::isatty(fd);
+  if (sequence.size() > kSequenceBytes) sequence = {};
+  std::memcpy(normalSequence, sequence.data(), sequence.size());
+  normalLength = static_cast<std::sig_atomic_t>(sequence.size());
+}
+
+void NoteAttributeSet(bool set) { attributeSet = set; }
+
+void NoteLineOpen(bool open) { lineOpen = open; }
+
+bool LineIsOpen() { return lineOpen != 0; }
+
+void RestoreTerminal() { Restore(/*wait=*/true); }
+
+void RestoreTerminalFromSignal() {
+  int savedErrno = errno;
+  Restore(/*wait=*/false);
+  errno = savedErrno;
+}
