@@ -9,6 +9,7 @@ import shutil
 import socket
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -147,3 +148,42 @@ class SilentService:
     def close(self):
         self.socket.close()
         shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class TricklingService(SilentService):
+    """A Unix socket whose every answer comes one byte every half second and
+    never ends: a print service that is slow without ever falling silent."""
+
+    BYTE_EVERY_SECONDS = 0.5
+
+    def __init__(self):
+        super().__init__()
+        self.closed = threading.Event()
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while not self.closed.is_set():
+            try:
+                connection, _ = self.socket.accept()
+            except OSError:
+                return
+            threading.Thread(target=self.trickle, args=(connection,), daemon=True).start()
+
+    def trickle(self, connection):
+        answer = b"HTTP/1.1 200 OK\r\nX-Slow: " + b"." * 100000
+        with connection:
+            for byte in answer:
+                if self.closed.wait(self.BYTE_EVERY_SECONDS):
+                    return
+                try:
+                    connection.send(bytes([byte]))
+                except OSError:
+                    return
+
+    def close(self):
+        self.closed.set()
+        try:
+            self.socket.shutdown(socket.SHUT_RDWR)  # wakes the accept
+        except OSError:
+            pass
+        super().close()

@@ -5,7 +5,7 @@ import subprocess
 import unittest
 
 from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game
-from printer_fixture import SilentService, client_env, start_print_service
+from printer_fixture import SilentService, TricklingService, client_env, start_print_service
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 RAW = "application/vnd.cups-raw"
@@ -144,6 +144,12 @@ class NoPrintServiceTest(GameDirTestCase):
         silent = SilentService()
         self.addCleanup(silent.close)
         self.answer_no(self.start_init_printer(silent.path))
+
+    def test_service_that_answers_a_byte_at_a_time(self):
+        # Each byte would restart a timeout of its own: one deadline bounds the check.
+        trickling = TricklingService()
+        self.addCleanup(trickling.close)
+        self.answer_no(self.start_init_printer(trickling.path))
 
     @unittest.skipUnless(os.path.exists("/proc/self/maps"), "needs /proc/PID/maps")
     def test_libcups_is_loaded_at_the_first_use_of_a_printer(self):

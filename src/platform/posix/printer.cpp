@@ -1,7 +1,8 @@
 // The printer: the user's default destination of the system print service,
 // reached through libcups (loaded at first use, cups_library.h). Every
 // exchange runs on a connection of the program's own with bounded timeouts,
-// so a print service that is down or hung gives an error, never a long wait.
+// in a child process with one deadline (service_run.h), so a print service
+// that is down, hung or slow gives an error, never a long wait.
 #include "platform/printer.h"
 
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "platform/posix/cups_library.h"
+#include "platform/posix/service_run.h"
 
 namespace {
 
@@ -20,6 +22,10 @@ constexpr int kConnectMilliseconds = 1000;
 constexpr double kReadyTimeout = 1.0;
 // Seconds a submission waits for each step (the job was found ready just before).
 constexpr double kSubmitTimeout = 10.0;
+// The most the whole check and the whole submission of a job may take, even
+// from a service that keeps sending a byte now and then.
+constexpr int kReadyDeadlineMilliseconds = 3000;
+constexpr int kSubmitDeadlineMilliseconds = 30000;
 
 constexpr char kJobTitle[] = "starledger";
 
@@ -76,30 +82,43 @@ int SubmitJob(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
   return EIO;
 }
 
+// 0 when the default destination is ready, else EIO.
+int CheckReady(const CupsLibrary& cups) {
+  http_t* http = ConnectToService(cups, kReadyTimeout);
+  if (http == nullptr) return EIO;
+  cups_dest_t* dest = DefaultDestination(cups, http);
+  bool ready = dest != nullptr && DestinationReady(cups, *dest);
+  if (dest != nullptr) cups.freeDests(1, dest);
+  cups.close(http);
+  return ready ? 0 : EIO;
+}
+
+int Submit(const CupsLibrary& cups, std::string_view bytes, PrintJobKind kind) {
+  http_t* http = ConnectToService(cups, kSubmitTimeout);
+  if (http == nullptr) return EIO;
+  int error = EIO;
+  if (cups_dest_t* dest = DefaultDestination(cups, http); dest != nullptr) {
+    error = SubmitJob(cups, http, *dest, bytes, kind);
+    cups.freeDests(1, dest);
+  }
+  cups.close(http);
+  return error;
+}
+
 }  // namespace
 
 bool PrinterReady() {
   const CupsLibrary* cups = Cups();
   if (cups == nullptr) return false;
-  http_t* http = ConnectToService(*cups, kReadyTimeout);
-  if (http == nullptr) return false;
-  cups_dest_t* dest = DefaultDestination(*cups, http);
-  bool ready = dest != nullptr && DestinationReady(*cups, *dest);
-  if (dest != nullptr) cups->freeDests(1, dest);
-  cups->close(http);
-  return ready;
+  ServiceRun run = StartServiceRun();
+  if (run.pid == 0) EndServiceRun(run, CheckReady(*cups));
+  return AwaitServiceRun(run, kReadyDeadlineMilliseconds) == 0;
 }
 
 int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
   const CupsLibrary* cups = Cups();
   if (cups == nullptr) return EIO;
-  http_t* http = ConnectToService(*cups, kSubmitTimeout);
-  if (http == nullptr) return EIO;
-  int error = EIO;
-  if (cups_dest_t* dest = DefaultDestination(*cups, http); dest != nullptr) {
-    error = SubmitJob(*cups, http, *dest, bytes, kind);
-    cups->freeDests(1, dest);
-  }
-  cups->close(http);
-  return error;
+  ServiceRun run = StartServiceRun();
+  if (run.pid == 0) EndServiceRun(run, Submit(*cups, bytes, kind));
+  return AwaitServiceRun(run, kSubmitDeadlineMilliseconds);
 }
