@@ -17,14 +17,51 @@ STARLEDGER = os.environ.get("STARLEDGER", os.path.abspath("../../build/starledge
 SAMPLE_GAME_MAKER = os.environ.get(
     "SAMPLE_GAME_MAKER", os.path.abspath("../../build/starledger-sample-game"))
 
-# Passwords of the sample game's players (player 1 has none).
+PLAYERS = range(1, 12)  # the game's players, 1..11
+# The players the sample game has files for, and their passwords (player 1
+# has none).
+SAMPLE_PLAYERS = (1, 2, 3, 4, 6, 9, 10)
 SAMPLE_PASSWORDS = {n: "star%d" % n for n in range(2, 12)}
+
+# The program's texts the tests wait for.
+PLAYER_PROMPT = "Please select race (0..9,a,b) :"  # the player menu's last line
+PASSWORD_PROMPT = "Please enter the password :"
+REPORT_MENU_END = "0... exit"  # the report menu's last line
+INIT_PRINTER_LINE = "8... init printer ( $1b $4d $1b $0f) "
+DEVICE_PROMPT = "Select output : "  # how the listing's and the analysis's questions begin
+ANALYSIS_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen :"
+FILE_NAME_PROMPT = "Name:"
+SHOW_ALL = "Show all planets (y/n) ?"
+PAGE_PROMPT = "             ... press a key ( q for quit)"
+CLOSING_PROMPT = "             ... press a key\r"  # the CR tells it from the page prompt
+IO_PROBLEM = "i/o problem !"
+FATAL_EIO = "Runtime error: I/O error 5"
+FATAL_ENOSPC = "Runtime error: I/O error 28 (No space left on device)"
+
+
+def player_key(player):
+    """The player menu's key of `player` (1..11)."""
+    return "0123456789AB"[player]
+
+
+def screen_text(output):
+    """Console output as written: the terminal adds a CR to each LF."""
+    return output.replace(b"\r\r\n", b"\r\n")
 
 
 def make_sample_game(directory, *options):
     """Writes the sample game into `directory` (created when missing)."""
     subprocess.run([SAMPLE_GAME_MAKER, directory, *options], check=True,
                    stdout=subprocess.DEVNULL)
+
+
+def keep_only_player(directory, player):
+    """Removes every other player's planet file: `player` alone, with no
+    player menu."""
+    for n in PLAYERS:
+        name = os.path.join(directory, "pdata%d.dat" % n)
+        if n != player and os.path.exists(name):
+            os.remove(name)
 
 
 def session_env(**extra):
@@ -90,6 +127,19 @@ class Session:
         return self.child.exitstatus
 
 
+def list_to_file(session, layout, name):
+    """From the report menu: listing `layout` of all planets to the file
+    `name`, back to the report menu."""
+    session.send(str(layout))
+    session.expect(DEVICE_PROMPT)
+    session.send("f")
+    session.expect(FILE_NAME_PROMPT)
+    session.sendline(name)
+    session.expect(SHOW_ALL)
+    session.send("y")
+    session.expect(REPORT_MENU_END)
+
+
 class GameDirTestCase(unittest.TestCase):
     """A test with a fresh temporary directory `self.dir`."""
 
@@ -103,3 +153,11 @@ class GameDirTestCase(unittest.TestCase):
     def read_bytes(self, *parts):
         with open(self.path(*parts), "rb") as f:
             return f.read()
+
+
+class SampleGameTestCase(GameDirTestCase):
+    """A test with the sample game in `self.dir`."""
+
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)

@@ -19,6 +19,10 @@ PRINT_SERVICE = os.path.normpath(
 # Longest a fixture command may take; cupsd starts in well under a second.
 COMMAND_TIMEOUT = 30
 
+# The document formats of the jobs the program submits.
+RAW_JOB = "application/vnd.cups-raw"
+TEXT_JOB = "text/plain"
+
 
 def short_temp_dir(prefix):
     """A new temporary directory whose socket path fits in sun_path."""

@@ -7,17 +7,10 @@ import unittest
 import pexpect
 
 from game_files import planet_record, record_file, write_game
-from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game, session_env
-from printer_fixture import start_print_service
-
-REPORT_MENU = "8... init printer ( $1b $4d $1b $0f) "
-PROMPT = "Select output : (P)rinter, (F)ile or (S)creen :"
-IO_PROBLEM = "i/o problem !"
-TEXT = "text/plain"
-
-
-def screen_text(output):
-    return output.replace(b"\r\r\n", b"\r\n")  # the terminal adds a CR to each LF
+from harness import (ANALYSIS_PROMPT, FILE_NAME_PROMPT, INIT_PRINTER_LINE, IO_PROBLEM,
+                     STARLEDGER, GameDirTestCase, Session, keep_only_player, make_sample_game,
+                     screen_text, session_env)
+from printer_fixture import TEXT_JOB, start_print_service
 
 
 # -- a small empire of player 3, written field by field --------------------
@@ -155,36 +148,36 @@ SMALL_EMPIRE_PAGE = (
 class AnalysisTestCase(GameDirTestCase):
     def start(self, env=None):
         s = Session([self.dir], env=env)
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         return s
 
     def report_to_file(self, s, name):
         """Key 7 to the file `name`; returns what the console showed from the
         prompt to the menu drawn again."""
         s.send("7")
-        s.expect(PROMPT)
+        s.expect(ANALYSIS_PROMPT)
         s.send("xF")
-        s.expect("Name:")
+        s.expect(FILE_NAME_PROMPT)
         s.sendline(name)
-        s.expect(REPORT_MENU)
-        return screen_text(s.output.split(PROMPT.encode())[-1])
+        s.expect(INIT_PRINTER_LINE)
+        return screen_text(s.output.split(ANALYSIS_PROMPT.encode())[-1])
 
     def failed_report_to_file(self, s, name):
         """As report_to_file for a name that cannot take the page: the line
         "i/o problem !" stays on the screen, below the typed name, until a key
         is pressed (a special key counts as one); then the menu is drawn."""
         s.send("7")
-        s.expect(PROMPT)
+        s.expect(ANALYSIS_PROMPT)
         s.send("f")
-        s.expect("Name:")
+        s.expect(FILE_NAME_PROMPT)
         s.sendline(name)
         s.expect(IO_PROBLEM)
         lines = [line for line in s.screen() if line]
         # The menu was not drawn again: its clear screen would have taken these.
-        self.assertEqual(lines[-2:], ["Name:" + name, IO_PROBLEM])
+        self.assertEqual(lines[-2:], [FILE_NAME_PROMPT + name, IO_PROBLEM])
         s.send("\x1b[A")
-        s.expect(REPORT_MENU)
-        return screen_text(s.output.split(PROMPT.encode())[-1])
+        s.expect(INIT_PRINTER_LINE)
+        return screen_text(s.output.split(ANALYSIS_PROMPT.encode())[-1])
 
     def leave(self, s):
         s.send("0")
@@ -207,15 +200,15 @@ class SmallEmpireTest(AnalysisTestCase):
     def test_screen_shows_the_page_and_waits_for_a_key(self):
         s = self.start()
         s.send("7")
-        s.expect(PROMPT)
+        s.expect(ANALYSIS_PROMPT)
         s.send("s")
         s.expect(b"(5%)\r\r\n\r\r\n\r\r\n")
-        shown = screen_text(s.output.split(PROMPT.encode())[-1])
+        shown = screen_text(s.output.split(ANALYSIS_PROMPT.encode())[-1])
         self.assertEqual(shown, b"\r\n" + b"\r\n" + SMALL_EMPIRE_PAGE)
         # Nothing more until a key is pressed.
-        self.assertEqual(s.child.expect_exact([REPORT_MENU.encode(), pexpect.TIMEOUT], timeout=0.5), 1)
+        self.assertEqual(s.child.expect_exact([INIT_PRINTER_LINE.encode(), pexpect.TIMEOUT], timeout=0.5), 1)
         s.send("k")
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         self.leave(s)
 
     def test_name_of_40_characters_is_cut_to_30(self):
@@ -266,12 +259,12 @@ class PrinterTest(AnalysisTestCase):
     def test_page_is_one_text_job(self):
         s = self.start(env=self.printer.env)
         s.send("7")
-        s.expect(PROMPT)
+        s.expect(ANALYSIS_PROMPT)
         s.send("p")
-        shown = screen_text(s.expect(REPORT_MENU))
+        shown = screen_text(s.expect(INIT_PRINTER_LINE))
         self.assertNotIn(IO_PROBLEM.encode(), shown)
         self.leave(s)
-        self.assertEqual(self.printer.wait_for_jobs(1), [(TEXT, SMALL_EMPIRE_PAGE)])
+        self.assertEqual(self.printer.wait_for_jobs(1), [(TEXT_JOB, SMALL_EMPIRE_PAGE)])
 
 
 # -- the sample game: the figures that are plain sums of the files ----------
@@ -304,9 +297,7 @@ class SampleGameTest(AnalysisTestCase):
     def setUp(self):
         super().setUp()
         make_sample_game(self.dir)
-        for n in range(1, 12):
-            if n != self.player and os.path.exists(self.path("pdata%d.dat" % n)):
-                os.remove(self.path("pdata%d.dat" % n))
+        keep_only_player(self.dir, self.player)
 
     def expected_lines(self):
         p = self.player

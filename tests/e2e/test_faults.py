@@ -17,14 +17,11 @@ import subprocess
 import time
 import unittest
 
-from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game, session_env
+from harness import (DEVICE_PROMPT, FATAL_EIO, FATAL_ENOSPC, FILE_NAME_PROMPT, PAGE_PROMPT,
+                     PASSWORD_PROMPT, PLAYER_PROMPT, REPORT_MENU_END, SHOW_ALL, STARLEDGER,
+                     SampleGameTestCase, Session, session_env)
 from printer_fixture import start_print_service
 
-REPORT_MENU = "0... exit"
-MENU_PROMPT = b"Please select race (0..9,a,b) :"
-PAGE_PROMPT = b"             ... press a key ( q for quit)"
-FATAL_ENOSPC = "Runtime error: I/O error 28 (No space left on device)"
-FATAL_EIO = "Runtime error: I/O error 5"
 FATAL_EFBIG = "Runtime error: I/O error 27 (File too large)"
 
 # The longest a program may take to notice that its console went away, and
@@ -34,27 +31,21 @@ ENDS_WITHIN_SECONDS = 5
 MOST_CPU_SECONDS = 1.0
 
 
-class SampleGameTestCase(GameDirTestCase):
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-
-
 @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
 class FullDiskTest(SampleGameTestCase):
     def test_listing_on_a_full_disk_ends_with_the_fatal_report(self):
         for layout in ("1", "3"):
             with self.subTest(layout=layout):
                 s = Session([self.dir])
-                s.expect(MENU_PROMPT)
+                s.expect(PLAYER_PROMPT)
                 s.send("1")
-                s.expect(REPORT_MENU)
+                s.expect(REPORT_MENU_END)
                 s.send(layout)
-                s.expect("Select output : ")
+                s.expect(DEVICE_PROMPT)
                 s.send("f")
-                s.expect("Name:")
+                s.expect(FILE_NAME_PROMPT)
                 s.sendline("/dev/full")
-                s.expect("Show all planets (y/n) ?")
+                s.expect(SHOW_ALL)
                 s.send("y")
                 s.expect(FATAL_ENOSPC)
                 self.assertEqual(s.wait_exit(), errno.ENOSPC)
@@ -92,13 +83,13 @@ class PrinterGoneTest(SampleGameTestCase):
         self.printer.on()
         jobs_before = self.printer.job_count()
         s = Session([self.dir], env=self.printer.env)
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("1")
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("3")
-        s.expect("Select output : ")
+        s.expect(DEVICE_PROMPT)
         s.send("p")
-        s.expect("Show all planets (y/n) ?")
+        s.expect(SHOW_ALL)
         self.printer.off()
         s.send("y")
         s.expect(FATAL_EIO)
@@ -114,12 +105,12 @@ class ConsoleGoneTest(SampleGameTestCase):
 
     # (what, keys that reach the prompt, text that shows the prompt)
     PROMPTS = [
-        ("password line", b"2", b"Please enter the password :"),
-        ("report menu key", b"1", REPORT_MENU.encode()),
-        ("yes/no key", b"13s", b"Show all planets (y/n) ?"),
-        ("file name line", b"13f", b"Name:"),
-        ("half-typed file name", b"13fhalf", b"Name:half"),
-        ("page prompt", b"13sy", PAGE_PROMPT),
+        ("password line", b"2", PASSWORD_PROMPT.encode()),
+        ("report menu key", b"1", REPORT_MENU_END.encode()),
+        ("yes/no key", b"13s", SHOW_ALL.encode()),
+        ("file name line", b"13f", FILE_NAME_PROMPT.encode()),
+        ("half-typed file name", b"13fhalf", FILE_NAME_PROMPT.encode() + b"half"),
+        ("page prompt", b"13sy", PAGE_PROMPT.encode()),
     ]
 
     def run_and_close(self, keys, shown, ignore_hangup):
@@ -129,7 +120,7 @@ class ConsoleGoneTest(SampleGameTestCase):
                 signal.signal(signal.SIGHUP, signal.SIG_IGN)
             os.execve(STARLEDGER, [STARLEDGER, self.dir], session_env())
         seen = b""
-        for wanted, send in ((MENU_PROMPT, keys), (shown, b"")):
+        for wanted, send in ((PLAYER_PROMPT.encode(), keys), (shown, b"")):
             while wanted not in seen:
                 chunk = os.read(master, 4096)
                 self.assertTrue(chunk, "the program ended before %r" % wanted)
@@ -170,14 +161,14 @@ class EndOfPipedInputTest(SampleGameTestCase):
 
     CASES = [
         # (what, keys, the prompt the input ends at)
-        ("yes/no: show all planets", b"13s", b"Show all planets (y/n) ?"),
+        ("yes/no: show all planets", b"13s", SHOW_ALL.encode()),
         ("yes/no: try again", b"13fno-such-dir/x\n", b"Try again ?"),
         ("filter key", b"13sn", b"0..no filter"),
         ("mined, in ground or all key", b"13sn1" + b"5\n", b"mined (m), in ground (g) or all (a) ?"),
-        ("listing file name", b"13f", b"Name:"),
-        ("analysis file name", b"17f", b"Name:"),
+        ("listing file name", b"13f", FILE_NAME_PROMPT.encode()),
+        ("analysis file name", b"17f", FILE_NAME_PROMPT.encode()),
         ("minimum amount", b"13sn1", b"minimum amount :"),
-        ("page prompt", b"13sy", PAGE_PROMPT),
+        ("page prompt", b"13sy", PAGE_PROMPT.encode()),
         ("key after the analysis page", b"17s", b"growth :"),
     ]
 

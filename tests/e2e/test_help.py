@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import unittest
 
-from harness import GameDirTestCase, STARLEDGER, make_sample_game
+from harness import PLAYER_PROMPT, STARLEDGER, GameDirTestCase, make_sample_game
 
 MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "starledger.1")
 PROJECT_FILE = os.path.join(os.path.dirname(MAN_PAGE), "CMakeLists.txt")
@@ -56,7 +56,7 @@ class InfoSwitchTest(GameDirTestCase):
                 result = subprocess.run([STARLEDGER, "--", name], cwd=self.dir, input=b"0",
                                         capture_output=True, timeout=10)
                 self.assertEqual(result.returncode, 0, result.stdout)
-                self.assertIn(b"Please select race (0..9,a,b) :", result.stdout)
+                self.assertIn(PLAYER_PROMPT.encode(), result.stdout)
 
     def test_a_game_directory_is_still_looked_for_after_the_first_argument(self):
         result = self.run_program("no-such-game", "-x")

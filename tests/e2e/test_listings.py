@@ -2,7 +2,7 @@
 import unittest
 
 from game_files import planet_record, base_record, write_game
-from harness import GameDirTestCase, Session
+from harness import PLAYER_PROMPT, REPORT_MENU_END, GameDirTestCase, Session, list_to_file
 
 # The header pieces of each layout: line 1 after "turn :" and the turn field,
 # and line 2.
@@ -126,20 +126,13 @@ class ListingFileTest(GameDirTestCase):
 
     def write_listings(self, player, layouts):
         s = Session([self.dir])
-        s.expect("Please select race (0..9,a,b) :")
+        s.expect(PLAYER_PROMPT)
         s.send(str(player))
+        s.expect(REPORT_MENU_END)
         for layout in layouts:
-            s.expect("0... exit")
-            s.send(str(layout))
-            s.expect("Select output : ")
-            s.send("f")
-            s.expect("Name:")
-            s.sendline("layout%d.txt" % layout)
-            s.expect("Show all planets (y/n) ?")
-            s.send("y")
-        s.expect("0... exit")
+            list_to_file(s, layout, "layout%d.txt" % layout)
         s.send("0")
-        s.expect("Please select race (0..9,a,b) :")
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
@@ -158,17 +151,10 @@ class ListingFileTest(GameDirTestCase):
     def test_masked_planets_show_no_private_fields(self):
         # Started inside the game directory with the switch word as argument.
         s = Session(["zephyr"], cwd=self.dir)
-        s.expect("Please select race (0..9,a,b) :")
+        s.expect(PLAYER_PROMPT)
         s.send("5")
-        s.expect("0... exit")
-        s.send("3")
-        s.expect("Select output : ")
-        s.send("f")
-        s.expect("Name:")
-        s.sendline("masked.txt")
-        s.expect("Show all planets (y/n) ?")
-        s.send("y")
-        s.expect("0... exit")
+        s.expect(REPORT_MENU_END)
+        list_to_file(s, 3, "masked.txt")
         s.send("00")
         self.assertEqual(s.wait_exit(), 0)
         own = (" 12" "   " "Aldebaran   " "   0" "   0" "   0" "   300" "    40" " 50" " xyz" "|"

@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import STARLEDGER, Session
+from harness import PLAYER_PROMPT, REPORT_MENU_END, STARLEDGER, Session
 
 BUILD_DIR = os.path.dirname(os.path.abspath(STARLEDGER))
 CPACK_CONFIG = os.path.join(BUILD_DIR, "CPackConfig.cmake")
@@ -73,11 +73,11 @@ class DebianPackageTest(unittest.TestCase):
         subprocess.run([self.installed("bin", "starledger-sample-game"), game], check=True,
                        stdout=subprocess.DEVNULL, timeout=30)
         s = Session([game], program=program)
-        s.expect("Please select race (0..9,a,b) :")
+        s.expect(PLAYER_PROMPT)
         s.send("1")  # player 1 has no password
-        s.expect("0... exit")
+        s.expect(REPORT_MENU_END)
         s.send("0")
-        s.expect("Please select race (0..9,a,b) :")
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 

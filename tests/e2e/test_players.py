@@ -2,16 +2,11 @@
 import os
 import unittest
 
-from harness import GameDirTestCase, Session, make_sample_game, SAMPLE_PASSWORDS
+from harness import (PASSWORD_PROMPT, PLAYER_PROMPT, PLAYERS, REPORT_MENU_END, SAMPLE_PASSWORDS,
+                     GameDirTestCase, Session, make_sample_game, player_key, screen_text)
 
-MENU_PROMPT = "Please select race (0..9,a,b) :"
-REPORT_MENU = "0... exit"
 BOLD = b"\x1b[1m"
 ARROW_UP = "\x1b[A"
-
-
-def key_of(player):
-    return str(player) if player <= 9 else "AB"[player - 10]
 
 
 class PlayerMenuTest(GameDirTestCase):
@@ -21,7 +16,7 @@ class PlayerMenuTest(GameDirTestCase):
 
     def keep_players(self, *players):
         """Removes the pdata files of every other player."""
-        for n in range(1, 12):
+        for n in PLAYERS:
             name = self.path("pdata%d.dat" % n)
             if n not in players and os.path.exists(name):
                 os.remove(name)
@@ -32,47 +27,47 @@ class PlayerMenuTest(GameDirTestCase):
 
     def line_prefix(self, output, player):
         """The bytes on the menu line of `player` before its text."""
-        text = ("%2s ... player%d" % (key_of(player), player)).encode()
+        text = ("%2s ... player%d" % (player_key(player), player)).encode()
         at = output.index(text)
         return output[output.rindex(b"\n", 0, at) + 1:at]
 
     def test_menu_highlights_present_players_and_ignores_other_keys(self):
         self.keep_players(3, 10)
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
-        menu = s.output.replace(b"\r\r\n", b"\r\n")  # the terminal adds a CR to each LF
+        s.expect(PLAYER_PROMPT)
+        menu = screen_text(s.output)
         self.assertIn(b"Data files found :", menu)
-        for n in range(1, 12):
+        for n in PLAYERS:
             self.assertEqual(BOLD in self.line_prefix(menu, n), n in (3, 10), "player %d" % n)
         self.assertIn(b" 0 ... exit\r\n\r\n", menu)
         # Keys of absent players, letters, Enter and an arrow key choose nothing.
         s.send("5Cx\r" + ARROW_UP + "\x1b[B")
         s.send("a")
-        s.expect("Please enter the password :")
+        s.expect(PASSWORD_PROMPT)
         s.sendline(SAMPLE_PASSWORDS[10])
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("0")
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
     def test_leaving_ends_the_prompt_line(self):
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
         # The shell's next prompt starts on a line of its own.
-        self.assertTrue(s.output.replace(b"\r\r\n", b"\r\n").endswith(MENU_PROMPT.encode() + b"\r\n"),
+        self.assertTrue(screen_text(s.output).endswith(PLAYER_PROMPT.encode() + b"\r\n"),
                         s.output[-60:])
 
     def test_capital_a_chooses_player_10_too(self):
         self.keep_players(3, 10)
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("A")
-        s.expect("Please enter the password :")
+        s.expect(PASSWORD_PROMPT)
         s.sendline(SAMPLE_PASSWORDS[10])
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("00")
         self.assertEqual(s.wait_exit(), 0)
 
@@ -80,17 +75,17 @@ class PlayerMenuTest(GameDirTestCase):
         self.keep_players(9)
         self.rename_player(9, 7)
         s = Session([self.dir])
-        s.expect("Please enter the password :")
+        s.expect(PASSWORD_PROMPT)
         self.assertNotIn(b"Data files found", s.output)
         s.sendline(SAMPLE_PASSWORDS[9])
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
     def test_single_player_with_wrong_password_ends_with_status_1(self):
         self.keep_players(9)
         s = Session([self.dir])
-        s.expect("Please enter the password :")
+        s.expect(PASSWORD_PROMPT)
         s.sendline("guess")
         s.expect("sorry, wrong password or missing data file.")
         s.send("k")
@@ -100,28 +95,28 @@ class PlayerMenuTest(GameDirTestCase):
         self.keep_players(3, 10)
         os.remove(self.path("ship3.dat"))
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("3")
         s.expect("\r\nsorry, data files not found")
         s.send("k")
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
     def test_wrong_password_shows_the_menu_again_and_is_never_readable(self):
         self.keep_players(3, 10)
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("3")
-        s.expect("Please enter the password :")
+        s.expect(PASSWORD_PROMPT)
         s.sendline("Secret99")
         s.expect("\r\nsorry, wrong password or missing data file.")
         s.send("k")
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("3")
-        s.expect("Please enter the password :")
+        s.expect(PASSWORD_PROMPT)
         s.sendline(SAMPLE_PASSWORDS[3])
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("00")
         self.assertEqual(s.wait_exit(), 0)
         self.assertNotIn(b"Secret99", s.output)
@@ -131,9 +126,9 @@ class PlayerMenuTest(GameDirTestCase):
     def test_player_without_password_is_not_asked(self):
         self.keep_players(1, 3)
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("1")
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         self.assertNotIn(b"password", s.output)
         s.send("00")
         self.assertEqual(s.wait_exit(), 0)
@@ -142,7 +137,7 @@ class PlayerMenuTest(GameDirTestCase):
         self.keep_players(3, 10)
         os.mkdir(self.path("pdata4.dat"))
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         self.assertNotIn(BOLD, self.line_prefix(s.output, 4))
         s.send("4")
         s.send("0")

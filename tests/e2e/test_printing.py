@@ -4,27 +4,16 @@ import os
 import subprocess
 import unittest
 
-from harness import STARLEDGER, GameDirTestCase, Session, make_sample_game
-from printer_fixture import SilentService, TricklingService, client_env, start_print_service
+from harness import (ANALYSIS_PROMPT, FATAL_EIO, FILE_NAME_PROMPT, INIT_PRINTER_LINE, IO_PROBLEM,
+                     SHOW_ALL, STARLEDGER, GameDirTestCase, Session, keep_only_player,
+                     make_sample_game)
+from printer_fixture import (RAW_JOB, TEXT_JOB, SilentService, TricklingService, client_env,
+                             start_print_service)
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
-RAW = "application/vnd.cups-raw"
-TEXT = "text/plain"
-REPORT_MENU = "8... init printer ( $1b $4d $1b $0f) "
 PRINTER_OFF = "I/O error ! (printer may be turned off)"
-FATAL_EIO = "Runtime error: I/O error 5"
 LISTING_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen "
-SHOW_ALL = "Show all planets (y/n) ?"
-ANALYSIS_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen :"
 EIO = 5
-
-
-def keep_player_1(directory):
-    """Player 1 alone: no password and no player menu."""
-    for n in range(2, 12):
-        name = os.path.join(directory, "pdata%d.dat" % n)
-        if os.path.exists(name):
-            os.remove(name)
 
 
 class PrinterTestCase(GameDirTestCase):
@@ -39,13 +28,13 @@ class PrinterTestCase(GameDirTestCase):
     def setUp(self):
         super().setUp()
         make_sample_game(self.dir)
-        keep_player_1(self.dir)
+        keep_only_player(self.dir, 1)
         self.printer.on()
         self.jobs_before = self.printer.job_count()
 
     def start(self):
         s = Session([self.dir], env=self.printer.env)
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         return s
 
     def new_jobs(self, count):
@@ -63,11 +52,11 @@ class InitPrinterTest(PrinterTestCase):
     def test_sends_the_four_bytes_raw_as_one_job(self):
         s = self.start()
         s.send("8")
-        menu_again = s.expect(REPORT_MENU)
+        menu_again = s.expect(INIT_PRINTER_LINE)
         self.assertNotIn(b"I/O error", menu_again)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        self.assertEqual(self.new_jobs(1), [(RAW, INIT_SEQUENCE)])
+        self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
 
     def test_stopped_or_rejecting_is_off(self):
         for how in ("stopped", "rejecting"):
@@ -87,7 +76,7 @@ class InitPrinterTest(PrinterTestCase):
         # (answer at "Proceed ?", printer on before answering, exit status, jobs)
         cases = [
             ("n", False, 0, []),
-            ("y", True, 0, [(RAW, INIT_SEQUENCE)]),
+            ("y", True, 0, [(RAW_JOB, INIT_SEQUENCE)]),
             ("y", False, EIO, []),
         ]
         for answer, switched_on, status, jobs in cases:
@@ -106,7 +95,7 @@ class InitPrinterTest(PrinterTestCase):
                     s.expect(FATAL_EIO)
                     self.assertNotIn(b"select output", s.output.split(b"Proceed ?")[-1])
                 elif answer == "y":
-                    s.expect(REPORT_MENU)
+                    s.expect(INIT_PRINTER_LINE)
                     s.send("0")
                 self.assertEqual(s.wait_exit(), status)
                 if jobs:
@@ -123,11 +112,11 @@ class NoPrintServiceTest(GameDirTestCase):
     def setUp(self):
         super().setUp()
         make_sample_game(self.dir)
-        keep_player_1(self.dir)
+        keep_only_player(self.dir, 1)
 
     def start_init_printer(self, server=None):
         s = Session([self.dir], env=client_env(self, server), timeout=10)
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         s.send("8")
         s.expect(PRINTER_OFF)
         s.expect("Proceed ?")
@@ -154,7 +143,7 @@ class NoPrintServiceTest(GameDirTestCase):
     @unittest.skipUnless(os.path.exists("/proc/self/maps"), "needs /proc/PID/maps")
     def test_libcups_is_loaded_at_the_first_use_of_a_printer(self):
         s = Session([self.dir], env=client_env(self))
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         self.assertNotIn("libcups", self.mapped_files(s))
         s.send("8")
         s.expect("Proceed ?")
@@ -186,10 +175,10 @@ class ListingToPrinterTest(PrinterTestCase):
     def listing_file(self, s):
         """The short listing of all planets, written to a file first."""
         self.write_listing(s, "f")
-        s.expect("Name:")
+        s.expect(FILE_NAME_PROMPT)
         s.sendline("short.txt")
         self.show_all(s)
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         listing = self.read_bytes("short.txt")
         self.assertGreater(listing.count(b"\r\n"), 3, "a listing of all planets has rows")
         return listing
@@ -199,10 +188,10 @@ class ListingToPrinterTest(PrinterTestCase):
         listing = self.listing_file(s)
         self.write_listing(s, "p")
         self.show_all(s)
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        self.assertEqual(self.new_jobs(1), [(TEXT, b"\r\n" + listing)])
+        self.assertEqual(self.new_jobs(1), [(TEXT_JOB, b"\r\n" + listing)])
 
     def test_printer_off_at_the_probe(self):
         # (answer at "Proceed ?", printer on before answering, exit status,
@@ -228,13 +217,13 @@ class ListingToPrinterTest(PrinterTestCase):
                 if answer == "y":
                     self.show_all(s)
                     # A printer still off fails the listing's first line.
-                    s.expect(FATAL_EIO if status == EIO else REPORT_MENU)
+                    s.expect(FATAL_EIO if status == EIO else INIT_PRINTER_LINE)
                 if status == 0 and answer == "y":
                     s.send("0")
                 self.assertEqual(s.wait_exit(), status)
                 if printed:
                     # The failed probe line is not sent again.
-                    self.assertEqual(self.new_jobs(1), [(TEXT, listing)])
+                    self.assertEqual(self.new_jobs(1), [(TEXT_JOB, listing)])
                 else:
                     self.no_new_jobs()
 
@@ -245,21 +234,21 @@ class AnalysisToPrinterTest(PrinterTestCase):
         s.send("7")
         s.expect(ANALYSIS_PROMPT)
         s.send("f")
-        s.expect("Name:")
+        s.expect(FILE_NAME_PROMPT)
         s.sendline("analysis.txt")
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         page = self.read_bytes("analysis.txt")
         self.assertEqual(page.count(b"\r\n"), 18)
         s.send("7")
         s.expect(ANALYSIS_PROMPT)
         s.send("p")
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         s.send("8")
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
         # The page alone: no probe line, nothing of the sequence after it.
-        self.assertEqual(self.new_jobs(2), [(TEXT, page), (RAW, INIT_SEQUENCE)])
+        self.assertEqual(self.new_jobs(2), [(TEXT_JOB, page), (RAW_JOB, INIT_SEQUENCE)])
 
     def test_printer_off_gives_io_problem_and_the_init_sequence_stays_raw(self):
         self.printer.off()
@@ -267,13 +256,13 @@ class AnalysisToPrinterTest(PrinterTestCase):
         s.send("7")
         s.expect(ANALYSIS_PROMPT)
         s.send("p")
-        s.expect("i/o problem !")
+        s.expect(IO_PROBLEM)
         s.send(" ")  # the line stays until a key is pressed
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         self.printer.on()
         s.send("8")
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        self.assertEqual(self.new_jobs(1), [(RAW, INIT_SEQUENCE)])
+        self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
 

@@ -13,13 +13,9 @@ import stat
 import tempfile
 import unittest
 
-from harness import SAMPLE_PASSWORDS, GameDirTestCase, Session, make_sample_game
-
-PLAYERS = [1, 2, 3, 4, 6, 9, 10]
-MENU_PROMPT = "Please select race (0..9,a,b) :"
-REPORT_MENU = "8... init printer ( $1b $4d $1b $0f) "
-PAGE_PROMPT = "             ... press a key ( q for quit)"
-CLOSING_PROMPT = "             ... press a key\r"
+from harness import (CLOSING_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, INIT_PRINTER_LINE, PAGE_PROMPT,
+                     PASSWORD_PROMPT, PLAYER_PROMPT, SAMPLE_PASSWORDS, SAMPLE_PLAYERS, SHOW_ALL,
+                     GameDirTestCase, Session, make_sample_game, player_key)
 
 
 def snapshot(directory):
@@ -39,10 +35,6 @@ def snapshot(directory):
     return {"entries": entries, "mode": stat.S_IMODE(own.st_mode), "mtime": own.st_mtime_ns}
 
 
-def player_key(player):
-    return "0123456789ab"[player]
-
-
 class ReadOnlyGameTest(GameDirTestCase):
     def setUp(self):
         super().setUp()
@@ -59,46 +51,46 @@ class ReadOnlyGameTest(GameDirTestCase):
 
     def report_to_file(self, s, key, name):
         s.send(key)
-        s.expect("Select output : ")
+        s.expect(DEVICE_PROMPT)
         s.send("f")
-        s.expect("Name:")
+        s.expect(FILE_NAME_PROMPT)
         s.sendline(name)
         if key != "7":
-            s.expect("Show all planets (y/n) ?")
+            s.expect(SHOW_ALL)
             s.send("y")
-        s.expect(REPORT_MENU)
+        s.expect(INIT_PRINTER_LINE)
 
     def listing_on_screen(self, s):
         s.send("3")
-        s.expect("Select output : ")
+        s.expect(DEVICE_PROMPT)
         s.send("s")
-        s.expect("Show all planets (y/n) ?")
+        s.expect(SHOW_ALL)
         s.send("y")
         s.expect(PAGE_PROMPT)
         s.send("q")
         # A "q" among the scanned planets still shows the closing prompt.
-        if s.child.expect_exact([REPORT_MENU.encode(), CLOSING_PROMPT.encode()]) == 1:
+        if s.child.expect_exact([INIT_PRINTER_LINE.encode(), CLOSING_PROMPT.encode()]) == 1:
             s.send(" ")
-            s.expect(REPORT_MENU)
+            s.expect(INIT_PRINTER_LINE)
 
     def test_session_over_all_reports_and_players_changes_nothing(self):
         before = snapshot(self.game)
         expected_reports = []
         s = Session([self.game], cwd=self.out, timeout=20)
-        for player in PLAYERS:
-            s.expect(MENU_PROMPT)
+        for player in SAMPLE_PLAYERS:
+            s.expect(PLAYER_PROMPT)
             s.send(player_key(player))
             if player in SAMPLE_PASSWORDS:
-                s.expect("Please enter the password :")
+                s.expect(PASSWORD_PROMPT)
                 s.sendline(SAMPLE_PASSWORDS[player])
-            s.expect(REPORT_MENU)
+            s.expect(INIT_PRINTER_LINE)
             for key in "1234567":
                 name = os.path.join(self.out, "p%d-%s.txt" % (player, key))
                 self.report_to_file(s, key, name)
                 expected_reports.append(os.path.basename(name))
             self.listing_on_screen(s)
             s.send("0")
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 

@@ -5,9 +5,7 @@ import struct
 import subprocess
 import unittest
 
-from harness import GameDirTestCase, SAMPLE_GAME_MAKER, make_sample_game
-
-PLAYERS = (1, 2, 3, 4, 6, 9, 10)
+from harness import PLAYERS, SAMPLE_GAME_MAKER, SAMPLE_PLAYERS, GameDirTestCase, make_sample_game
 
 
 def record_count(path):
@@ -36,9 +34,9 @@ class SampleGameTest(GameDirTestCase):
 
     def test_players_passwords_and_turn(self):
         make_sample_game(self.dir)
-        for n in range(1, 12):
-            self.assertEqual(os.path.exists(self.path("pdata%d.dat" % n)), n in PLAYERS, n)
         for n in PLAYERS:
+            self.assertEqual(os.path.exists(self.path("pdata%d.dat" % n)), n in SAMPLE_PLAYERS, n)
+        for n in SAMPLE_PLAYERS:
             gen = self.read_bytes("gen%d.dat" % n)
             self.assertEqual(len(gen), 157)
             want = b"OPENACCESS" if n == 1 else b"star%d" % n
@@ -55,7 +53,7 @@ class SampleGameTest(GameDirTestCase):
             with self.subTest(records=n):
                 directory = self.path("r%d" % n)
                 make_sample_game(directory, "--records", str(n))
-                for player in PLAYERS:
+                for player in SAMPLE_PLAYERS:
                     for prefix, size in (("pdata", 85), ("ship", 107), ("bdata", 156)):
                         path = os.path.join(directory, "%s%d.dat" % (prefix, player))
                         self.assertEqual(record_count(path), n, path)

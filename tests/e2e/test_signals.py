@@ -13,14 +13,10 @@ import unittest
 
 import pexpect
 
-from harness import STARLEDGER, GameDirTestCase, make_sample_game, session_env
+from harness import (CLOSING_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, PAGE_PROMPT, PASSWORD_PROMPT,
+                     PLAYER_PROMPT, REPORT_MENU_END, SHOW_ALL, STARLEDGER, SampleGameTestCase,
+                     session_env)
 
-MENU_PROMPT = b"Please select race (0..9,a,b) :"
-REPORT_MENU = b"0... exit"
-PAGE_PROMPT = b"             ... press a key ( q for quit)"
-CLOSING_PROMPT = b"             ... press a key\r"
-SHOW_ALL = b"Show all planets (y/n) ?"
-PASSWORD_PROMPT = b"Please enter the password :"
 MODES = rb"([0-9a-f:]+)\r\n"
 
 RUN = '"$0" "$@"; echo "status=$?"; stty -g'
@@ -33,17 +29,13 @@ OTHER_ENDING_SIGNALS = tuple(
     if hasattr(signal, name))
 
 
-class SignalTestCase(GameDirTestCase):
+class SignalTestCase(SampleGameTestCase):
     # (where, keys from the player menu on, what the screen shows there)
     PLACES = [
-        ("page prompt of a listing on the screen", b"13sy", PAGE_PROMPT),
-        ("file name half typed", b"13fhalf", b"Name:half"),
-        ("password half typed", b"2st", PASSWORD_PROMPT),
+        ("page prompt of a listing on the screen", b"13sy", PAGE_PROMPT.encode()),
+        ("file name half typed", b"13fhalf", FILE_NAME_PROMPT.encode() + b"half"),
+        ("password half typed", b"2st", PASSWORD_PROMPT.encode()),
     ]
-
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
 
     def start(self, script, keys, shown):
         """Runs `script` (the program is "$0" "$@") in a pseudo-terminal; returns
@@ -53,7 +45,7 @@ class SignalTestCase(GameDirTestCase):
         self.addCleanup(child.close, force=True)
         child.expect(MODES)
         before = child.match.group(1)
-        child.expect_exact(MENU_PROMPT)
+        child.expect_exact(PLAYER_PROMPT.encode())
         child.send(keys)
         child.expect_exact(shown)
         return child, before
@@ -86,7 +78,7 @@ class OtherEndingSignalTest(SignalTestCase):
         for signum in OTHER_ENDING_SIGNALS:
             with self.subTest(signal=signal.Signals(signum).name
                               if signum in signal.Signals._value2member_map_ else signum):
-                child, before = self.start(RUN, b"1", REPORT_MENU)
+                child, before = self.start(RUN, b"1", REPORT_MENU_END.encode())
                 os.kill(self.program_pid(child), signum)
                 status, after = self.expect_status_and_modes(child)
                 self.assertEqual(status, 128 + signum)
@@ -95,12 +87,12 @@ class OtherEndingSignalTest(SignalTestCase):
 
 class FlowControlTest(SignalTestCase):
     def test_ctrl_s_neither_stops_the_output_nor_a_signal(self):
-        child, before = self.start(RUN, b"1", REPORT_MENU)
+        child, before = self.start(RUN, b"1", REPORT_MENU_END.encode())
         iflag = termios.tcgetattr(child.child_fd)[0]
         self.assertFalse(iflag & termios.IXON, "flow control is off in key mode")
         child.send(b"\x13")  # Ctrl-S: an ignored key
         child.send(b"3")
-        child.expect_exact(b"Select output : ", timeout=3)
+        child.expect_exact(DEVICE_PROMPT.encode(), timeout=3)
         os.kill(self.program_pid(child), signal.SIGTERM)
         status, after = self.expect_status_and_modes(child)
         self.assertEqual(status, 128 + signal.SIGTERM)
@@ -118,7 +110,7 @@ class StoppedOutputTest(SignalTestCase):
         os.close(slave)
         self.addCleanup(program.stdin.close)
         seen = b""
-        while MENU_PROMPT not in seen:
+        while PLAYER_PROMPT.encode() not in seen:
             seen += os.read(master, 4096)
         os.write(master, b"\x13")
         time.sleep(0.2)
@@ -137,7 +129,7 @@ class CoreFileTest(SignalTestCase):
         # Core dumps allowed by the shell, the program a job of its own (so
         # Ctrl-\ reaches it alone); Ctrl-\ while the password is typed.
         child, before = self.start("ulimit -c unlimited; set -m; " + RUN, b"2star",
-                                   PASSWORD_PROMPT)
+                                   PASSWORD_PROMPT.encode())
         child.send(b"\x1c")
         status, after = self.expect_status_and_modes(child)
         self.assertEqual(status, 128 + signal.SIGQUIT)
@@ -167,26 +159,26 @@ class StopAndContinueTest(SignalTestCase):
 
     def finish(self, child, before):
         child.send("0")
-        child.expect_exact(MENU_PROMPT)
+        child.expect_exact(PLAYER_PROMPT.encode())
         child.send("0")
         status, after = self.expect_status_and_modes(child)
         self.assertEqual(status, 0)
         self.assertEqual(after, before)
 
     def test_at_the_page_prompt(self):
-        child, before = self.stop_and_continue(b"13sy", PAGE_PROMPT)
+        child, before = self.stop_and_continue(b"13sy", PAGE_PROMPT.encode())
         child.send("q")
-        if child.expect_exact([REPORT_MENU, CLOSING_PROMPT]) == 1:
+        if child.expect_exact([REPORT_MENU_END.encode(), CLOSING_PROMPT.encode()]) == 1:
             child.send(" ")
-            child.expect_exact(REPORT_MENU)
+            child.expect_exact(REPORT_MENU_END.encode())
         self.finish(child, before)
 
     def test_while_a_file_name_is_typed(self):
-        child, before = self.stop_and_continue(b"13fhalf", b"Name:half")
+        child, before = self.stop_and_continue(b"13fhalf", FILE_NAME_PROMPT.encode() + b"half")
         child.send("way\x7f\x7f\x7fdone\r")
-        child.expect_exact(SHOW_ALL)
+        child.expect_exact(SHOW_ALL.encode())
         child.send("y")
-        child.expect_exact(REPORT_MENU)
+        child.expect_exact(REPORT_MENU_END.encode())
         self.finish(child, before)
         # What was typed before the stop and after it make one name.
         self.assertTrue(os.path.isfile(self.path("halfdone")))

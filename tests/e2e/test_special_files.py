@@ -10,19 +10,14 @@ import threading
 import time
 import unittest
 
-from harness import STARLEDGER, GameDirTestCase, make_sample_game, session_env
+from harness import IO_PROBLEM, STARLEDGER, SampleGameTestCase, make_sample_game, session_env
 
 # Longest any of these runs may take; a program blocked in open() hits it.
 RUN_TIMEOUT = 10
-IO_PROBLEM = b"i/o problem !"
 F_SETPIPE_SZ = getattr(fcntl, "F_SETPIPE_SZ", 1031)
 
 
-class SpecialFileTestCase(GameDirTestCase):
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-
+class SpecialFileTestCase(SampleGameTestCase):
     def run_piped(self, keys, game=None, cwd=None):
         """Runs the program on `game` (the sample game) with `keys` as its
         input; returns (exit status, output)."""
@@ -68,7 +63,7 @@ class FifoReportNameTest(SpecialFileTestCase):
         # (what, keys up to the name, what follows the name, the rest of the keys)
         cases = [
             ("listing", b"13f", b"I/O error %d !\r\nTry again ?" % errno.ENXIO, b"n"),
-            ("analysis page", b"17f", IO_PROBLEM, b"00"),
+            ("analysis page", b"17f", IO_PROBLEM.encode(), b"00"),
         ]
         for what, keys, shown, rest in cases:
             with self.subTest(what):

@@ -4,13 +4,12 @@ import os
 import shutil
 import unittest
 
-from harness import GameDirTestCase, Session, make_sample_game
+from harness import PLAYER_PROMPT, REPORT_MENU_END, GameDirTestCase, Session, make_sample_game
 
 SPEC_FILES = ("hullspec.dat", "beamspec.dat", "torpspec.dat", "engspec.dat", "truehull.dat")
 SPEC_MESSAGE = "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!"
 NAMES_MESSAGE = "planet.nm not found in ."
 PLAYER_MENU = "Data files found :"
-MENU_PROMPT = "Please select race (0..9,a,b) :"
 
 
 class StartupTest(GameDirTestCase):
@@ -40,7 +39,7 @@ class StartupTest(GameDirTestCase):
         """Starts the program, waits for the player menu and leaves it."""
         s = Session(args, cwd=cwd)
         s.expect(PLAYER_MENU)
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         return s.wait_exit()
 
@@ -181,7 +180,7 @@ class StartupTest(GameDirTestCase):
         # The final change back cannot be made; the user's 0 still ends the
         # program as an orderly end.
         s = Session([self.game], cwd=self.start)
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         os.rmdir(self.start)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
@@ -195,7 +194,7 @@ class SinglePlayerStartupTest(GameDirTestCase):
             os.remove(self.path("pdata%d.dat" % n))
         s = Session([self.dir], cwd="/")
         s.expect("select output : ")
-        s.expect("0... exit")
+        s.expect(REPORT_MENU_END)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
         self.assertNotIn(PLAYER_MENU.encode(), s.output)

@@ -11,13 +11,9 @@ import unittest
 
 import pexpect
 
-from harness import GameDirTestCase, Session, STARLEDGER, make_sample_game, session_env, SAMPLE_PASSWORDS
-
-MENU_PROMPT = "Please select race (0..9,a,b) :"
-PASSWORD_PROMPT = b"Please enter the password :"
-REPORT_MENU = "0... exit"
-DEVICE_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen"
-SHOW_ALL = "Show all planets (y/n) ?"
+from harness import (DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_PROMPT, REPORT_MENU_END,
+                     SAMPLE_PASSWORDS, SHOW_ALL, STARLEDGER, SampleGameTestCase, Session,
+                     session_env)
 
 # Sequences as xterm sends them: arrows in normal and application mode, with
 # modifiers, function keys, the editing keys.
@@ -29,17 +25,11 @@ SPECIAL_KEYS = [
 ]
 
 
-class SampleGameTestCase(GameDirTestCase):
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-
-
 class KeyTest(SampleGameTestCase):
     def test_special_keys_choose_no_player(self):
         # Up and Down end in A and B, the keys of players 10 (present) and 11.
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         for keys in SPECIAL_KEYS:
             s.send(keys)
         # A lone Escape is a key of its own, and no choice. (Pressed with the
@@ -47,23 +37,23 @@ class KeyTest(SampleGameTestCase):
         s.send("\x1b")
         time.sleep(0.5)
         s.send("1")  # player 1 has no password
-        s.expect(REPORT_MENU)
-        self.assertNotIn(PASSWORD_PROMPT, s.output)
+        s.expect(REPORT_MENU_END)
+        self.assertNotIn(PASSWORD_PROMPT.encode(), s.output)
         self.assertNotIn(b"sorry", s.output)
         s.send("0")
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
     def test_special_keys_are_no_report_choice(self):
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("1")
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         # Ctrl-F1, Shift-F12 and Shift-F5: their digits would choose reports.
         s.send("\x1b[1;5P\x1b[24;2~\x1b[15;2~")
         s.send("0")
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         self.assertNotIn(b"Select output", s.output)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
@@ -72,7 +62,7 @@ class KeyTest(SampleGameTestCase):
 class TypedLineTest(SampleGameTestCase):
     def enter_password(self, player, typed):
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send(str(player))
         s.expect(PASSWORD_PROMPT)
         start = len(s.output)
@@ -81,7 +71,7 @@ class TypedLineTest(SampleGameTestCase):
 
     def test_password_is_not_shown(self):
         s, start = self.enter_password(2, SAMPLE_PASSWORDS[2])
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         after = s.output[start:]
         # Right after the prompt comes the line end: no characters, no blanks, no stars.
         self.assertRegex(after, rb"^\r+\n")
@@ -99,26 +89,26 @@ class TypedLineTest(SampleGameTestCase):
         for what, player, typed in cases:
             with self.subTest(what):
                 s, _ = self.enter_password(player, typed)
-                s.expect(REPORT_MENU)
+                s.expect(REPORT_MENU_END)
                 self.assertNotIn(b"sorry", s.output)
                 s.send("00")
                 self.assertEqual(s.wait_exit(), 0)
 
     def test_file_name_is_echoed_and_edited(self):
         s = Session([self.dir])
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("1")
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("3")
         s.expect(DEVICE_PROMPT)
         s.send("f")
-        s.expect("Name:")
+        s.expect(FILE_NAME_PROMPT)
         start = len(s.output)
         s.send("rpx\x7f\x7feport.txt\r")
         s.expect(SHOW_ALL)
         self.assertIn(b"rpx\b \b\b \beport.txt\r", s.output[start:])
         s.send("y")
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("00")
         self.assertEqual(s.wait_exit(), 0)
         self.assertTrue(os.path.isfile(self.path("report.txt")))
@@ -134,9 +124,9 @@ class ScreenTextTest(SampleGameTestCase):
 
     def screen_listing(self, locale):
         s = Session([self.dir], env={"LANG": locale, "LC_ALL": locale})
-        s.expect(MENU_PROMPT)
+        s.expect(PLAYER_PROMPT)
         s.send("1")
-        s.expect(REPORT_MENU)
+        s.expect(REPORT_MENU_END)
         s.send("3")
         s.expect(DEVICE_PROMPT)
         s.send("s")
@@ -159,7 +149,7 @@ class ScreenControlTest(SampleGameTestCase):
     def run_menu(self, env, rows=25):
         child = pexpect.spawn(STARLEDGER, [self.dir], env=env, dimensions=(rows, 80), timeout=10)
         self.addCleanup(child.close, force=True)
-        child.expect_exact(MENU_PROMPT.encode())
+        child.expect_exact(PLAYER_PROMPT.encode())
         return child
 
     def test_plain_text_without_a_known_terminal(self):
@@ -207,7 +197,7 @@ class TerminalModesTest(SampleGameTestCase):
         self.addCleanup(child.close, force=True)
         child.expect(rb"^([0-9a-f:]+)\r\n")
         before = child.match.group(1)
-        child.expect_exact(MENU_PROMPT.encode())
+        child.expect_exact(PLAYER_PROMPT.encode())
         return child, before
 
     def program_pid(self, child):
@@ -264,9 +254,9 @@ class TerminalModesTest(SampleGameTestCase):
         # After fg the menu stands on the screen again and a single key works,
         # without Enter.
         child.expect_exact(b"Data files found :")
-        child.expect_exact(b"Please select race (0..9,a,b) :")
+        child.expect_exact(PLAYER_PROMPT.encode())
         child.send("1")
-        child.expect_exact(REPORT_MENU.encode())
+        child.expect_exact(REPORT_MENU_END.encode())
         self.assert_key_mode(child)
         child.send("00")
         child.expect(rb"status=(\d+)\r\n([0-9a-f:]+)\r\n")
@@ -301,8 +291,8 @@ class InputWithoutTerminalTest(SampleGameTestCase):
             with self.subTest(what):
                 status, output = self.run_piped(b"2" + line + b"0")
                 self.assertEqual(status, 1)
-                self.assertIn(PASSWORD_PROMPT + b"\r\n", output)
-                self.assertIn(REPORT_MENU.encode(), output)
+                self.assertIn(PASSWORD_PROMPT.encode() + b"\r\n", output)
+                self.assertIn(REPORT_MENU_END.encode(), output)
                 self.assertNotIn(b"star2", output)
                 self.assertNotIn(b"sorry", output)
 
@@ -326,7 +316,7 @@ class TerminalGoneTest(SampleGameTestCase):
             signal.signal(signal.SIGHUP, signal.SIG_IGN)
             os.execve(STARLEDGER, [STARLEDGER, self.dir], session_env())
         seen = b""
-        while MENU_PROMPT.encode() not in seen:
+        while PLAYER_PROMPT.encode() not in seen:
             seen += os.read(master, 4096)
         os.close(master)
         deadline = time.monotonic() + 20
