@@ -142,6 +142,29 @@ TEST(RealField, AgreesWithTheCLibrarysEighteenDigits) {
   }
 }
 
+// Values next to a half of the last shown digit, where the 18-digit form
+// decides: a few units in the last place either side of the tie, and ties
+// moved by about one unit of the 18th digit.
+TEST(RealField, NearTiesAgreeWithTheCLibrarysEighteenDigits) {
+  std::mt19937_64 random(20261223);
+  for (int i = 0; i < 200000; ++i) {
+    int decimals = static_cast<int>(random() % 5);
+    long double scale = std::pow(10.0L, decimals);
+    long double whole = static_cast<long double>(random() % (i % 3 == 0 ? 100 : 10000000));
+    long double tie = (whole + 0.5L) / scale;
+    long double value = tie;
+    if (i % 2 == 0) {
+      for (int step = static_cast<int>(random() % 9) - 4; step != 0; step += step < 0 ? 1 : -1)
+        value = std::nextafter(value, step < 0 ? 0.0L : 1e30L);
+    } else {
+      value = tie * (1 + (static_cast<long double>(random() % 41) - 20) * 1e-18L);
+    }
+    if (i % 7 == 0) value = -value;
+    ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals))
+        << static_cast<double>(value) << " with " << decimals;
+  }
+}
+
 TEST(RealField, NonFiniteValuesAreNamed) {
   EXPECT_EQ(RealField(std::numeric_limits<long double>::quiet_NaN(), 4, 1), " nan");
   EXPECT_EQ(RealField(-std::numeric_limits<long double>::infinity(), 3, 2), "-inf");
