@@ -18,6 +18,7 @@
 #include "analysis/report_io.h"
 #include "gamedata/game.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
 #include "scratch_dir.h"
@@ -267,6 +268,19 @@ TEST_F(AnalysisReportTest, FileThatCannotBeCreatedWritesNothingOfThePage) {
   // Not even the empty line before the page.
   EXPECT_EQ(Fake().screen, kPrompt + "Name:" + name + "\r\n" + "i/o problem !\r\n");
   EXPECT_EQ(PendingIoError(), 0);
+}
+
+TEST_F(AnalysisReportTest, GameFileIsRefusedAndKept) {
+  const std::string gameFile = dir + "/pdata3.dat";
+  std::ofstream(gameFile) << "planets";
+  GuardFiles({gameFile});
+  InsideDir inside(dir);
+  Fake().keys = Keys("f");
+  Fake().lines = {"pdata3.dat"};
+  AnalysisReport(*game);
+  EXPECT_EQ(Fake().screen, kPrompt + "Name:pdata3.dat\r\n" + "i/o problem !\r\n");
+  std::ifstream in(gameFile);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "planets");
 }
 
 TEST_F(AnalysisReportTest, FullDiskEndsInIoProblem) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "platform/game_files.h"
 
@@ -20,7 +21,7 @@ bool LoadRecords(const std::string& name, std::array<Spec, N>& table, std::size_
 }
 
 bool LoadTrueHulls(TrueHullTable& trueHulls) {
-  auto bytes = ReadGameFile("truehull.dat", TrueHullTable::kSize);
+  auto bytes = ReadGameFile(kTrueHullFile, TrueHullTable::kSize);
   if (!bytes || bytes->size() < TrueHullTable::kSize) return false;
   std::copy_n(bytes->begin(), TrueHullTable::kSize, trueHulls.bytes.begin());
   return true;
@@ -29,16 +30,16 @@ bool LoadTrueHulls(TrueHullTable& trueHulls) {
 }  // namespace
 
 bool LoadSpecFiles(Game& game) {
-  bool ok = LoadRecords("hullspec.dat", game.hullSpecs, kHullTypes);
-  ok = LoadRecords("beamspec.dat", game.beamSpecs, kBeamTypes) && ok;
-  ok = LoadRecords("torpspec.dat", game.torpSpecs, kTorpedoTypes) && ok;
-  ok = LoadRecords("engspec.dat", game.engineSpecs, kEngineTypes) && ok;
+  bool ok = LoadRecords(kHullSpecFile, game.hullSpecs, kHullTypes);
+  ok = LoadRecords(kBeamSpecFile, game.beamSpecs, kBeamTypes) && ok;
+  ok = LoadRecords(kTorpSpecFile, game.torpSpecs, kTorpedoTypes) && ok;
+  ok = LoadRecords(kEngineSpecFile, game.engineSpecs, kEngineTypes) && ok;
   ok = LoadTrueHulls(game.trueHulls) && ok;
   return ok;
 }
 
 bool LoadPlanetNames(Game& game) {
-  auto bytes = ReadGameFile("planet.nm", kPlanets * kPlanetNameRecordSize);
+  auto bytes = ReadGameFile(kPlanetNamesFile, kPlanets * kPlanetNameRecordSize);
   if (!bytes || bytes->size() < kPlanets * kPlanetNameRecordSize) return false;
   for (std::size_t i = 0; i < kPlanets; ++i)
     std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(i * kPlanetNameRecordSize),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "scratch_dir.h"
 
@@ -91,6 +92,20 @@ TEST_F(OutputDeviceTest, FileThatCannotBeCreatedOffersAnotherTry) {
   EXPECT_NE(Fake().screen.find("I/O error 2 !\r\nTry again ?\r\nName:"), std::string::npos);
   Close(sink.stream);
   EXPECT_EQ(access((dir + "/ok.txt").c_str(), F_OK), 0);
+}
+
+TEST_F(OutputDeviceTest, GameFileIsRefusedAsACreationFailureAndKept) {
+  const std::string gameFile = dir + "/gen2.dat";
+  std::ofstream(gameFile) << "password";
+  GuardFiles({gameFile});
+  Fake().keys = Keys("fy");
+  Fake().lines = {gameFile, dir + "/ok.txt"};
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::File);
+  EXPECT_NE(Fake().screen.find("Name:" + gameFile + "\r\nI/O error 13 !\r\nTry again ?\r\nName:"),
+            std::string::npos);
+  Close(sink.stream);
+  std::ifstream in(gameFile);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "password");
 }
 
 TEST_F(OutputDeviceTest, FileThatCannotBeCreatedAndNoEndsTheProgram) {

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/file_output.h"
+#include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
 
@@ -112,6 +113,11 @@ void OpenPrinterStream(TextStream& stream, PrintJobKind kind) {
 void CreateTextFile(TextStream& stream, const std::string& name) {
   stream = TextStream{};
   if (PendingIoError() != 0) return;
+  // A report never replaces a game file: refused, the file untouched.
+  if (IsGuardedFile(name)) {
+    SetIoError(EACCES);
+    return;
+  }
   int fd = -1;
   if (int error = CreateOutputFile(name, fd); error != 0) {
     SetIoError(error);

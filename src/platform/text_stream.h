@@ -45,7 +45,8 @@ void OpenConsoleStream(TextStream& stream);
 void OpenPrinterStream(TextStream& stream, PrintJobKind kind);
 
 // Creates (or empties) the file `name` for writing; a failure is held as the
-// pending error and leaves the stream closed.
+// pending error and leaves the stream closed. A name that leads to a guarded
+// file (guarded_files.h) fails with EACCES before anything is opened.
 void CreateTextFile(TextStream& stream, const std::string& name);
 
 // Opens an in-memory stream; its text collects in `buffer`.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "platform/console.h"
 #include "platform/game_files.h"
@@ -31,7 +32,7 @@ bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::st
 }
 
 bool CheckPassword(int player) {
-  auto bytes = ReadGameFile("gen" + std::to_string(player) + ".dat",
+  auto bytes = ReadGameFile(PlayerFileName(PlayerFile::General, player),
                             GenRecord::kPasswordOffset + GenRecord::kPasswordLength);
   if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength) {
     WriteLine(Console(), "Data file not found !");

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_loader.h"
 #include "output/field_format.h"
@@ -15,17 +16,13 @@
 
 namespace {
 
-std::string PlayerFile(const char* prefix, int player) {
-  return prefix + std::to_string(player) + ".dat";
-}
-
 // Loads the player's files, passes the gate and runs the reports. False when
 // the player's reports could not be shown.
 bool WorkWithPlayer(Game& game, int player) {
-  bool loaded = LoadPlanets(game, PlayerFile("pdata", player)) &&
-                LoadShips(game, PlayerFile("ship", player)) &&
-                LoadBases(game, PlayerFile("bdata", player)) &&
-                LoadGenFile(PlayerFile("gen", player), game.genData);
+  bool loaded = LoadPlanets(game, PlayerFileName(PlayerFile::Planets, player)) &&
+                LoadShips(game, PlayerFileName(PlayerFile::Ships, player)) &&
+                LoadBases(game, PlayerFileName(PlayerFile::Bases, player)) &&
+                LoadGenFile(PlayerFileName(PlayerFile::General, player), game.genData);
   if (!loaded) {
     CheckedWriteLine(Console());
     CheckedWriteLine(Console(), "sorry, data files not found");
@@ -82,7 +79,8 @@ int ReadPlayerChoice(const Game& game) {
 
 void FindPlayerFiles(Game& game) {
   for (int player = 1; player <= kPlayers; ++player)
-    game.playerPresent[static_cast<std::size_t>(player)] = IsRegularFile(PlayerFile("pdata", player));
+    game.playerPresent[static_cast<std::size_t>(player)] =
+        IsRegularFile(PlayerFileName(PlayerFile::Planets, player));
 }
 
 int PlayerMenu(Game& game) {

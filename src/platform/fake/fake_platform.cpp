@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/console.h"
+#include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
 #include "platform/standard_output.h"
@@ -17,6 +18,7 @@ FakePlatform& Fake() {
 void ResetPlatform() {
   Fake() = FakePlatform{};
   TakeIoResult();
+  GuardFiles({});
 }
 
 void ConsoleInit() {}

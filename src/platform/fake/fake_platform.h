@@ -35,5 +35,5 @@ FakePlatform& Fake();
 // One character key for each of `characters`, for FakePlatform::keys.
 std::deque<Key> Keys(std::string_view characters);
 
-// Resets the fake and the pending I/O error.
+// Resets the fake, the pending I/O error and the guarded files.
 void ResetPlatform();

@@ -1,0 +1,65 @@
+#include "platform/guarded_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/fake/fake_platform.h"
+#include "scratch_dir.h"
+
+namespace {
+
+// game/pdata1.dat is guarded; the names are tried from game/, the current
+// directory while the reports run.
+class GuardedFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatform();
+    ASSERT_EQ(mkdir((scratch.path + "/game").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((scratch.path + "/out").c_str(), 0755), 0);
+    std::ofstream(game + "/pdata1.dat") << "planets";
+    std::ofstream(scratch.path + "/out/other.txt") << "a report";
+    GuardFiles({game + "/pdata1.dat"});
+    inside.emplace(game);
+  }
+  void TearDown() override { GuardFiles({}); }
+  ScratchDir scratch;
+  const std::string game = scratch.path + "/game";
+  std::optional<InsideDir> inside;
+};
+
+TEST_F(GuardedFilesTest, EveryNameOfTheFileIsFound) {
+  ASSERT_EQ(symlink("../game/pdata1.dat", (scratch.path + "/out/link").c_str()), 0);
+  ASSERT_EQ(link((game + "/pdata1.dat").c_str(), (scratch.path + "/out/hard").c_str()), 0);
+  struct Case {
+    const char* what;
+    std::string name;
+    bool guarded;
+  };
+  for (const Case& c : {
+           Case{"as named", "pdata1.dat", true},
+           Case{"through .", "./pdata1.dat", true},
+           Case{"through ..", "../game/pdata1.dat", true},
+           Case{"absolute", game + "/pdata1.dat", true},
+           Case{"symbolic link", "../out/link", true},
+           Case{"hard link", "../out/hard", true},
+           Case{"another file", "../out/other.txt", false},
+           Case{"no file there", "pdata2.dat", false},
+           Case{"the directory", ".", false},
+       })
+    EXPECT_EQ(IsGuardedFile(c.name), c.guarded) << c.what;
+}
+
+TEST_F(GuardedFilesTest, AFileMadeAnewUnderAGuardedPathIsGuarded) {
+  ASSERT_EQ(std::rename("pdata1.dat", "old.dat"), 0);
+  std::ofstream("pdata1.dat") << "next turn";
+  EXPECT_TRUE(IsGuardedFile("pdata1.dat"));
+  EXPECT_FALSE(IsGuardedFile("old.dat"));
+}
+
+}  // namespace
