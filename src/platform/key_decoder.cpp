@@ -1,13 +1,81 @@
 #include "platform/key_decoder.h"
 
-#include <termkey.h>
-
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "platform/cp437.h"
 
 namespace {
+
+constexpr unsigned char kEscape = 0x1B;
+constexpr unsigned char kBell = 0x07;
+constexpr unsigned char kDelete = 0x7F;
+// The 8-bit introducers and terminator (C1 controls).
+constexpr unsigned char kCsi8 = 0x9B;
+constexpr unsigned char kSs38 = 0x8F;
+constexpr unsigned char kOsc8 = 0x9D;
+constexpr unsigned char kDcs8 = 0x90;
+constexpr unsigned char kSos8 = 0x98;
+constexpr unsigned char kPm8 = 0x9E;
+constexpr unsigned char kApc8 = 0x9F;
+constexpr unsigned char kSt8 = 0x9C;
+
+// The modifier bits of a control sequence's modifier parameter (its value
+// minus one).
+constexpr int kShift = 1;
+constexpr int kAlt = 2;
+constexpr int kCtrl = 4;
+
+// A command string longer than this is no terminal's: it ends there.
+constexpr std::size_t kMostStringBytes = 4096;
+// A control sequence that has not ended after this many bytes is skipped as
+// it arrives, so that no sequence is held without bound. Keys send fewer than 16.
+constexpr std::size_t kMostSequenceBytes = 64;
+// Parameters past these are no key's.
+constexpr int kMostParameters = 16;
+constexpr long kLargestParameter = 999999999;
+// An X10 mouse report: "CSI M" and three bytes taken as they come.
+constexpr std::size_t kMouseReportBytes = 3;
+
+// The keys with a name, before they become the codes of a PC keyboard.
+enum class Named { Backspace, Tab, Enter, Escape, Home, Up, PageUp, Left, Begin, Right, End, Down, PageDown, Insert, Delete, Other };
+
+// A key as decoded, before it becomes a Key.
+struct Decoded {
+  enum class Kind { Character, Named, Function, Unknown } kind = Kind::Unknown;
+  long character = 0;  // a code point, or a byte of an 8-bit terminal
+  Named named = Named::Other;
+  long function = 0;   // F1 is 1
+  int modifiers = 0;
+};
+
+Decoded Unknown() { return {}; }
+
+Decoded OfCharacter(long character, int modifiers = 0) {
+  Decoded key;
+  key.kind = Decoded::Kind::Character;
+  key.character = character;
+  key.modifiers = modifiers;
+  return key;
+}
+
+Decoded OfNamed(Named named, int modifiers = 0) {
+  Decoded key;
+  key.kind = Decoded::Kind::Named;
+  key.named = named;
+  key.modifiers = modifiers;
+  return key;
+}
+
+Decoded OfFunction(long number, int modifiers = 0) {
+  Decoded key;
+  key.kind = Decoded::Kind::Function;
+  key.function = number;
+  key.modifiers = modifiers;
+  return key;
+}
+
+// --- Decoded keys as PC key codes ---
 
 // The codes that follow the 0 of a special key, as a PC keyboard gives them:
 // plain (or with Shift), with Ctrl, with Alt.
@@ -15,23 +83,19 @@ struct SpecialCodes {
   int plain, ctrl, alt;
 };
 
-SpecialCodes CodesOfSymbol(int sym) {
-  switch (sym) {
-    case TERMKEY_SYM_HOME:
-    case TERMKEY_SYM_FIND:  // what some terminals' Home key sends
-      return {71, 119, 151};
-    case TERMKEY_SYM_UP: return {72, 141, 152};
-    case TERMKEY_SYM_PAGEUP: return {73, 132, 153};
-    case TERMKEY_SYM_LEFT: return {75, 115, 155};
-    case TERMKEY_SYM_BEGIN: return {76, 143, 0};
-    case TERMKEY_SYM_RIGHT: return {77, 116, 157};
-    case TERMKEY_SYM_END:
-    case TERMKEY_SYM_SELECT:  // and their End key
-      return {79, 117, 159};
-    case TERMKEY_SYM_DOWN: return {80, 145, 160};
-    case TERMKEY_SYM_PAGEDOWN: return {81, 118, 161};
-    case TERMKEY_SYM_INSERT: return {82, 146, 162};
-    case TERMKEY_SYM_DELETE: return {83, 147, 163};
+SpecialCodes CodesOf(Named named) {
+  switch (named) {
+    case Named::Home: return {71, 119, 151};
+    case Named::Up: return {72, 141, 152};
+    case Named::PageUp: return {73, 132, 153};
+    case Named::Left: return {75, 115, 155};
+    case Named::Begin: return {76, 143, 0};
+    case Named::Right: return {77, 116, 157};
+    case Named::End: return {79, 117, 159};
+    case Named::Down: return {80, 145, 160};
+    case Named::PageDown: return {81, 118, 161};
+    case Named::Insert: return {82, 146, 162};
+    case Named::Delete: return {83, 147, 163};
     default: return {0, 0, 0};
   }
 }
@@ -39,224 +103,564 @@ SpecialCodes CodesOfSymbol(int sym) {
 // F1..F12 plain, with Shift, with Ctrl, with Alt. Terminfo entries name the
 // modified F-keys F13 and up, twelve to a modifier: Shift, Ctrl, Ctrl-Shift,
 // Alt, Alt-Shift.
-int CodeOfFunctionKey(int number, int modifiers) {
+int CodeOfFunctionKey(long number, int modifiers) {
   if (number < 1 || number > 72) return 0;
-  constexpr std::array<int, 6> kGroupModifiers = {
-      0, TERMKEY_KEYMOD_SHIFT, TERMKEY_KEYMOD_CTRL, TERMKEY_KEYMOD_CTRL | TERMKEY_KEYMOD_SHIFT,
-      TERMKEY_KEYMOD_ALT, TERMKEY_KEYMOD_ALT | TERMKEY_KEYMOD_SHIFT};
+  constexpr std::array<int, 6> kGroupModifiers = {0, kShift, kCtrl, kCtrl | kShift, kAlt, kAlt | kShift};
   modifiers |= kGroupModifiers[static_cast<std::size_t>((number - 1) / 12)];
-  number = (number - 1) % 12 + 1;
+  int key = static_cast<int>((number - 1) % 12 + 1);
   constexpr std::array<int, 4> kF1 = {59, 84, 94, 104};
   constexpr std::array<int, 4> kF11 = {133, 135, 137, 139};
-  std::size_t column = (modifiers & TERMKEY_KEYMOD_ALT)     ? 3
-                       : (modifiers & TERMKEY_KEYMOD_CTRL)  ? 2
-                       : (modifiers & TERMKEY_KEYMOD_SHIFT) ? 1
-                                                            : 0;
-  return number <= 10 ? kF1[column] + number - 1 : kF11[column] + number - 11;
+  std::size_t column = (modifiers & kAlt) ? 3 : (modifiers & kCtrl) ? 2 : (modifiers & kShift) ? 1 : 0;
+  return key <= 10 ? kF1[column] + key - 1 : kF11[column] + key - 11;
 }
 
-Key Special(int code) { return {true, code}; }
-Key Character(int byte) { return {false, byte}; }
-
-Key KeyOfSymbol(int sym, int modifiers) {
+Key KeyOfNamed(Named named, int modifiers) {
   if (modifiers == 0) {
-    switch (sym) {
-      case TERMKEY_SYM_BACKSPACE: return Character(0x7F);  // what the key sends
-      case TERMKEY_SYM_TAB: return Character('\t');
-      case TERMKEY_SYM_ENTER: return Character('\r');
-      case TERMKEY_SYM_ESCAPE: return Character(0x1B);
-      case TERMKEY_SYM_DEL: return Character(0x7F);
+    switch (named) {
+      case Named::Backspace: return CharacterKey(kDelete);  // what the key sends
+      case Named::Tab: return CharacterKey('\t');
+      case Named::Enter: return CharacterKey('\r');
+      case Named::Escape: return CharacterKey(kEscape);
       default: break;
     }
   }
-  if (sym == TERMKEY_SYM_TAB && modifiers == TERMKEY_KEYMOD_SHIFT) return Special(15);
-  SpecialCodes codes = CodesOfSymbol(sym);
-  if (modifiers & TERMKEY_KEYMOD_CTRL) return Special(codes.ctrl);
-  if (modifiers & TERMKEY_KEYMOD_ALT) return Special(codes.alt);
-  return Special(codes.plain);
+  if (named == Named::Tab && modifiers == kShift) return SpecialKey(15);
+  SpecialCodes codes = CodesOf(named);
+  if (modifiers & kCtrl) return SpecialKey(codes.ctrl);
+  if (modifiers & kAlt) return SpecialKey(codes.alt);
+  return SpecialKey(codes.plain);
 }
 
-Key KeyOfCharacter(long codepoint, int modifiers, bool utf8) {
-  if (modifiers & TERMKEY_KEYMOD_ALT) return Special(0);
-  if (modifiers & TERMKEY_KEYMOD_CTRL) {
+Key KeyOfCharacter(long character, int modifiers, bool utf8) {
+  if (modifiers & kAlt) return SpecialKey(0);
+  if (modifiers & kCtrl) {
     // Ctrl with a letter or one of @ [ \ ] ^ _ is a control byte; Ctrl-@ is NUL,
     // which a PC gives as a special key.
-    if (codepoint == ' ' || codepoint == '@') return Special(3);
-    if (codepoint >= 'a' && codepoint <= 'z') return Character(static_cast<int>(codepoint - 'a' + 1));
-    if (codepoint >= 'A' && codepoint <= '_') return Character(static_cast<int>(codepoint - '@'));
-    return Special(0);
+    if (character == ' ' || character == '@') return SpecialKey(3);
+    if (character >= 'a' && character <= 'z') return CharacterKey(static_cast<int>(character - 'a' + 1));
+    if (character >= 'A' && character <= '_') return CharacterKey(static_cast<int>(character - '@'));
+    return SpecialKey(0);
   }
-  if (codepoint < 0x80) return Character(static_cast<int>(codepoint));
-  if (!utf8) return codepoint <= 0xFF ? Character(static_cast<int>(codepoint)) : Special(0);
-  unsigned char byte = Cp437Byte(static_cast<char32_t>(codepoint));
+  if (character < 0x80) return CharacterKey(static_cast<int>(character));
+  if (!utf8) return character <= 0xFF ? CharacterKey(static_cast<int>(character)) : SpecialKey(0);
+  unsigned char byte = Cp437Byte(static_cast<char32_t>(character));
   // A character the program's 8-bit text cannot hold is no key it could use.
-  return byte != 0 ? Character(byte) : Special(0);
+  return byte != 0 ? CharacterKey(byte) : SpecialKey(0);
 }
 
-// The continuation bytes libtermkey expects after a UTF-8 lead byte.
-int ContinuationsAfter(unsigned char lead) {
-  if (lead < 0xC0) return 0;
-  if (lead < 0xE0) return 1;
-  if (lead < 0xF0) return 2;
-  if (lead < 0xF8) return 3;
-  if (lead < 0xFC) return 4;
-  return lead < 0xFE ? 5 : 0;
-}
-
-// The most digits a CSI parameter keeps and the most parameters a sequence
-// keeps: keys send fewer, and libtermkey adds the digits up in a long that
-// must not overflow and keeps the parameters in an array of 16.
-constexpr int kMostParameterDigits = 8;
-constexpr int kMostParameters = 8;
-
-// The bytes of a mouse report in X10 form that follow "CSI M" when it has
-// fewer than three parameters; libtermkey takes them as they come.
-constexpr int kMouseReportBytes = 3;
-
-constexpr int kDrop = -1;
-// A final byte libtermkey knows no key for: the sequence stays one unknown key.
-constexpr int kUnknownFinal = 'z';
-
-// The final byte to hand on for a CSI sequence. libtermkey's handlers of "~"
-// and "u" read the first parameter, and "~" after 27 the third, whether the
-// sequence has them or not.
-int FinalByte(const CsiScan& scan, unsigned char byte, int parameters) {
-  if ((byte == '~' || byte == 'u') && !scan.firstParameterPresent) return kUnknownFinal;
-  if (byte == '~' && scan.firstParameter == 27 && parameters < 3) return kUnknownFinal;
-  return byte;
-}
-
-// The byte to hand on to libtermkey for `byte`, or kDrop; `scan` follows its
-// sequences as libtermkey parses them. Inside a CSI sequence only digits (at
-// most kMostParameterDigits a parameter), ";" (at most kMostParameters) and
-// the final byte pass: everything else there is dropped, so libtermkey only
-// ever parses sequences of the form keys send.
-int Admit(CsiScan& scan, unsigned char byte, bool utf8) {
-  CsiScan before = scan;
-  scan.afterEscape = byte == 0x1B;
-  if (before.mouseBytesDue > 0) {
-    scan.afterEscape = false;
-    --scan.mouseBytesDue;
-    return byte;
+Key KeyOf(const Decoded& key, bool utf8) {
+  switch (key.kind) {
+    case Decoded::Kind::Character: return KeyOfCharacter(key.character, key.modifiers, utf8);
+    case Decoded::Kind::Named: return KeyOfNamed(key.named, key.modifiers);
+    case Decoded::Kind::Function: return SpecialKey(CodeOfFunctionKey(key.function, key.modifiers));
+    case Decoded::Kind::Unknown: break;
   }
-  if (before.inCsi) {
-    scan.afterEscape = false;
-    if (byte >= '0' && byte <= '9') {
-      if (before.parameterDigits >= kMostParameterDigits) return kDrop;
-      ++scan.parameterDigits;
-      if (before.parameters == 0) {
-        scan.firstParameterPresent = true;
-        scan.firstParameter = before.firstParameter * 10 + (byte - '0');
+  return SpecialKey(0);
+}
+
+// --- Characters ---
+
+// A code point as a key: control characters are Ctrl with their letter (Tab,
+// Enter and Escape keys of their own), DEL is Backspace, C1 controls are
+// Ctrl-Alt with theirs.
+Decoded OfCodePoint(long character) {
+  if (character < 0x20) {
+    if (character == '\t') return OfNamed(Named::Tab);
+    if (character == '\r') return OfNamed(Named::Enter);
+    if (character == kEscape) return OfNamed(Named::Escape);
+    bool letter = character + 0x40 >= 'A' && character + 0x40 <= 'Z';
+    return OfCharacter(character + (letter ? 0x60 : 0x40), kCtrl);
+  }
+  if (character == kDelete) return OfNamed(Named::Backspace);
+  if (character >= 0x80 && character < 0xA0) return OfCharacter(character - 0x40, kCtrl | kAlt);
+  return OfCharacter(character);
+}
+
+constexpr long kInvalidCharacter = 0xFFFD;
+
+// The UTF-8 character at the start of `bytes`: its length, or 0 when more
+// bytes may complete it. Malformed bytes are one invalid character (a lead
+// byte with the continuations that came, or a byte that leads nothing).
+std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
+  auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t continuations = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : lead < 0xFC ? 4 : lead < 0xFE ? 5 : 0;
+  character = kInvalidCharacter;
+  if (continuations == 0) return 1;
+  long value = lead & (0x3F >> continuations);
+  for (std::size_t i = 1; i <= continuations; ++i) {
+    if (i == bytes.size()) return force ? i : 0;
+    auto byte = static_cast<unsigned char>(bytes[i]);
+    if ((byte & 0xC0) != 0x80) return i;
+    value = (value << 6) | (byte & 0x3F);
+  }
+  constexpr std::array<long, 6> kSmallest = {0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
+  bool overlong = value < kSmallest[continuations];
+  bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+  if (!overlong && !surrogate && value <= 0x10FFFF) character = value;
+  return continuations + 1;
+}
+
+// --- The terminal's key strings ---
+
+struct CapabilityKey {
+  std::string_view capability;
+  Decoded key;
+};
+
+// The key of each capability the decoder uses; keys a PC keyboard has no
+// code for are Named::Other. Find and Select are what some terminals' Home
+// and End keys send.
+const std::vector<CapabilityKey>& CapabilityKeys() {
+  static const std::vector<CapabilityKey> keys = [] {
+    std::vector<CapabilityKey> table = {
+        {"kbs", OfNamed(Named::Backspace)},     {"kcbt", OfNamed(Named::Tab, kShift)},
+        {"kent", OfNamed(Named::Enter)},        {"kcuu1", OfNamed(Named::Up)},
+        {"kcud1", OfNamed(Named::Down)},        {"kcub1", OfNamed(Named::Left)},
+        {"kcuf1", OfNamed(Named::Right)},       {"khome", OfNamed(Named::Home)},
+        {"kfnd", OfNamed(Named::Home)},         {"kend", OfNamed(Named::End)},
+        {"kslt", OfNamed(Named::End)},          {"kbeg", OfNamed(Named::Begin)},
+        {"kpp", OfNamed(Named::PageUp)},        {"kprv", OfNamed(Named::PageUp)},
+        {"knp", OfNamed(Named::PageDown)},      {"knxt", OfNamed(Named::PageDown)},
+        {"kich1", OfNamed(Named::Insert)},      {"kdch1", OfNamed(Named::Delete)},
+        {"kLFT", OfNamed(Named::Left, kShift)}, {"kRIT", OfNamed(Named::Right, kShift)},
+        {"kHOM", OfNamed(Named::Home, kShift)}, {"kFND", OfNamed(Named::Home, kShift)},
+        {"kEND", OfNamed(Named::End, kShift)},  {"kBEG", OfNamed(Named::Begin, kShift)},
+        {"kPRV", OfNamed(Named::PageUp, kShift)}, {"kNXT", OfNamed(Named::PageDown, kShift)},
+        {"kIC", OfNamed(Named::Insert, kShift)},  {"kDC", OfNamed(Named::Delete, kShift)},
+    };
+    for (std::string_view other : {"kcan", "kclr", "kclo", "kcmd", "kcpy", "kext", "khlp", "kmrk", "kmsg", "kmov",
+                                   "kopn", "kopt", "kprt", "krdo", "kref", "krfr", "krpl", "krst", "kres", "ksav",
+                                   "kspd", "kund"})
+      table.push_back({other, OfNamed(Named::Other)});
+    for (std::string_view other : {"kCAN", "kCMD", "kCPY", "kEXT", "kHLP", "kMSG", "kMOV", "kOPT", "kPRT", "kRDO",
+                                   "kRPL", "kSAV", "kSPD", "kUND"})
+      table.push_back({other, OfNamed(Named::Other, kShift)});
+    static const std::array<std::string, 63> functionKeys = [] {
+      std::array<std::string, 63> names;
+      for (std::size_t i = 0; i < names.size(); ++i) names[i] = "kf" + std::to_string(i + 1);
+      return names;
+    }();
+    for (std::size_t i = 0; i < functionKeys.size(); ++i)
+      table.push_back({functionKeys[i], OfFunction(static_cast<long>(i + 1))});
+    return table;
+  }();
+  return keys;
+}
+
+const Decoded* KeyOfCapability(std::string_view capability) {
+  for (const CapabilityKey& entry : CapabilityKeys())
+    if (entry.capability == capability) return &entry.key;
+  return nullptr;
+}
+
+enum class Match { None, Partial, Whole };
+
+// Whether `bytes` begin with one of the terminal's key strings (the shortest
+// that matches), or could still become one.
+Match MatchKeyString(const KeyDecoder& decoder, std::string_view bytes, std::size_t& length, Decoded& key) {
+  const KeyString* found = nullptr;
+  bool partial = false;
+  for (const KeyString& string : decoder.keyStrings) {
+    std::string_view sent = string.bytes;
+    if (bytes.size() >= sent.size()) {
+      if (bytes.substr(0, sent.size()) == sent && (found == nullptr || sent.size() < found->bytes.size()))
+        found = &string;
+    } else if (sent.substr(0, bytes.size()) == bytes) {
+      partial = true;
+    }
+  }
+  if (found == nullptr) return partial ? Match::Partial : Match::None;
+  length = found->bytes.size();
+  key = *KeyOfCapability(found->capability);
+  return Match::Whole;
+}
+
+// --- Control sequences ---
+
+struct ControlSequence {
+  bool complete = false;  // its final byte came
+  bool cut = false;       // an ESC ended it before its final byte
+  std::size_t length = 0;
+  // Only digits and ";" among the parameters, no intermediate: the shape of keys.
+  bool plain = true;
+  int count = 0;  // parameters
+  std::array<long, kMostParameters> parameters{};  // -1: left empty
+  unsigned char final = 0;
+
+  long Parameter(int index) const { return index < count ? parameters[static_cast<std::size_t>(index)] : -1; }
+  // The modifier bits of the second parameter.
+  int Modifiers() const { return Parameter(1) > 1 ? static_cast<int>(Parameter(1) - 1) : 0; }
+};
+
+void AddParameter(ControlSequence& sequence, long value) {
+  if (sequence.count == kMostParameters) {
+    sequence.plain = false;
+    return;
+  }
+  sequence.parameters[static_cast<std::size_t>(sequence.count++)] = value;
+}
+
+// Reads the control sequence whose introducer takes the first `introducer`
+// bytes: parameter bytes (0x30..0x3F), intermediate bytes (0x20..0x2F), a
+// final byte (0x40..0x7E, and DEL). A parameter byte after an intermediate
+// one makes it malformed; it still runs to its final byte. Other bytes inside
+// (controls, 8-bit bytes) are dropped, as terminals do.
+ControlSequence ReadControlSequence(std::string_view bytes, std::size_t introducer) {
+  ControlSequence sequence;
+  bool present = false;
+  bool afterIntermediate = false;
+  long value = 0;
+  std::size_t i = introducer;
+  for (; i < bytes.size(); ++i) {
+    auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 0x40 && byte <= 0x7F) {
+      sequence.complete = true;
+      sequence.final = byte;
+      ++i;
+      break;
+    }
+    if (byte == kEscape) {
+      sequence.cut = true;
+      break;
+    }
+    if (byte >= 0x20 && byte <= 0x2F) {
+      afterIntermediate = true;
+      sequence.plain = false;
+    } else if (byte < 0x30 || byte > 0x3F) {
+      continue;  // dropped
+    } else if (afterIntermediate) {
+      sequence.plain = false;
+    } else if (byte >= '0' && byte <= '9') {
+      value = std::min(value * 10 + (byte - '0'), kLargestParameter);
+      present = true;
+    } else if (byte == ';') {
+      AddParameter(sequence, present ? value : -1);
+      present = false;
+      value = 0;
+    } else {
+      sequence.plain = false;  // a private marker (< = > ?) or a sub-parameter (:)
+    }
+  }
+  if (present) AddParameter(sequence, value);
+  sequence.length = i;
+  return sequence;
+}
+
+// The keys of the final bytes that CSI and SS3 share.
+Decoded OfFinalLetter(unsigned char final, int modifiers) {
+  switch (final) {
+    case 'A': return OfNamed(Named::Up, modifiers);
+    case 'B': return OfNamed(Named::Down, modifiers);
+    case 'C': return OfNamed(Named::Right, modifiers);
+    case 'D': return OfNamed(Named::Left, modifiers);
+    case 'E': return OfNamed(Named::Begin, modifiers);
+    case 'F': return OfNamed(Named::End, modifiers);
+    case 'H': return OfNamed(Named::Home, modifiers);
+    case 'P': return OfFunction(1, modifiers);
+    case 'Q': return OfFunction(2, modifiers);
+    case 'R': return OfFunction(3, modifiers);
+    case 'S': return OfFunction(4, modifiers);
+    case 'Z': return OfNamed(Named::Tab, modifiers | kShift);
+    default: return Unknown();
+  }
+}
+
+// The key of "CSI number ~".
+Decoded OfTildeNumber(long number, int modifiers) {
+  switch (number) {
+    case 1: return OfNamed(Named::Home, modifiers);  // Find
+    case 2: return OfNamed(Named::Insert, modifiers);
+    case 3: return OfNamed(Named::Delete, modifiers);
+    case 4: return OfNamed(Named::End, modifiers);  // Select
+    case 5: return OfNamed(Named::PageUp, modifiers);
+    case 6: return OfNamed(Named::PageDown, modifiers);
+    case 7: return OfNamed(Named::Home, modifiers);
+    case 8: return OfNamed(Named::End, modifiers);
+    default: break;
+  }
+  // F1..F20: 11..15, 17..21, 23..26, 28, 29, 31..34; the gaps are no keys.
+  constexpr std::array<long, 20> kFunctionNumbers = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21,
+                                                     23, 24, 25, 26, 28, 29, 31, 32, 33, 34};
+  const auto* found = std::find(kFunctionNumbers.begin(), kFunctionNumbers.end(), number);
+  if (found == kFunctionNumbers.end()) return Unknown();
+  return OfFunction(found - kFunctionNumbers.begin() + 1, modifiers);
+}
+
+// A character with modifiers, as "CSI code ; modifiers u" and xterm's
+// "CSI 27 ; modifiers ; code ~" send it.
+Decoded OfModifiedCharacter(long character, int modifiers) {
+  if (character < 0) return Unknown();
+  Decoded key = OfCodePoint(character);
+  key.modifiers |= modifiers;
+  return key;
+}
+
+Decoded OfControlSequence(const ControlSequence& sequence) {
+  if (!sequence.plain) return Unknown();
+  int modifiers = sequence.Modifiers();
+  switch (sequence.final) {
+    case '~':
+      if (sequence.Parameter(0) == 27) return OfModifiedCharacter(sequence.Parameter(2), modifiers);
+      return OfTildeNumber(sequence.Parameter(0), modifiers);
+    case 'u': return OfModifiedCharacter(sequence.Parameter(0), modifiers);
+    default: return OfFinalLetter(sequence.final, modifiers);
+  }
+}
+
+// The keypad in application mode: its keys are the characters on them.
+Decoded OfSs3Final(unsigned char final) {
+  if (final >= 'p' && final <= 'y') return OfCharacter('0' + (final - 'p'));
+  switch (final) {
+    case 'M': return OfNamed(Named::Other);  // keypad Enter: Enter where the terminal's kent says so
+    case 'X': return OfCharacter('=');
+    case 'j': return OfCharacter('*');
+    case 'k': return OfCharacter('+');
+    case 'l': return OfCharacter(',');
+    case 'm': return OfCharacter('-');
+    case 'n': return OfCharacter('.');
+    case 'o': return OfCharacter('/');
+    default: return OfFinalLetter(final, 0);
+  }
+}
+
+// --- One step of decoding ---
+
+struct Step {
+  enum class Kind { Key, Incomplete, String, LongSequence } kind = Kind::Incomplete;
+  std::size_t length = 0;  // the bytes it uses up
+  Decoded key;
+  bool endsAtBell = false;  // a string: an OSC
+};
+
+Step KeyStep(std::size_t length, Decoded key) { return {Step::Kind::Key, length, key, false}; }
+Step IncompleteStep() { return {}; }
+Step StringStep(std::size_t introducer, bool endsAtBell) {
+  return {Step::Kind::String, introducer, Unknown(), endsAtBell};
+}
+
+Step ControlSequenceStep(std::string_view bytes, std::size_t introducer, bool force, bool ss3) {
+  ControlSequence sequence = ReadControlSequence(bytes, introducer);
+  if (sequence.cut) return KeyStep(sequence.length, Unknown());
+  if (!sequence.complete) {
+    if (bytes.size() > kMostSequenceBytes) return {Step::Kind::LongSequence, bytes.size(), Unknown(), false};
+    return force ? KeyStep(bytes.size(), Unknown()) : IncompleteStep();
+  }
+  // No key sends parameters after SS3, or this many bytes (whatever the
+  // reads that brought them).
+  if (ss3 || sequence.length > kMostSequenceBytes) return KeyStep(sequence.length, Unknown());
+  if (sequence.final == 'M' && sequence.plain && sequence.count < 3) {
+    std::size_t length = sequence.length + kMouseReportBytes;
+    if (bytes.size() >= length) return KeyStep(length, Unknown());
+    return force ? KeyStep(bytes.size(), Unknown()) : IncompleteStep();
+  }
+  return KeyStep(sequence.length, OfControlSequence(sequence));
+}
+
+Step Ss3Step(std::string_view bytes, std::size_t introducer, bool force) {
+  if (bytes.size() == introducer) return force ? KeyStep(introducer, Unknown()) : IncompleteStep();
+  auto byte = static_cast<unsigned char>(bytes[introducer]);
+  if (byte >= 0x40 && byte <= 0x7F) return KeyStep(introducer + 1, OfSs3Final(byte));
+  if (byte >= 0x20 && byte <= 0x3F) return ControlSequenceStep(bytes, introducer, force, /*ss3=*/true);
+  return KeyStep(introducer, Unknown());  // the byte after it is a key of its own
+}
+
+Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force);
+
+// ESC and what follows it.
+Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
+  std::size_t length = 0;
+  Decoded key;
+  Match match = MatchKeyString(decoder, bytes, length, key);
+  if (match == Match::Whole) return KeyStep(length, key);
+  if (match == Match::Partial && !force) return IncompleteStep();
+  if (bytes.size() == 1) return force ? KeyStep(1, OfNamed(Named::Escape)) : IncompleteStep();
+  switch (bytes[1]) {
+    case '[': return ControlSequenceStep(bytes, 2, force, /*ss3=*/false);
+    case 'O': return Ss3Step(bytes, 2, force);
+    case ']': return StringStep(2, /*endsAtBell=*/true);
+    case 'P':  // DCS
+    case 'X':  // SOS
+    case '^':  // PM
+    case '_':  // APC
+      return StringStep(2, false);
+    default: break;
+  }
+  // Alt with the key that follows.
+  Step step = DecodeStep(decoder, bytes.substr(1), force);
+  step.length += 1;
+  step.key.modifiers |= kAlt;
+  return step;
+}
+
+Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
+  auto byte = static_cast<unsigned char>(bytes[0]);
+  switch (byte) {
+    case kEscape: return EscapeStep(decoder, bytes, force);
+    case kCsi8: return ControlSequenceStep(bytes, 1, force, /*ss3=*/false);
+    case kSs38: return Ss3Step(bytes, 1, force);
+    case kOsc8: return StringStep(1, /*endsAtBell=*/true);
+    case kDcs8:
+    case kSos8:
+    case kPm8:
+    case kApc8: return StringStep(1, false);
+    default: break;
+  }
+  if (byte < 0x80 || !decoder.utf8) return KeyStep(1, OfCodePoint(byte));
+  long character = 0;
+  std::size_t length = DecodeUtf8(bytes, force, character);
+  if (length == 0) return IncompleteStep();
+  return KeyStep(length, OfCodePoint(character));
+}
+
+// --- The decoder's bytes ---
+
+std::string_view Unused(const KeyDecoder& decoder) {
+  return std::string_view(decoder.pending).substr(decoder.taken);
+}
+
+void Use(KeyDecoder& decoder, std::size_t count) {
+  decoder.taken += count;
+  if (decoder.taken == decoder.pending.size()) {
+    decoder.pending.clear();
+    decoder.taken = 0;
+  }
+}
+
+void EndSkip(KeyDecoder& decoder, std::size_t used) {
+  Use(decoder, used);
+  decoder.skip = KeyDecoder::Skip::Nothing;
+}
+
+// Skips the bytes of a command string up to its terminator: ST (ESC \, or
+// 0x9C on an 8-bit terminal), BEL after an OSC, or an ESC that starts
+// something else. True when the string has ended.
+bool SkipString(KeyDecoder& decoder, bool force) {
+  std::string_view bytes = Unused(decoder);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto byte = static_cast<unsigned char>(bytes[i]);
+    if ((byte == kBell && decoder.stringEndsAtBell) || (byte == kSt8 && !decoder.utf8)) {
+      EndSkip(decoder, i + 1);
+      return true;
+    }
+    if (byte == kEscape) {
+      if (i + 1 == bytes.size() && !force) {
+        Use(decoder, i);  // the ESC may begin ST
+        decoder.skipped += i;
+        return false;
       }
-      return byte;
+      bool terminator = i + 1 == bytes.size() || bytes[i + 1] == '\\';
+      EndSkip(decoder, terminator ? std::min(i + 2, bytes.size()) : i);
+      return true;
     }
-    if (byte == ';') {
-      if (before.parameters >= kMostParameters) return kDrop;
-      ++scan.parameters;
-      scan.parameterDigits = 0;
-      return byte;
+    if (decoder.skipped + i + 1 >= kMostStringBytes) {
+      EndSkip(decoder, i + 1);
+      return true;
     }
-    if (byte < 0x40 || byte > 0x7F) return kDrop;
-    int parameters = before.parameters + (before.parameterDigits > 0 ? 1 : 0);
-    scan = {};
-    if (byte == 'M' && parameters < 3) scan.mouseBytesDue = kMouseReportBytes;
-    return FinalByte(before, byte, parameters);
   }
-  if (before.continuationsDue > 0 && byte >= 0x80 && byte < 0xC0) {
-    --scan.continuationsDue;
-    return byte;
+  decoder.skipped += bytes.size();
+  if (force) {
+    EndSkip(decoder, bytes.size());
+    return true;
   }
-  scan.continuationsDue = utf8 ? ContinuationsAfter(byte) : 0;
-  scan.inCsi = (before.afterEscape && byte == '[') || byte == 0x9B;
-  return byte;
+  Use(decoder, bytes.size());
+  return false;
 }
 
-// An enumeration field of a decoded key as a plain int: libtermkey can leave a
-// value outside the enumeration there ("CSI ; u" reads before a table), which
-// C++ must not load as the enumeration type.
-template <typename Enum>
-int EnumValue(const Enum& field) {
-  static_assert(sizeof(Enum) == sizeof(int));
-  int value = 0;
-  std::memcpy(&value, &field, sizeof value);
-  return value;
-}
-
-Key KeyOf(const TermKeyKey& key, bool utf8) {
-  switch (EnumValue(key.type)) {
-    case TERMKEY_TYPE_UNICODE: return KeyOfCharacter(key.code.codepoint, key.modifiers, utf8);
-    case TERMKEY_TYPE_KEYSYM: return KeyOfSymbol(EnumValue(key.code.sym), key.modifiers);
-    case TERMKEY_TYPE_FUNCTION: return Special(CodeOfFunctionKey(key.code.number, key.modifiers));
-    default: return Special(0);  // mouse, reports and sequences of no known key
+// Skips the rest of a control sequence too long to keep. True when it has
+// ended: at its final byte, or before an ESC.
+bool SkipControlSequence(KeyDecoder& decoder, bool force) {
+  std::string_view bytes = Unused(decoder);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == kEscape || (byte >= 0x40 && byte <= 0x7F)) {
+      EndSkip(decoder, byte == kEscape ? i : i + 1);
+      return true;
+    }
   }
+  if (force) {
+    EndSkip(decoder, bytes.size());
+    return true;
+  }
+  Use(decoder, bytes.size());
+  return false;
 }
 
 }  // namespace
 
-KeyDecoder OpenKeyDecoder(const char* term, bool utf8) {
+const std::vector<std::string_view>& KeyCapabilities() {
+  static const std::vector<std::string_view> capabilities = [] {
+    std::vector<std::string_view> names;
+    for (const CapabilityKey& entry : CapabilityKeys()) names.push_back(entry.capability);
+    return names;
+  }();
+  return capabilities;
+}
+
+KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, bool utf8) {
   KeyDecoder decoder;
   decoder.utf8 = utf8;
-  int flags = (utf8 ? TERMKEY_FLAG_UTF8 : TERMKEY_FLAG_RAW) | TERMKEY_FLAG_CONVERTKP;
-  decoder.termkey = termkey_new_abstract(term != nullptr ? term : "", flags);
+  // A string of one control byte (kbs is ^H or ^?) names a key that is a
+  // character already.
+  for (const KeyString& string : keyStrings)
+    if (string.bytes.size() >= 2 && string.bytes[0] == static_cast<char>(kEscape) &&
+        KeyOfCapability(string.capability) != nullptr)
+      decoder.keyStrings.push_back(string);
   return decoder;
 }
 
-void CloseKeyDecoder(KeyDecoder& decoder) {
-  if (decoder.termkey != nullptr) termkey_destroy(decoder.termkey);
-  decoder.termkey = nullptr;
-}
-
-std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes) {
-  std::size_t taken = 0;
-  for (char c : bytes) {
-    CsiScan scan = decoder.scan;
-    int admitted = Admit(scan, static_cast<unsigned char>(c), decoder.utf8);
-    char pushed = static_cast<char>(admitted);
-    if (admitted != kDrop && termkey_push_bytes(decoder.termkey, &pushed, 1) != 1)
-      break;  // the buffer is full
-    decoder.scan = scan;
-    ++taken;
-  }
-  return taken;
+void PushKeyBytes(KeyDecoder& decoder, std::string_view bytes) {
+  decoder.pending.erase(0, decoder.taken);
+  decoder.taken = 0;
+  decoder.pending.append(bytes);
 }
 
 KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
-  TermKeyKey decoded;
-  TermKeyResult result = force ? termkey_getkey_force(decoder.termkey, &decoded)
-                               : termkey_getkey(decoder.termkey, &decoded);
-  if (result == TERMKEY_RES_KEY) {
-    key = KeyOf(decoded, decoder.utf8);
-    // A forced key ends the sequence it cut short; what libtermkey still
-    // holds of it are plain bytes (an ESC among them may start the next).
-    bool empty = termkey_get_buffer_remaining(decoder.termkey) == termkey_get_buffer_size(decoder.termkey);
-    if (force || empty) {
-      bool afterEscape = !empty && decoder.scan.afterEscape;
-      decoder.scan = {};
-      decoder.scan.afterEscape = afterEscape;
+  for (;;) {
+    if (decoder.skip == KeyDecoder::Skip::String) {
+      if (!SkipString(decoder, force)) return KeyStatus::Incomplete;
+      continue;
     }
-    return KeyStatus::Key;
+    if (decoder.skip == KeyDecoder::Skip::ControlSequence) {
+      if (!SkipControlSequence(decoder, force)) return KeyStatus::Incomplete;
+      key = SpecialKey(0);
+      return KeyStatus::Key;
+    }
+    // Alt with Alt is Alt: a run of Escapes is held as two at most.
+    while (Unused(decoder).substr(0, 3) == "\x1b\x1b\x1b") Use(decoder, 1);
+    std::string_view bytes = Unused(decoder);
+    if (bytes.empty()) return KeyStatus::Empty;
+    Step step = DecodeStep(decoder, bytes, force);
+    switch (step.kind) {
+      case Step::Kind::Incomplete: return KeyStatus::Incomplete;
+      case Step::Kind::String:
+        Use(decoder, step.length);
+        decoder.skip = KeyDecoder::Skip::String;
+        decoder.stringEndsAtBell = step.endsAtBell;
+        decoder.skipped = 0;
+        continue;
+      case Step::Kind::LongSequence:
+        Use(decoder, step.length);
+        decoder.skip = KeyDecoder::Skip::ControlSequence;
+        continue;
+      case Step::Kind::Key:
+        Use(decoder, step.length);
+        key = KeyOf(step.key, decoder.utf8);
+        return KeyStatus::Key;
+    }
   }
-  return result == TERMKEY_RES_AGAIN ? KeyStatus::Incomplete : KeyStatus::Empty;
 }
 
-int KeyWaitMilliseconds(const KeyDecoder& decoder) {
-  return termkey_get_waittime(decoder.termkey);
-}
-
-std::vector<Key> DecodeKeys(std::string_view bytes, const char* term, bool utf8) {
-  KeyDecoder decoder = OpenKeyDecoder(term, utf8);
+std::vector<Key> DecodeKeys(std::string_view bytes, const std::vector<KeyString>& keyStrings, bool utf8) {
+  KeyDecoder decoder = OpenKeyDecoder(keyStrings, utf8);
+  PushKeyBytes(decoder, bytes);
   std::vector<Key> keys;
   Key key;
   for (;;) {
-    std::size_t taken = PushKeyBytes(decoder, bytes);
-    bytes.remove_prefix(taken);
     KeyStatus status = TakeKey(decoder, false, key);
-    // When no more bytes can come, the input pauses: what is held is taken as it stands.
-    if (status == KeyStatus::Incomplete && (bytes.empty() || taken == 0))
-      status = TakeKey(decoder, true, key);
-    if (status == KeyStatus::Key) keys.push_back(key);
-    else if (bytes.empty()) break;
+    // No more bytes come: what is held is taken as it stands.
+    if (status == KeyStatus::Incomplete) status = TakeKey(decoder, true, key);
+    if (status != KeyStatus::Key) break;
+    keys.push_back(key);
   }
-  CloseKeyDecoder(decoder);
   return keys;
 }

@@ -1,54 +1,62 @@
 #pragma once
-// Turns the bytes a terminal sends into keys. libtermkey does the decoding: it
-// knows the escape sequences of the terminal's terminfo entry and the common
-// ones, modified keys, and when a lone Escape is a key of its own.
+// Turns the bytes a terminal sends into keys. The shapes are ECMA-48's:
+// control sequences (CSI: ESC [ or 0x9B, then parameter, intermediate and
+// final bytes) and SS3 (ESC O or 0x8F, then one byte) are keys; the command
+// strings (OSC, DCS, APC, PM, SOS) are skipped to their terminator and are
+// never keys; ESC before a key is Alt with it; the rest are characters, UTF-8
+// or 8-bit. The terminal's own key strings (its terminfo entry, read by the
+// platform: terminal_keys.h) are matched first, so keys outside those shapes
+// (the Linux console's F1 is ESC [ [ A) work too. A lone Escape is told from
+// the start of a sequence by a short wait.
+//
+// Pure byte grammar without a system call: the console feeds it what it reads.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/key.h"
 
-struct TermKey;
-
-// Where the bytes handed to libtermkey so far end (see PushKeyBytes).
-struct CsiScan {
-  bool afterEscape = false;  // the last byte was ESC
-  bool inCsi = false;        // inside a CSI sequence: after ESC [ or a 0x9B that starts a key
-  int parameters = 0;        // CSI parameters before the current one (";" seen)
-  int parameterDigits = 0;   // digits of the current CSI parameter
-  bool firstParameterPresent = false;
-  int firstParameter = 0;    // the value of the first CSI parameter
-  int continuationsDue = 0;  // UTF-8 continuation bytes still due
-  int mouseBytesDue = 0;     // bytes of an X10 mouse report still due
+// One of the terminal's key strings: its terminfo capability ("kcuu1",
+// "kf1", ...) and the bytes the terminal sends for the key.
+struct KeyString {
+  std::string capability;
+  std::string bytes;
 };
+
+// The capabilities whose strings the decoder uses.
+const std::vector<std::string_view>& KeyCapabilities();
 
 struct KeyDecoder {
-  TermKey* termkey = nullptr;
-  bool utf8 = false;  // the terminal sends UTF-8; characters become code page 437 bytes
-  CsiScan scan;
+  bool utf8 = false;                  // the terminal sends UTF-8; characters become code page 437 bytes
+  std::vector<KeyString> keyStrings;  // the terminal's, those that start with ESC
+  std::string pending;                // bytes received and not yet taken as keys
+  std::size_t taken = 0;              // the bytes at the start of `pending` already used up
+  // A command string, or a control sequence too long to keep, whose bytes are
+  // skipped as they arrive.
+  enum class Skip { Nothing, String, ControlSequence } skip = Skip::Nothing;
+  bool stringEndsAtBell = false;  // the string being skipped is an OSC
+  std::size_t skipped = 0;        // bytes of the string skipped so far
 };
 
-KeyDecoder OpenKeyDecoder(const char* term, bool utf8);
-void CloseKeyDecoder(KeyDecoder& decoder);
+// `keyStrings`: the terminal's (empty without a terminfo entry).
+KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, bool utf8);
 
-// Hands bytes to the decoder; returns how many it took (its buffer is bounded).
-// Inside CSI sequences only digits, ";" and the final byte reach libtermkey,
-// at most eight digits a parameter and eight parameters, and "~" and "u"
-// sequences without the parameters libtermkey reads become unknown ones: no
-// key sends other sequences, and libtermkey 0.22 reads outside its tables or
-// its parameters on them (ESC [ $ A, ESC [ = P, ESC [ u, ESC [ 27 ~, a number
-// that overflows).
-std::size_t PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
+// Hands the decoder bytes the terminal sent; it keeps them until taken.
+void PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
 
 // Takes the next key. Incomplete: the bytes so far may begin a longer sequence
 // (a lone Escape, say); wait KeyWaitMilliseconds for more, then call again with
-// `force` to take them as they stand.
+// `force` to take them as they stand: an unfinished sequence is one special
+// key 0, an unfinished command string nothing. Empty: every byte is used up.
 KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key);
 
-int KeyWaitMilliseconds(const KeyDecoder& decoder);
+// How long a pause ends an unfinished sequence: much longer than the gap
+// between the bytes of one key, much shorter than between two key presses.
+constexpr int kKeyWaitMilliseconds = 50;
 
 // Every key in `bytes`, the input pausing after them.
-std::vector<Key> DecodeKeys(std::string_view bytes, const char* term, bool utf8);
+std::vector<Key> DecodeKeys(std::string_view bytes, const std::vector<KeyString>& keyStrings, bool utf8);

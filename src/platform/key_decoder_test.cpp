@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,22 @@ void PrintTo(const Key& key, std::ostream* out) {
 
 namespace {
 
-Key Char(int byte) { return {false, byte}; }
-Key Special(int code) { return {true, code}; }
+Key Char(int byte) { return CharacterKey(byte); }
+Key Special(int code) { return SpecialKey(code); }
+
+// Some of xterm's key strings, as its terminfo entry gives them.
+const std::vector<KeyString> kXtermStrings = {
+    {"kcuu1", "\x1bOA"}, {"kcud1", "\x1bOB"},   {"kcuf1", "\x1bOC"},    {"kcub1", "\x1bOD"},
+    {"khome", "\x1bOH"}, {"kend", "\x1bOF"},    {"kent", "\x1bOM"},     {"kf1", "\x1bOP"},
+    {"kf5", "\x1b[15~"}, {"kf37", "\x1b[1;6P"}, {"kf62", "\x1b[1;4Q"},  {"kcbt", "\x1b[Z"},
+    {"kbs", "\x7f"},     {"kmous", "\x1b[<"},   {"kdch1", "\x1b[3~"},
+};
+
+// The Linux console's: its F1 to F5 and Shift-Tab follow no ECMA-48 shape.
+const std::vector<KeyString> kLinuxStrings = {
+    {"kf1", "\x1b[[A"}, {"kf2", "\x1b[[B"}, {"kf5", "\x1b[[E"}, {"kcbt", "\x1b\t"},
+    {"khome", "\x1b[1~"}, {"kend", "\x1b[4~"}, {"kspd", "\x1a"},
+};
 
 struct DecodeCase {
   const char* what;
@@ -32,6 +47,7 @@ const DecodeCase kXtermCases[] = {
     {"DEL", "\x7f"sv, {Char(0x7F)}},
     {"Ctrl-H", "\x08"sv, {Char(0x08)}},
     {"Ctrl-U", "\x15"sv, {Char(0x15)}},
+    {"Ctrl-L", "\x0c"sv, {Char(0x0C)}},
     {"Tab", "\t"sv, {Char('\t')}},
     {"NUL is no plain key", "\0"sv, {Special(3)}},
     {"cursor up, normal mode", "\x1b[A"sv, {Special(72)}},
@@ -55,8 +71,26 @@ const DecodeCase kXtermCases[] = {
     {"Shift-F1", "\x1b[1;2P"sv, {Special(84)}},
     {"Ctrl-F5", "\x1b[15;5~"sv, {Special(98)}},
     {"Alt-F12", "\x1b[24;3~"sv, {Special(140)}},
+    {"Ctrl-Shift-F1 and Alt-Shift-F2, named F37 and F62", "\x1b[1;6P\x1b[1;4Q"sv, {Special(94), Special(105)}},
     {"Shift-Tab", "\x1b[Z"sv, {Special(15)}},
+    {"8-bit CSI", "\x9b" "A"sv, {Special(72)}},
+    {"8-bit SS3", "\x8f" "P"sv, {Special(59)}},
+    {"Escape before an arrow is Alt with it", "\x1b\x1b[A"sv, {Special(152)}},
+    {"a run of Escapes before an arrow is Alt with it", "\x1b\x1b\x1b\x1b[A"sv, {Special(152)}},
+    {"a character with modifiers, CSI u", "\x1b[97;5u\x1b[49u"sv, {Char(0x01), Char('1')}},
+    {"a character with modifiers, xterm's CSI 27 ~", "\x1b[27;5;97~"sv, {Char(0x01)}},
     {"an unknown sequence is one key", "\x1b[99x"sv, {Special(0)}},
+    {"an unknown SS3 is one key", "\x1bOz"sv, {Special(0)}},
+    {"a private marker makes no key", "\x1b[?1A"sv, {Special(0)}},
+    {"an intermediate byte makes no key", "\x1b[1$A"sv, {Special(0)}},
+    {"digits after an intermediate byte are no keys", "\x1b[1$23A"sv, {Special(0)}},
+    {"SS3 with parameters is one key", "\x1bO5A"sv, {Special(0)}},
+    {"an X10 mouse report is one key", "\x1b[M !1x"sv, {Special(0), Char('x')}},
+    {"an SGR mouse report is one key", "\x1b[<0;12;5Mx"sv, {Special(0), Char('x')}},
+    {"control bytes inside a sequence are dropped", "\x1b[1;\r5A"sv, {Special(141)}},
+    {"an Escape cuts a sequence short", "\x1b[12\x1b[B"sv, {Special(0), Special(80)}},
+    {"an unfinished sequence is one key", "\x1b[1;5"sv, {Special(0)}},
+    {"an unfinished SS3 is one key", "\x1bO"sv, {Special(0)}},
     {"lone Escape", "\x1b"sv, {Char(0x1B)}},
     {"Escape and a letter is Alt with the letter", "\x1bx"sv, {Special(0)}},
     {"keys around an arrow", "1\x1b[A2"sv, {Char('1'), Special(72), Char('2')}},
@@ -65,41 +99,88 @@ const DecodeCase kXtermCases[] = {
     {"keypad Enter, application mode", "\x1bOM"sv, {Char('\r')}},
     {"UTF-8 character of code page 437", "\xc3\xa9\xe2\x94\x80"sv, {Char(0x82), Char(0xC4)}},
     {"UTF-8 character outside code page 437", "\xe2\x82\xac"sv, {Special(0)}},
+    {"a byte that starts no UTF-8 character", "\x80x"sv, {Special(0), Char('x')}},
+    {"a UTF-8 character cut short", "\xe2\x94x"sv, {Special(0), Char('x')}},
+    {"an overlong UTF-8 letter is no letter", "\xc1\x81"sv, {Special(0)}},
 };
 
 class XtermKeys : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(XtermKeys, DecodeAsOneKeyEach) {
   const DecodeCase& c = GetParam();
-  EXPECT_EQ(DecodeKeys(c.bytes, "xterm-256color", true), c.keys) << c.what;
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, true), c.keys) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, XtermKeys, testing::ValuesIn(kXtermCases), NameFromWhat());
 
-TEST(KeyDecoder, ReadsTheKeysOfTheTerminfoEntry) {
-  // The Linux console's F1 and F2 are in its terminfo entry only.
-  EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[B"sv, "linux", true), (std::vector<Key>{Special(59), Special(60)}));
-  EXPECT_EQ(DecodeKeys("\x1b[1~\x1b[4~"sv, "screen", true), (std::vector<Key>{Special(71), Special(79)}));
-  // xterm's Ctrl-Shift-F1 and Alt-Shift-F2 are its F37 and F62.
-  EXPECT_EQ(DecodeKeys("\x1b[1;6P\x1b[1;4Q"sv, "xterm-256color", true),
-            (std::vector<Key>{Special(94), Special(105)}));
+// Strings a terminal sends that are no keys: skipped whole, whatever they hold.
+const DecodeCase kCommandStringCases[] = {
+    {"OSC ended by BEL", "\x1b]0;title 1\x07" "2"sv, {Char('2')}},
+    {"OSC ended by ST", "\x1b]11;rgb:00/00/00\x1b\\2"sv, {Char('2')}},
+    {"DCS", "\x1bP1$r0m\x1b\\2"sv, {Char('2')}},
+    {"DCS does not end at BEL", "\x1bPq\x07" "1\x1b\\2"sv, {Char('2')}},
+    {"APC, PM and SOS", "\x1b_a1\x1b\\\x1b^b1\x1b\\\x1bXc1\x1b\\2"sv, {Char('2')}},
+    {"an Escape ends a string and starts a key", "\x1b]0;1\x1b[A"sv, {Special(72)}},
+    {"8-bit OSC", "\x9d" "0;1\x07" "2"sv, {Char('2')}},
+    {"Alt before a string", "\x1b\x1b]0;1\x07" "2"sv, {Char('2')}},
+    {"an unfinished string is nothing", "\x1b]0;123"sv, {}},
+    {"an OSC of 252 bytes before CSI u", "\x1b]"
+                              "0123456789012345678901234567890123456789012345678901234567890123456789"
+                              "0123456789012345678901234567890123456789012345678901234567890123456789"
+                              "0123456789012345678901234567890123456789012345678901234567890123456789"
+                              "012345678901234567890123456789012345678901\x1b[u"sv,
+     {Special(0)}},
+};
+
+class CommandStrings : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(CommandStrings, AreNoKeys) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, true), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, CommandStrings, testing::ValuesIn(kCommandStringCases), NameFromWhat());
+
+TEST(KeyDecoder, EightBitTerminalEndsStringsAtC1StringTerminator) {
+  EXPECT_EQ(DecodeKeys("\x90q\x9c" "1"sv, {}, false), (std::vector<Key>{Char('1')}));
+  // On a UTF-8 terminal 0x9C is part of a character (U+015C is C5 9C).
+  EXPECT_EQ(DecodeKeys("\x1b]0;\xc5\x9c" "1\x1b\\2"sv, {}, true), (std::vector<Key>{Char('2')}));
+}
+
+TEST(KeyDecoder, EndsAStringWithoutTerminatorAtItsBound) {
+  std::string bytes = "\x1b]" + std::string(5000, 'x');
+  std::vector<Key> keys = DecodeKeys(bytes, {}, true);
+  ASSERT_FALSE(keys.empty());
+  EXPECT_LT(keys.size(), 1000u);
+  EXPECT_EQ(keys.back(), Char('x'));
+}
+
+TEST(KeyDecoder, ReadsTheTerminalsOwnKeyStringsFirst) {
+  EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[B\x1b[[E"sv, kLinuxStrings, true),
+            (std::vector<Key>{Special(59), Special(60), Special(63)}));
+  EXPECT_EQ(DecodeKeys("\x1b\t"sv, kLinuxStrings, true), (std::vector<Key>{Special(15)}));
+  EXPECT_EQ(DecodeKeys("\x1b\x1b[[A"sv, kLinuxStrings, true), (std::vector<Key>{Special(104)}));  // Alt-F1
+  // Without the entry, ESC [ [ is an unknown sequence and A a letter.
+  EXPECT_EQ(DecodeKeys("\x1b[[A"sv, {}, true), (std::vector<Key>{Special(0), Char('A')}));
+  // A key string of one control byte renames a character: the byte stays a character.
+  EXPECT_EQ(DecodeKeys("\x1a"sv, kLinuxStrings, true), (std::vector<Key>{Char(0x1A)}));
 }
 
 TEST(KeyDecoder, DecodesCommonSequencesWithoutTerminfoEntry) {
-  for (const char* term : {"", "no-such-terminal"})
-    EXPECT_EQ(DecodeKeys("\x1b[Ax"sv, term, true), (std::vector<Key>{Special(72), Char('x')})) << term;
+  EXPECT_EQ(DecodeKeys("\x1b[Ax\x1bOP"sv, {}, true), (std::vector<Key>{Special(72), Char('x'), Special(59)}));
+  // Keypad Enter is Enter only where the entry says so.
+  EXPECT_EQ(DecodeKeys("\x1bOM"sv, {}, true), (std::vector<Key>{Special(0)}));
 }
 
 TEST(KeyDecoder, TakesBytesAsCharactersOnAnEightBitTerminal) {
-  EXPECT_EQ(DecodeKeys("\xe9\xfc"sv, "xterm", false), (std::vector<Key>{Char(0xE9), Char(0xFC)}));
+  EXPECT_EQ(DecodeKeys("\xe9\xfc\x85"sv, {}, false), (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
 }
 
 TEST(KeyDecoder, WaitsBeforeTakingEscapeAlone) {
-  KeyDecoder decoder = OpenKeyDecoder("xterm-256color", true);
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
   Key key;
   PushKeyBytes(decoder, "\x1b"sv);
   EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Incomplete);
-  EXPECT_GT(KeyWaitMilliseconds(decoder), 0);
   // The rest of the sequence arrives within the wait: one key.
   PushKeyBytes(decoder, "[A"sv);
   ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
@@ -110,16 +191,58 @@ TEST(KeyDecoder, WaitsBeforeTakingEscapeAlone) {
   EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Incomplete);
   ASSERT_EQ(TakeKey(decoder, true, key), KeyStatus::Key);
   EXPECT_EQ(key, Char(0x1B));
-  CloseKeyDecoder(decoder);
 }
 
-TEST(KeyDecoder, DecodesMoreBytesThanItsBufferHolds) {
+TEST(KeyDecoder, APauseEndsAStringAndTheKeysAfterItCount) {
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  Key key;
+  PushKeyBytes(decoder, "\x1bP"sv);  // Alt-Shift-P, say
+  EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Incomplete);
+  EXPECT_EQ(TakeKey(decoder, true, key), KeyStatus::Empty);
+  PushKeyBytes(decoder, "1"sv);
+  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  EXPECT_EQ(key, Char('1'));
+}
+
+TEST(KeyDecoder, HoldsNoUnfinishedInputWithoutBound) {
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  Key key;
+  const std::string floods[] = {"\x1b[" + std::string(100000, '1'), "\x1b]" + std::string(100000, 'x'),
+                                std::string(100000, '\x1b')};
+  for (const std::string& flood : floods) {
+    for (std::size_t i = 0; i < flood.size(); i += 256) {
+      PushKeyBytes(decoder, std::string_view(flood).substr(i, 256));
+      while (TakeKey(decoder, false, key) == KeyStatus::Key) {
+      }
+      EXPECT_LE(decoder.pending.size() - decoder.taken, 4096u + 256u);
+    }
+    while (TakeKey(decoder, true, key) == KeyStatus::Key) {
+    }
+  }
+  // A long sequence is still one key when its final byte comes.
+  PushKeyBytes(decoder, "\x1b[" + std::string(1000, '1') + "A2");
+  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  EXPECT_EQ(key, Special(0));
+  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  EXPECT_EQ(key, Char('2'));
+}
+
+TEST(KeyDecoder, DecodesKeysInAnyChunks) {
   std::string bytes;
   for (int i = 0; i < 400; ++i) bytes += "\x1b[Aq";
-  std::vector<Key> keys = DecodeKeys(bytes, "xterm-256color", true);
-  ASSERT_EQ(keys.size(), 800u);
-  EXPECT_EQ(keys[798], Special(72));
-  EXPECT_EQ(keys[799], Char('q'));
+  std::vector<Key> whole = DecodeKeys(bytes, kXtermStrings, true);
+  ASSERT_EQ(whole.size(), 800u);
+  EXPECT_EQ(whole[798], Special(72));
+  EXPECT_EQ(whole[799], Char('q'));
+  // Fed in pieces of 3 bytes, without pauses: the same keys.
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  std::vector<Key> chunked;
+  Key key;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    PushKeyBytes(decoder, std::string_view(bytes).substr(i, 3));
+    while (TakeKey(decoder, false, key) == KeyStatus::Key) chunked.push_back(key);
+  }
+  EXPECT_EQ(chunked, whole);
 }
 
 }  // namespace

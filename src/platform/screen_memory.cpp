@@ -5,9 +5,10 @@
 
 namespace {
 
-// A screen page of text, attributes and echo fits easily.
+// A screen page of text, attributes and echo fits easily; so does a clear
+// sequence with its padding (vt100's is 50 ms of NULs at the line's speed).
 constexpr std::size_t kScreenBytes = 32 * 1024;
-constexpr std::size_t kClearBytes = 64;
+constexpr std::size_t kClearBytes = 1024;
 
 char clearSequence[kClearBytes];
 volatile std::sig_atomic_t clearLength = 0;
@@ -22,14 +23,14 @@ void ForgetScreen(std::string_view sequence) {
   screenLength = 0;
   if (sequence.size() > kClearBytes) sequence = {};
   clearLength = 0;
-  std::memcpy(clearSequence, sequence.data(), sequence.size());
+  if (!sequence.empty()) std::memcpy(clearSequence, sequence.data(), sequence.size());
   clearLength = static_cast<std::sig_atomic_t>(sequence.size());
 }
 
 void RememberOnScreen(std::string_view bytes) {
   auto length = static_cast<std::size_t>(screenLength);
   if (bytes.size() > kScreenBytes - length) bytes = bytes.substr(0, kScreenBytes - length);
-  std::memcpy(screen + length, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(screen + length, bytes.data(), bytes.size());
   screenLength = static_cast<std::sig_atomic_t>(length + bytes.size());
 }
 

@@ -12,7 +12,7 @@ BUILD_DIR = os.path.dirname(os.path.abspath(STARLEDGER))
 CPACK_CONFIG = os.path.join(BUILD_DIR, "CPackConfig.cmake")
 # Needed at run time, by the program itself or by the C++ runtime (the
 # sample-game maker's; the program has it and libtinfo linked in).
-RUNTIME_PACKAGES = ("libc6", "libgcc-s1", "libstdc++6", "libtermkey1")
+RUNTIME_PACKAGES = ("libc6", "libgcc-s1", "libstdc++6")
 
 
 def package_names(field):
@@ -54,6 +54,8 @@ class DebianPackageTest(unittest.TestCase):
         depends = package_names(self.field("Depends"))
         for package in RUNTIME_PACKAGES:
             self.assertIn(package, depends)
+        # Keys are decoded by the program's own code.
+        self.assertEqual([p for p in depends if p.startswith("libtermkey")], [])
         # The print library is opened at run time only, never linked.
         self.assertNotIn("libcups2", depends)
         self.assertIn("libcups2", package_names(self.field("Recommends")))

@@ -59,6 +59,37 @@ class KeyTest(SampleGameTestCase):
         self.assertEqual(s.wait_exit(), 0)
 
 
+    def test_terminal_strings_are_no_keys(self):
+        # A window title, a colour report and a DCS reply hold the digits of
+        # players 1 and 2 (2 has a password); none of them is a key.
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        s.send("\x1b]2;1\x07\x1b]11;rgb:1/1/1\x1b\\\x1bP2$r1m\x1b\\")
+        s.send("\x1b]2;2")  # cut short: the pause ends it
+        time.sleep(0.5)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertNotIn(REPORT_MENU_END.encode(), s.output)
+        self.assertNotIn(PASSWORD_PROMPT.encode(), s.output)
+
+    def test_keys_of_each_terminal_type(self):
+        # Each terminal's own F1 and Home (the Linux console's F1 ends in A,
+        # player 10's key), an arrow, then player 1.
+        keys = {"xterm-256color": "\x1bOP\x1bOH", "xterm": "\x1bOP\x1bOH", "linux": "\x1b[[A\x1b[1~",
+                "screen": "\x1bOP\x1b[1~", "tmux": "\x1bOP\x1b[1~", "vt100": "\x1bOP\x1bOt",
+                "dumb": "\x1b[A"}
+        for term, sent in keys.items():
+            with self.subTest(term=term):
+                s = Session([self.dir], env={"TERM": term})
+                s.expect(PLAYER_PROMPT)
+                s.send(sent + "\x1b[B")
+                s.send("1")
+                s.expect(REPORT_MENU_END)
+                self.assertNotIn(PASSWORD_PROMPT.encode(), s.output)
+                s.send("00")
+                self.assertEqual(s.wait_exit(), 0)
+
+
 class TypedLineTest(SampleGameTestCase):
     def enter_password(self, player, typed):
         s = Session([self.dir])

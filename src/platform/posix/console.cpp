@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -20,6 +19,7 @@
 #include "platform/line_editor.h"
 #include "platform/screen_control.h"
 #include "platform/screen_memory.h"
+#include "platform/terminal_keys.h"
 #include "platform/terminal_modes.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminal_signals.h"
@@ -126,24 +126,17 @@ Key TakeByte() {
 }
 
 Key TakeTerminalKey() {
-  if (console.decoder.termkey == nullptr) return TakeByte();
   bool force = false;
   for (;;) {
-    console.unread.erase(0, PushKeyBytes(console.decoder, console.unread));
     Key key;
     KeyStatus status = TakeKey(console.decoder, force, key);
     if (status == KeyStatus::Key) return key;
-    force = false;
-    if (!console.unread.empty()) {
-      // The decoder's buffer is full of an unfinished sequence: take it as it stands.
-      force = true;
-      continue;
-    }
-    if (status == KeyStatus::Incomplete && !InputArrives(KeyWaitMilliseconds(console.decoder))) {
-      force = true;  // a pause: a lone Escape, say
-      continue;
-    }
+    // A pause ends what the bytes so far began: a lone Escape, say.
+    force = status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds);
+    if (force) continue;
     if (!ReadKeyboard()) EndOfInput();
+    PushKeyBytes(console.decoder, console.unread);
+    console.unread.clear();
   }
 }
 
@@ -187,7 +180,7 @@ void ConsoleInit() {
   console.screen = LoadScreenControl(kScreen);
   PrepareTerminalRestore(kScreen, console.screen.normal);
   console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
-  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(std::getenv("TERM"), console.utf8);
+  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.utf8);
   CatchTerminalSignals();
 }
 

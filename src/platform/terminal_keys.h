@@ -1,0 +1,11 @@
+#pragma once
+// The terminal's own key strings, from its terminfo entry
+// (platform/posix/terminal_keys.cpp).
+
+#include <vector>
+
+#include "platform/key_decoder.h"
+
+// The strings of KeyCapabilities() that the terminal `term` names (TERM's
+// when null) has; none when it is unknown.
+std::vector<KeyString> TerminalKeyStrings(const char* term);
