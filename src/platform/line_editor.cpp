@@ -6,8 +6,6 @@ constexpr int kBackspace = 0x08;
 constexpr int kEraseLine = 0x15;  // Ctrl-U
 constexpr int kDelete = 0x7F;
 
-bool IsTextByte(int code) { return (code >= 0x20 && code < 0x7F) || (code >= 0x80 && code <= 0xFF); }
-
 // Removes the last `count` characters, from the line and from the screen.
 std::string EraseLast(LineEditor& editor, std::size_t count) {
   editor.text.resize(editor.text.size() - count);
@@ -18,6 +16,8 @@ std::string EraseLast(LineEditor& editor, std::size_t count) {
 }
 
 }  // namespace
+
+bool IsTextByte(int code) { return (code >= 0x20 && code < 0x7F) || (code >= 0x80 && code <= 0xFF); }
 
 std::string EditLine(LineEditor& editor, Key key) {
   if (editor.done || key.special) return {};

@@ -15,6 +15,10 @@ struct LineEditor {
   bool done = false;  // Enter was pressed
 };
 
+// Whether a typed line takes the character `code`: printable ASCII and the
+// 8-bit characters; no NUL, no control character, no DEL.
+bool IsTextByte(int code);
+
 // Applies one key to the line; returns the bytes to write to the screen.
 // Enter (CR or LF) ends the line, Backspace or DEL removes the last character,
 // Ctrl-U the whole line; other control keys and special keys do nothing.

@@ -339,6 +339,49 @@ class InputWithoutTerminalTest(SampleGameTestCase):
         self.assertTrue(os.path.isfile(self.path("piped.txt")))
 
 
+    def test_piped_lines_take_the_characters_of_typed_lines(self):
+        # (what, the line as piped, the file name kept)
+        cases = [
+            ("NUL", b"na\x00me", "name"),
+            ("control characters", b"\x01tab\tbed\x1b", "tabbed"),
+            ("DEL", b"de\x7flete", "delete"),
+            ("CR inside and before LF", b"c\rr\r", "cr"),
+        ]
+        for what, line, kept in cases:
+            with self.subTest(what):
+                status, output = self.run_piped(b"1" + b"3f" + line + b"\n" + b"y" + b"00")
+                self.assertEqual(status, 0)
+                self.assertIn(b"Name:" + kept.encode() + b"\r\n", output)
+                self.assertTrue(os.path.isfile(self.path(kept)))
+
+    @unittest.skipUnless(os.path.exists("/proc/self/status"), "needs /proc/PID/status")
+    def test_a_line_without_end_costs_no_memory(self):
+        # 400 MB without a line feed at the file name prompt: the name keeps
+        # what the prompt keeps, the rest is dropped as it arrives.
+        def peak_kilobytes(line_bytes):
+            program = subprocess.Popen([STARLEDGER, self.dir], stdin=subprocess.PIPE,
+                                       stdout=subprocess.DEVNULL, env=session_env())
+            program.stdin.write(b"1" + b"3f")
+            chunk = b"a" * (1 << 20)
+            for _ in range(line_bytes // len(chunk)):
+                program.stdin.write(chunk)
+            program.stdin.flush()
+            # Still waiting for the rest of the line: its peak so far.
+            with open("/proc/%d/status" % program.pid) as f:
+                peak = int(next(line for line in f if line.startswith("VmHWM:")).split()[1])
+            program.stdin.close()
+            self.assertEqual(program.wait(timeout=20), 1)  # end of input at "Show all planets"
+            return peak
+
+        small = peak_kilobytes(1 << 20)
+        large = peak_kilobytes(400 << 20)
+        # A build without sanitizers stays under 4 MiB; any build grows by
+        # less than 1 MiB (the old one grew by the whole line).
+        self.assertLess(large - small, 1024, (small, large))
+        if small < 3 * 1024:
+            self.assertLess(large, 4 * 1024)
+
+
 class TerminalGoneTest(SampleGameTestCase):
     def test_closed_terminal_ends_the_program(self):
         # SIGHUP ignored, so only the failing reads can end it.

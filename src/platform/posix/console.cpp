@@ -142,22 +142,28 @@ Key TakeTerminalKey() {
 
 Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte(); }
 
-// A line of input that is no terminal: its bytes up to LF, a CR before the LF
-// dropped. A last line without LF still counts.
+// A line of input that is no terminal: its bytes up to LF. It keeps the
+// characters a typed line takes (a CR before the LF is dropped with the other
+// control characters), up to `maxChars`; the rest is dropped as it arrives,
+// so a line without end costs no memory. A last line without LF still counts.
 std::string TakePipedLine(std::size_t maxChars, bool echo) {
   std::string line;
-  for (;;) {
+  bool arrived = false;
+  for (bool ended = false; !ended;) {
     if (console.unread.empty() && !ReadKeyboard()) {
-      if (line.empty()) EndOfInput();
+      if (!arrived) EndOfInput();
       break;
     }
-    char c = console.unread.front();
-    console.unread.erase(0, 1);
-    if (c == '\n') break;
-    line.push_back(c);
+    arrived = true;
+    std::size_t end = console.unread.find('\n');
+    ended = end != std::string::npos;
+    std::size_t count = ended ? end : console.unread.size();
+    for (std::size_t i = 0; i < count && line.size() < maxChars; ++i) {
+      char c = console.unread[i];
+      if (IsTextByte(static_cast<unsigned char>(c))) line.push_back(c);
+    }
+    console.unread.erase(0, ended ? end + 1 : count);
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > maxChars) line.resize(maxChars);
   if (echo) Show(line);
   Show("\r\n");
   return line;
