@@ -27,7 +27,8 @@ void ConsoleRestore();
 // 0x80..0xFF are shown as code page 437 characters on a UTF-8 terminal.
 int ConsoleWriteBytes(std::string_view text);
 
-// Writes the fatal I/O error report line, ignoring any failure.
+// Writes the fatal I/O error report line; when the console cannot take it,
+// to standard error instead. Any failure is ignored.
 void ConsoleWriteReport(std::string_view line);
 
 // Reads one key without echo: a character, or a special key (arrow, function

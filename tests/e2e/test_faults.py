@@ -68,6 +68,31 @@ class FileSizeLimitTest(SampleGameTestCase):
         self.assertTrue(result.stdout.endswith(FATAL_EFBIG.encode() + b"\r\n"), result.stdout[-80:])
 
 
+class ConsoleFailedTest(SampleGameTestCase):
+    def test_the_fatal_report_reaches_standard_error(self):
+        def close_standard_output():
+            os.close(1)
+
+        # (what, standard output, what to do before the program starts, error)
+        cases = [
+            ("a full disk", "/dev/full", None, errno.ENOSPC),
+            ("closed", None, close_standard_output, errno.EBADF),
+        ]
+        for what, output, prepare, error in cases:
+            with self.subTest(what):
+                stdout = open(output, "wb") if output else None
+                try:
+                    result = subprocess.run([STARLEDGER, self.dir], input=b"1", stdout=stdout,
+                                            stderr=subprocess.PIPE, env=session_env(),
+                                            timeout=20, preexec_fn=prepare)
+                finally:
+                    if stdout:
+                        stdout.close()
+                self.assertEqual(result.returncode, error)
+                self.assertEqual(result.stderr, b"Runtime error: I/O error %d (%s)\r\n"
+                                 % (error, os.strerror(error).encode()))
+
+
 class PrinterGoneTest(SampleGameTestCase):
     """The printer answers the probe line and goes off before the listing is
     sent (the reverse, off at the probe and on before "Proceed ?", is in

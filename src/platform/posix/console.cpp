@@ -208,7 +208,8 @@ int ConsoleWriteBytes(std::string_view text) {
 void ConsoleWriteReport(std::string_view line) {
   // The report is a line of its own, even after a prompt.
   if (LineIsOpen()) ConsoleWriteBytes("\r\n");
-  ConsoleWriteBytes(line);
+  // When the console is what failed, standard error still says why the program ended.
+  if (ConsoleWriteBytes(line) != 0) WriteAll(STDERR_FILENO, line);
 }
 
 Key ReadKey() { return NextKey(); }
