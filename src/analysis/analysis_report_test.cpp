@@ -17,6 +17,7 @@
 #include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
 #include "gamedata/game.h"
+#include "goldens.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/guarded_files.h"
 #include "platform/io_result.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int kPlayer = 3;
 
 // A small empire of player 3 at turn 42; every figure of its page is worked
-// out in the comments.
+// out in the comments (the page: golden::kSmallEmpirePage).
 std::unique_ptr<Game> SmallEmpire() {
   auto game = std::make_unique<Game>();
   game->currentPlayer = kPlayer;
@@ -152,31 +153,8 @@ std::unique_ptr<Game> SmallEmpire() {
   return game;
 }
 
-// Totals: 2 planets; mined 128/202/303/407 (planets and ships), ground
-// 2500/3500/1510/3000, production 30/63/24/61; income 10 + 150 = 160.
-// Scores: planets 1394, bases 3486 + 4346 = 7832, warships 276, freighters
-// 476, storage 316. Total 316 + 276 + 476 + 7832 + 1394 + 236 supplies + 670
-// MC + 3 x 912 = 13936; used 9978 (efficiency 71.6 -> 72); growth 3 x 148 +
-// 146 + 160 = 750 (5.38 %).
-const std::string kSmallEmpirePage =
-    "              " "       N" "       T" "       D" "       M" "         (avg.)" "\r\n"
-    "mined       : " "     128" "     202" "     303" "     407" "       64" "   101" "   151" "   203" "\r\n"
-    "in ground   : " "    2500" "    3500" "    1510" "    3000" "     1250" "  1750" "   755" "  1500" "\r\n"
-    "production  : " "      30" "      63" "      24" "      61" "       15" "    31" "    12" "    30" "\r\n"
-    "resources   : " "      50" "%" "   55" "%" "   35" "%" "   25" "%" "\r\n"
-    "\r\n"
-    "Turn      :" "     42" "\r\n"
-    "Warships  :" "      1" "   Freighters:" "      1" "  cargo   :" "     60" "\r\n"
-    "planets   :  " "    2" "   colonized:   " "    2" "  natives :" "      1" "   bases    :" "      1" "\r\n"
-    "supplies  :" "    236" "   #fact.   : " "    146" "  #mines  :" "    140" "   #defense : " "    10" "\r\n"
-    "avg. supp.:" "    118" "   avg fact : " "     73" "  avg min :" "     70" "   avg def. : " "     5" "\r\n"
-    "Nat. Qual.:" "    240" "   income   : " "    160" "  credits :" "    670" "   clans    : " "  1161" "\r\n"
-    "\r\n"
-    "Scores : " "\r\n"
-    "planets     :" "   1394" "  bases :" "   7832" "  warships :" "     276" "  freighters :" "    476" "\r\n"
-    "Total score :" "  13936" "   used :" "   9978" "  efficiency  :" "  72" "%" "  growth :" "   750" " (" "5" "%)" "\r\n"
-    "\r\n"
-    "\r\n";
+// Its page, worked out from the figures above.
+const std::string& kSmallEmpirePage = golden::kSmallEmpirePage;
 
 const std::string kPrompt = "\r\nSelect output : (P)rinter, (F)ile or (S)creen :\r\n";
 

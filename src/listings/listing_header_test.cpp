@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamedata/game.h"
+#include "goldens.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/text_stream.h"
 
@@ -13,32 +14,16 @@ namespace {
 struct HeaderCase {
   Layout layout;
   std::size_t firstLength, secondLength;  // with a four-digit turn field
-  std::string first, second;              // after "turn :" and the turn field
+  const std::string& lines;               // at turn 42 (goldens.h)
 };
 
 const HeaderCase kHeaders[] = {
-    {Layout::Complete, 153, 156,
-     "                                              N    T    D    M    N "
-     "       T        D        M            tax                             happy",
-     "ID base Name          M   F   D    MC  Supp. T  FC   Min. mined           "
-     " Minerals in Ground"
-     "                 clans   happy  Natives                     tax"},
-    {Layout::Alternative, 148, 145,
-     "                                 max.pop.     happy    income   safetax              growth(%)"
-     "                   tax      +-happy       cr",
-     " ID Name                MC  Supp. T  clans        growth(%)  tax      +-happy    natives"
-     " max.pop.                     happy    income     safetax"},
-    {Layout::Short, 10, 77, "", "ID base Name         M   F   D    MC  Supp. T  FC  clans  natives         tax"},
-    {Layout::Economy, 77, 79, "     max(k)  income    +-          pop(k)    tax    happy   safetax",
-     " ID  T   clans       tax   happy     natives     max(k)   income  +-happ     cr"},
-    {Layout::Minerals, 73, 59, "              N    T    D    M     N        T        D        M",
-     " ID   M max   F max      (mined)                (in ground)"},
-    {Layout::Condensed, 131, 148,
-     "                                              N    T    D    M    N "
-     "       T        D        M                      happy",
-     "ID base Name          M   F   D    MC  Supp. T  FC   Min. mined           "
-     " Minerals in Ground"
-     "                cl happ Natives                     tax"},
+    {Layout::Complete, 153, 156, golden::kHeaderComplete},
+    {Layout::Alternative, 148, 145, golden::kHeaderAlternative},
+    {Layout::Short, 10, 77, golden::kHeaderShort},
+    {Layout::Economy, 77, 79, golden::kHeaderEconomy},
+    {Layout::Minerals, 73, 59, golden::kHeaderMinerals},
+    {Layout::Condensed, 131, 148, golden::kHeaderCondensed},
 };
 
 class ListingHeaderTest : public ::testing::Test {
@@ -59,10 +44,9 @@ class ListingHeaderTest : public ::testing::Test {
 TEST_F(ListingHeaderTest, WritesTheTwoLinesOfEachLayoutAfterClearingTheScreen) {
   for (const HeaderCase& c : kHeaders) {
     SetUp();
-    std::string first = "turn :  42" + c.first;
-    ASSERT_EQ(first.size(), c.firstLength) << static_cast<int>(c.layout);
-    ASSERT_EQ(c.second.size(), c.secondLength) << static_cast<int>(c.layout);
-    EXPECT_EQ(Header(c.layout, 42), first + "\r\n" + c.second + "\r\n") << static_cast<int>(c.layout);
+    ASSERT_EQ(c.lines.size(), c.firstLength + 2 + c.secondLength + 2) << static_cast<int>(c.layout);
+    ASSERT_EQ(c.lines.find("\r\n"), c.firstLength) << static_cast<int>(c.layout);
+    EXPECT_EQ(Header(c.layout, 42), c.lines) << static_cast<int>(c.layout);
     EXPECT_EQ(Fake().screen, "<clear>") << static_cast<int>(c.layout);
   }
 }

@@ -7,12 +7,13 @@
 
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "goldens.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
 
 namespace {
-// Expected lines are spelled column by column from the layouts.
+// The test planets of goldens.h, as their records hold them once loaded.
 
 // Planet 42: a starbase, a 15-letter name, natives of race 6 and government 6.
 PlanetRecord Planet42() {
@@ -23,7 +24,7 @@ PlanetRecord Planet42() {
   p.set_mines(123);
   p.set_factories(45);
   p.set_defensePosts(6);
-  const int mined[] = {1234, 56, 7, 0}, ground[] = {1500, 250, 30000, 4}, density[] = {50, 5, 100, 12};
+  const int mined[] = {1234, 56, 7, 0}, ground[] = {1500, 250, 30000, 4}, density[] = {50, 5, 99, 12};
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     p.set_mined(k, mined[k]);
     p.set_ground(k, ground[k]);
@@ -123,69 +124,31 @@ struct RowCase {
 
 TEST_F(ListingRowTest, InventoryLayouts) {
   const RowCase cases[] = {
-      {Layout::Complete, 42, false,
-       " 42" " B " "Cassiopeia No" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
-       " 1234" "   56" "    7" "    0" "|"
-       " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|"
-       "  5432" "  7" "  95" "|"
-       "   34567" "     Ins." "    Mon." "  88" "  3" "%"},
-      {Layout::Complete, 7, false,
-       "  7" "   " "Rigel        " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
-       "   10" "   20" "   30" "   40" "|"
-       "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)" "|"
-       "     0" "  0" "   0" "|"},
-      {Layout::Short, 42, false,
-       " 42" " B " "Cassiopeia N" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
-       "  5432" "|"
-       "  34567" " " "Ins" " " "Mon." "  3" "%"},
-      {Layout::Short, 7, false,
-       "  7" "   " "Rigel       " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
-       "     0" "|"},
-      {Layout::Minerals, 42, false,
-       " 42" " 123" " 272" "  45" " 173" "|"
-       " 1234" "   56" "    7" "    0" "|"
-       " 1500(50)" "  250( 5)" "30000(100)" "    4(12)"},
-      {Layout::Minerals, 7, false,
-       "  7" "   0" "   0" "   0" "   0" "|"
-       "   10" "   20" "   30" "   40" "|"
-       "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)"},
-      {Layout::Condensed, 42, false,
-       " 42" " B " "Cassiopeia No" " 123" "  45" "   6" " 12345" "   789" " 63" " abc" "|"
-       "1234" "  56" "   7" "   0" "|"
-       " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|"
-       "  5432" "  95" "|"
-       " 3.5" " Ins" " Mon" " 88"},
-      {Layout::Condensed, 7, false,
-       "  7" "   " "Rigel        " "   0" "   0" "   0" "     0" "     0" " -5" "    " "|"
-       "  10" "  20" "  30" "  40" "|"
-       "    0( 0)" "    0( 0)" "    0( 0)" "    0( 0)" "|"
-       "     0" "   0" "|"},
+      {Layout::Complete, 42, false, golden::kRowComplete42},
+      {Layout::Complete, 7, false, golden::kRowComplete7},
+      {Layout::Complete, 7, true, golden::kRowComplete7},
+      {Layout::Short, 42, false, golden::kRowShort42},
+      {Layout::Short, 7, false, golden::kRowShort7},
+      {Layout::Minerals, 42, false, golden::kRowMinerals42},
+      {Layout::Minerals, 7, false, golden::kRowMinerals7},
+      {Layout::Condensed, 42, false, golden::kRowCondensed42},
+      {Layout::Condensed, 7, false, golden::kRowCondensed7},
   };
   for (const RowCase& c : cases)
     EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n")
-        << static_cast<int>(c.layout) << " " << c.planetId;
+        << static_cast<int>(c.layout) << " " << c.planetId << " " << c.scanned;
 }
 
 TEST_F(ListingRowTest, EconomyLayouts) {
-  const std::string alternativeStart =
-      " " "Aldebaran      " " " "   300" "    40" " 50" "|" "  5000" " 100000" "  ";
-  const std::string alternativeColonists = "  80" "  10" "%" "    50" "    1" "  12" "|";
-  const std::string alternativeNatives = "   20000" "  156000" "  ";
-  const std::string alternativeNativeEnd =
-      "    Ins." "    Mon." "  90" "  5" "%" "   240" "    2" "    8" "   384";
-  const std::string economyColonists = " 50" "|" "  5000" " 100.0" " 10" "   50" "  80" " " "  1" "| ";
   const RowCase cases[] = {
-      {Layout::Alternative, 12, false,
-       " 12" + alternativeStart + "1.67" + alternativeColonists + alternativeNatives + "2.00" + alternativeNativeEnd},
-      {Layout::Alternative, 12, true,
-       " 12" + alternativeStart + "0.00" + alternativeColonists + alternativeNatives + "0.00" + alternativeNativeEnd},
-      {Layout::Alternative, 13, false, " 13" + alternativeStart + "1.67" + alternativeColonists},
-      {Layout::Alternative, 13, true, " 13" + alternativeStart + "0.00" + alternativeColonists},
-      {Layout::Economy, 12, false,
-       " 12" + economyColonists + "Ins" " " "Mon." "  20" " 156" "  5" "%" "  240" "  90" "   2" "   8" "  384"},
-      {Layout::Economy, 12, true,
-       " 12" + economyColonists + "Ins" " " "Mon." "  20" " 156" "  5" "%" "  240" "  90" "   2" "   8" "  384"},
-      {Layout::Economy, 13, false, " 13" + economyColonists},
+      {Layout::Alternative, 12, false, golden::kRowAlternative12},
+      {Layout::Alternative, 12, true, golden::kRowAlternative12Scanned},
+      {Layout::Alternative, 13, false, golden::kRowAlternative13},
+      {Layout::Alternative, 13, true, golden::kRowAlternative13Scanned},
+      {Layout::Economy, 12, false, golden::kRowEconomy12},
+      {Layout::Economy, 12, true, golden::kRowEconomy12},
+      {Layout::Economy, 13, false, golden::kRowEconomy13},
+      {Layout::Economy, 13, true, golden::kRowEconomy13},
   };
   for (const RowCase& c : cases)
     EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n")
@@ -193,8 +156,6 @@ TEST_F(ListingRowTest, EconomyLayouts) {
 }
 
 TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
-  // Planet 42's density 100 takes one character more than its field.
-  game.planetTable[42]->set_density(kDuranium, 10);
   const struct {
     Layout layout;
     int planetId;
@@ -217,14 +178,22 @@ TEST_F(ListingRowTest, NegativeNativeHappinessInTheEconomyLayout) {
 TEST_F(ListingRowTest, ValuesWiderThanTheirFieldPushTheLineRight) {
   game.planetTable[42]->set_megacredits(1234567);
   EXPECT_EQ(Row(Layout::Short, 42).substr(0, 43), " 42" " B " "Cassiopeia N" " 123" "  45" "   6" "1234567" "   789");
+  // A density of 100, which only a record built in memory holds (the loader
+  // makes it 99), takes one character more than its field.
+  game.planetTable[42]->set_density(kDuranium, 100);
+  EXPECT_EQ(Row(Layout::Complete, 42).substr(73, 52),
+            " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|" "  5432" "  7" "  95" "|");
+  EXPECT_EQ(Row(Layout::Minerals, 42).substr(41), " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "\r\n");
+  EXPECT_EQ(Row(Layout::Condensed, 42).substr(69, 49),
+            " 1500(50)" "  250( 5)" "30000(100)" "    4(12)" "|" "  5432" "  95" "|");
 }
 
 TEST_F(ListingRowTest, RaceAndGovernmentOutsideTheTablesPrintAQuestionMark) {
   game.planetTable[42]->set_nativeRace(12);
   game.planetTable[42]->set_nativeGovernment(-1);
-  EXPECT_EQ(Row(Layout::Complete, 42).substr(124), "   34567" "        ?" "       ?" "  88" "  3" "%" "\r\n");
+  EXPECT_EQ(Row(Layout::Complete, 42).substr(123), "   34567" "        ?" "       ?" "  88" "  3" "%" "\r\n");
   EXPECT_EQ(Row(Layout::Short, 42).substr(57), "  34567" " " "?" " " "?" "  3" "%" "\r\n");
-  EXPECT_EQ(Row(Layout::Condensed, 42).substr(117), " 3.5" "   ?" "   ?" " 88" "\r\n");
+  EXPECT_EQ(Row(Layout::Condensed, 42).substr(116), " 3.5" "   ?" "   ?" " 88" "\r\n");
   EXPECT_EQ(Row(Layout::Economy, 12).substr(37, 5), "Ins M");
   game.planetTable[12]->set_nativeRace(10);
   game.planetTable[12]->set_nativeGovernment(32767);

@@ -1,9 +1,10 @@
 """Drives the built starledger in a pseudo-terminal for the end-to-end tests.
 
-The program and the sample-game maker come from the environment (CTest sets
-STARLEDGER and SAMPLE_GAME_MAKER). Every test works in a temporary directory
-of its own.
+The program, the sample-game maker and the goldens' printer come from the
+environment (CTest sets STARLEDGER, SAMPLE_GAME_MAKER and PRINT_GOLDEN). Every
+test works in a temporary directory of its own.
 """
+import functools
 import os
 import shutil
 import subprocess
@@ -16,6 +17,7 @@ import pyte
 STARLEDGER = os.environ.get("STARLEDGER", os.path.abspath("../../build/starledger"))
 SAMPLE_GAME_MAKER = os.environ.get(
     "SAMPLE_GAME_MAKER", os.path.abspath("../../build/starledger-sample-game"))
+PRINT_GOLDEN = os.environ.get("PRINT_GOLDEN", os.path.abspath("../../build/print_golden"))
 
 PLAYERS = range(1, 12)  # the game's players, 1..11
 # The players the sample game has files for, and their passwords (player 1
@@ -47,6 +49,13 @@ def player_key(player):
 def screen_text(output):
     """Console output as written: the terminal adds a CR to each LF."""
     return output.replace(b"\r\r\n", b"\r\n")
+
+
+@functools.lru_cache(maxsize=None)
+def golden(name):
+    """The expected bytes `name` of tests/goldens.h (hand-derived from the
+    layouts; the one copy, which the unit tests use too)."""
+    return subprocess.run([PRINT_GOLDEN, name], check=True, stdout=subprocess.PIPE).stdout
 
 
 def make_sample_game(directory, *options):

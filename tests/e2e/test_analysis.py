@@ -8,8 +8,8 @@ import pexpect
 
 from game_files import planet_record, record_file, write_game
 from harness import (ANALYSIS_PROMPT, FILE_NAME_PROMPT, INIT_PRINTER_LINE, IO_PROBLEM,
-                     STARLEDGER, GameDirTestCase, Session, keep_only_player, make_sample_game,
-                     screen_text, session_env)
+                     STARLEDGER, GameDirTestCase, Session, golden, keep_only_player,
+                     make_sample_game, screen_text, session_env)
 from printer_fixture import TEXT_JOB, start_print_service
 
 
@@ -110,39 +110,8 @@ def write_small_empire(directory):
         starbase_record(9, 4, (10, 10, 10, 10), 0, 0)]))
 
 
-# Worked out from the layouts: planets 414 + 980 score points; the base under
-# construction 3486 and the starbase 3486 + 100 + 300 + 260 + 200; the
-# freighter 280 + 2 x 98, the warship 20 + 16 + 240; storage 196 + 120. Total
-# 316 + 276 + 476 + 7832 + 1394 + 236 + 670 + 3 x 912 = 13936; used 9978
-# (71.6 %); growth 3 x 148 + 146 + 160 = 750 (5.4 %).
-SMALL_EMPIRE_PAGE = (
-    b"              " b"       N" b"       T" b"       D" b"       M" b"         (avg.)" b"\r\n"
-    b"mined       : " b"     128" b"     202" b"     303" b"     407"
-    b"       64" b"   101" b"   151" b"   203" b"\r\n"
-    b"in ground   : " b"    2500" b"    3500" b"    1510" b"    3000"
-    b"     1250" b"  1750" b"   755" b"  1500" b"\r\n"
-    b"production  : " b"      30" b"      63" b"      24" b"      61"
-    b"       15" b"    31" b"    12" b"    30" b"\r\n"
-    b"resources   : " b"      50" b"%" b"   55" b"%" b"   35" b"%" b"   25" b"%" b"\r\n"
-    b"\r\n"
-    b"Turn      :" b"     42" b"\r\n"
-    b"Warships  :" b"      1" b"   Freighters:" b"      1" b"  cargo   :" b"     60" b"\r\n"
-    b"planets   :  " b"    2" b"   colonized:   " b"    2" b"  natives :" b"      1"
-    b"   bases    :" b"      1" b"\r\n"
-    b"supplies  :" b"    236" b"   #fact.   : " b"    146" b"  #mines  :" b"    140"
-    b"   #defense : " b"    10" b"\r\n"
-    b"avg. supp.:" b"    118" b"   avg fact : " b"     73" b"  avg min :" b"     70"
-    b"   avg def. : " b"     5" b"\r\n"
-    b"Nat. Qual.:" b"    240" b"   income   : " b"    160" b"  credits :" b"    670"
-    b"   clans    : " b"  1161" b"\r\n"
-    b"\r\n"
-    b"Scores : " b"\r\n"
-    b"planets     :" b"   1394" b"  bases :" b"   7832" b"  warships :" b"     276"
-    b"  freighters :" b"    476" b"\r\n"
-    b"Total score :" b"  13936" b"   used :" b"   9978" b"  efficiency  :" b"  72" b"%"
-    b"  growth :" b"   750" b" (" b"5" b"%)" b"\r\n"
-    b"\r\n"
-    b"\r\n")
+# Its page: tests/goldens.h, which works it out from the layouts.
+SMALL_EMPIRE_PAGE = "page small empire"
 
 
 class AnalysisTestCase(GameDirTestCase):
@@ -194,7 +163,7 @@ class SmallEmpireTest(AnalysisTestCase):
         shown = self.report_to_file(s, "page.txt")
         self.leave(s)
         # A relative name is taken in the current directory, the game's.
-        self.assertEqual(self.read_bytes("page.txt"), SMALL_EMPIRE_PAGE)
+        self.assertEqual(self.read_bytes("page.txt"), golden(SMALL_EMPIRE_PAGE))
         self.assertNotIn(IO_PROBLEM.encode(), shown)
 
     def test_screen_shows_the_page_and_waits_for_a_key(self):
@@ -204,7 +173,7 @@ class SmallEmpireTest(AnalysisTestCase):
         s.send("s")
         s.expect(b"(5%)\r\r\n\r\r\n\r\r\n")
         shown = screen_text(s.output.split(ANALYSIS_PROMPT.encode())[-1])
-        self.assertEqual(shown, b"\r\n" + b"\r\n" + SMALL_EMPIRE_PAGE)
+        self.assertEqual(shown, b"\r\n" + b"\r\n" + golden(SMALL_EMPIRE_PAGE))
         # Nothing more until a key is pressed.
         self.assertEqual(s.child.expect_exact([INIT_PRINTER_LINE.encode(), pexpect.TIMEOUT], timeout=0.5), 1)
         s.send("k")
@@ -215,7 +184,7 @@ class SmallEmpireTest(AnalysisTestCase):
         s = self.start()
         self.report_to_file(s, "n" * 30 + "x" * 10)
         self.leave(s)
-        self.assertEqual(self.read_bytes("n" * 30), SMALL_EMPIRE_PAGE)
+        self.assertEqual(self.read_bytes("n" * 30), golden(SMALL_EMPIRE_PAGE))
         self.assertFalse([name for name in os.listdir(self.dir) if "x" in name])
 
     def test_missing_directory_gives_io_problem_and_the_menu(self):
@@ -235,7 +204,7 @@ class SmallEmpireTest(AnalysisTestCase):
         shown = self.report_to_file(s, "again.txt")
         self.assertNotIn(IO_PROBLEM.encode(), shown)
         self.leave(s)
-        self.assertEqual(self.read_bytes("again.txt"), SMALL_EMPIRE_PAGE)
+        self.assertEqual(self.read_bytes("again.txt"), golden(SMALL_EMPIRE_PAGE))
 
     def test_piped_keys_go_on_at_once_after_io_problem(self):
         # No key wait where nobody reads the screen: the next key is the menu's.
@@ -244,7 +213,7 @@ class SmallEmpireTest(AnalysisTestCase):
                                 env=session_env(), timeout=20)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stdout.count(IO_PROBLEM.encode()), 1)
-        self.assertEqual(self.read_bytes("again.txt"), SMALL_EMPIRE_PAGE)
+        self.assertEqual(self.read_bytes("again.txt"), golden(SMALL_EMPIRE_PAGE))
 
 
 class PrinterTest(AnalysisTestCase):
@@ -264,7 +233,7 @@ class PrinterTest(AnalysisTestCase):
         shown = screen_text(s.expect(INIT_PRINTER_LINE))
         self.assertNotIn(IO_PROBLEM.encode(), shown)
         self.leave(s)
-        self.assertEqual(self.printer.wait_for_jobs(1), [(TEXT_JOB, SMALL_EMPIRE_PAGE)])
+        self.assertEqual(self.printer.wait_for_jobs(1), [(TEXT_JOB, golden(SMALL_EMPIRE_PAGE))])
 
 
 # -- the sample game: the figures that are plain sums of the files ----------
