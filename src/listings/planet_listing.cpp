@@ -27,7 +27,9 @@ int AskFilterCode() {
       "6..supplies",             "7..megacredits", "8..megacredits+supplies",
       "9..scanned planets only", "0..no filter",
   };
-  for (const char* line : menu) CheckedWriteLine(Console(), line);
+  std::string lines;  // in one write, as the report menu
+  for (const char* line : menu) lines.append(line).append("\r\n");
+  CheckedWrite(Console(), lines);
   int digit = ReadChoiceKey("0123456789") - '0';
   CheckedWriteLine(Console());
   return digit == 9 ? kScannedOnly : digit;

@@ -1,5 +1,7 @@
 #include "startup/report_menu.h"
 
+#include <string>
+
 #include "analysis/analysis_report.h"
 #include "listings/planet_listing.h"
 #include "output/printer_off.h"
@@ -29,7 +31,11 @@ void ShowMenu() {
       "8... init printer ( $1b $4d $1b $0f) ",
       "0... exit",
   };
-  for (const char* line : lines) CheckedWriteLine(Console(), line);
+  // The menu in one write: a write(2) a line made the menus most of a
+  // session's console writes.
+  std::string menu;
+  for (const char* line : lines) menu.append(line).append("\r\n");
+  CheckedWrite(Console(), menu);
 }
 
 int ReadReportKey() {
