@@ -26,7 +26,8 @@ SAMPLE_PLAYERS = (1, 2, 3, 4, 6, 9, 10)
 SAMPLE_PASSWORDS = {n: "star%d" % n for n in range(2, 12)}
 
 # The program's texts the tests wait for.
-PLAYER_PROMPT = "Please select race (0..9,a,b) :"  # the player menu's last line
+PLAYER_MENU = "Data files found :"  # the player menu's first line
+PLAYER_PROMPT = "Please select race (0..9,a,b) :"  # and its last
 PASSWORD_PROMPT = "Please enter the password :"
 REPORT_MENU_END = "0... exit"  # the report menu's last line
 INIT_PRINTER_LINE = "8... init printer ( $1b $4d $1b $0f) "

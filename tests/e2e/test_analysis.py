@@ -175,7 +175,8 @@ class SmallEmpireTest(AnalysisTestCase):
         shown = screen_text(s.output.split(ANALYSIS_PROMPT.encode())[-1])
         self.assertEqual(shown, b"\r\n" + b"\r\n" + golden(SMALL_EMPIRE_PAGE))
         # Nothing more until a key is pressed.
-        self.assertEqual(s.child.expect_exact([INIT_PRINTER_LINE.encode(), pexpect.TIMEOUT], timeout=0.5), 1)
+        self.assertEqual(
+            s.child.expect_exact([INIT_PRINTER_LINE.encode(), pexpect.TIMEOUT], timeout=0.5), 1)
         s.send("k")
         s.expect(INIT_PRINTER_LINE)
         self.leave(s)

@@ -2,8 +2,9 @@
 import os
 import unittest
 
-from harness import (PASSWORD_PROMPT, PLAYER_PROMPT, PLAYERS, REPORT_MENU_END, SAMPLE_PASSWORDS,
-                     GameDirTestCase, Session, make_sample_game, player_key, screen_text)
+from harness import (PASSWORD_PROMPT, PLAYER_MENU, PLAYER_PROMPT, PLAYERS, REPORT_MENU_END,
+                     SAMPLE_PASSWORDS, GameDirTestCase, Session, make_sample_game, player_key,
+                     screen_text)
 
 BOLD = b"\x1b[1m"
 ARROW_UP = "\x1b[A"
@@ -36,7 +37,7 @@ class PlayerMenuTest(GameDirTestCase):
         s = Session([self.dir])
         s.expect(PLAYER_PROMPT)
         menu = screen_text(s.output)
-        self.assertIn(b"Data files found :", menu)
+        self.assertIn(PLAYER_MENU.encode(), menu)
         for n in PLAYERS:
             self.assertEqual(BOLD in self.line_prefix(menu, n), n in (3, 10), "player %d" % n)
         self.assertIn(b" 0 ... exit\r\n\r\n", menu)
@@ -76,7 +77,7 @@ class PlayerMenuTest(GameDirTestCase):
         self.rename_player(9, 7)
         s = Session([self.dir])
         s.expect(PASSWORD_PROMPT)
-        self.assertNotIn(b"Data files found", s.output)
+        self.assertNotIn(PLAYER_MENU.encode(), s.output)
         s.sendline(SAMPLE_PASSWORDS[9])
         s.expect(REPORT_MENU_END)
         s.send("0")

@@ -4,12 +4,12 @@ import os
 import shutil
 import unittest
 
-from harness import PLAYER_PROMPT, REPORT_MENU_END, GameDirTestCase, Session, make_sample_game
+from harness import (PLAYER_MENU, PLAYER_PROMPT, REPORT_MENU_END, GameDirTestCase, Session,
+                     make_sample_game)
 
 SPEC_FILES = ("hullspec.dat", "beamspec.dat", "torpspec.dat", "engspec.dat", "truehull.dat")
 SPEC_MESSAGE = "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!"
 NAMES_MESSAGE = "planet.nm not found in ."
-PLAYER_MENU = "Data files found :"
 
 
 class StartupTest(GameDirTestCase):

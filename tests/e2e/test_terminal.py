@@ -11,9 +11,9 @@ import unittest
 
 import pexpect
 
-from harness import (DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_PROMPT, REPORT_MENU_END,
-                     SAMPLE_PASSWORDS, SHOW_ALL, STARLEDGER, SampleGameTestCase, Session,
-                     session_env)
+from harness import (DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_MENU, PLAYER_PROMPT,
+                     REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL, STARLEDGER, SampleGameTestCase,
+                     Session, session_env)
 
 # Sequences as xterm sends them: arrows in normal and application mode, with
 # modifiers, function keys, the editing keys.
@@ -191,7 +191,7 @@ class ScreenControlTest(SampleGameTestCase):
             with self.subTest(what):
                 child = self.run_menu(env)
                 shown = child.before
-                self.assertIn(b"Data files found :", shown)
+                self.assertIn(PLAYER_MENU.encode(), shown)
                 self.assertNotIn(b"\x1b", shown)
                 child.send("\x1b[A")  # keys are still decoded
                 child.send("0")
@@ -284,7 +284,7 @@ class TerminalModesTest(SampleGameTestCase):
         self.assertEqual(child.match.group(2), before)
         # After fg the menu stands on the screen again and a single key works,
         # without Enter.
-        child.expect_exact(b"Data files found :")
+        child.expect_exact(PLAYER_MENU.encode())
         child.expect_exact(PLAYER_PROMPT.encode())
         child.send("1")
         child.expect_exact(REPORT_MENU_END.encode())
