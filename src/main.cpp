@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   if (line.request != InfoRequest::None) return WriteInfo(line.request);
   ConsoleInit();
   std::set_new_handler(OutOfMemory);
-  static Game game;
+  // Made at compile time: its zeroed tables cost nothing at start.
+  constinit static Game game;
   int status = RunStarledger(game, line.gameArgument);
   ExitProgram(status);
 }
