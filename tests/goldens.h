@@ -21,7 +21,9 @@
 //   clans at 10 % and happiness 80, 20000 natives of race 6 and government 6
 //   at 5 % and happiness 90;
 // - planet 13 "Aldebaran": planet 12 without natives.
-// The small empire: see SmallEmpire() in src/analysis/analysis_report_test.cpp.
+// The small empire: SmallEmpire() in src/analysis/analysis_report_test.cpp
+// builds it in code, write_small_empire() in tests/e2e/test_analysis.py
+// writes it to files.
 
 #include <string>
 
