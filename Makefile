@@ -95,5 +95,21 @@ windows:
 	@$(WINDOWS_CONFIGURE)
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target starledger starledger-sample-game
 
+# The unit tests cross-built and run under wine64, and the end-to-end checks
+# of the Windows programs against the Linux build's reports, in one fresh
+# Wine prefix (its wineserver serves the whole run and is ended after it).
+WINEPREFIX_DIR = $(abspath $(WINDOWS_BUILD))/wineprefix
+
+test-windows:
+	@scripts/install-deps build windows
+	@$(configure)
+	@cmake --build $(BUILD) -j $(JOBS) --target starledger starledger-sample-game
+	@$(WINDOWS_CONFIGURE) -DSTARLEDGER_LINUX_BUILD=$(abspath $(BUILD))
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@scripts/wine-run --prefix $(WINEPREFIX_DIR) --stop
+	@rm -rf $(WINEPREFIX_DIR)
+	@status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) || status=$$?; \
+	  scripts/wine-run --prefix $(WINEPREFIX_DIR) --stop; exit $$status
+
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,12 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes) {
   int fd = ::_open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd < 0) return std::nullopt;
+  // Only a file on a disk is read; a device (CON, NUL, COM1) or a pipe is as
+  // good as missing.
+  if (GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(fd))) != FILE_TYPE_DISK) {
+    ::_close(fd);
+    return std::nullopt;
+  }
   // Grows with what arrives, so a count that promises more than the file
   // holds costs no memory.
   std::vector<std::uint8_t> bytes;

@@ -1,14 +1,13 @@
-// The printer on Windows: the user's default printer of the print spooler.
-// Every job goes to it RAW, so its bytes reach the printer unchanged, as they
-// did through a printer port.
+// The printer on Windows: the user's default printer of the print spooler
+// (spooler_library.h). Every job goes to it RAW, so its bytes reach the
+// printer unchanged, as they did through a printer port.
 #include "platform/printer.h"
-
-#include <windows.h>
-#include <winspool.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
+
+#include "platform/windows/spooler_library.h"
 
 namespace {
 
@@ -16,69 +15,73 @@ wchar_t kJobTitle[] = L"starledger";
 wchar_t kRawDatatype[] = L"RAW";
 
 // The default printer's name; empty when there is none.
-std::wstring DefaultPrinter() {
+std::wstring DefaultPrinter(const SpoolerLibrary& spooler) {
   DWORD size = 0;
-  GetDefaultPrinterW(nullptr, &size);
+  spooler.getDefaultPrinter(nullptr, &size);
   if (size == 0) return {};
   std::wstring name(size, L'\0');
-  if (!GetDefaultPrinterW(name.data(), &size)) return {};
+  if (!spooler.getDefaultPrinter(name.data(), &size)) return {};
   name.resize(name.find(L'\0'));
   return name;
 }
 
-HANDLE OpenDefaultPrinter() {
-  std::wstring name = DefaultPrinter();
+HANDLE OpenDefaultPrinter(const SpoolerLibrary& spooler) {
+  std::wstring name = DefaultPrinter(spooler);
   HANDLE printer = nullptr;
-  if (name.empty() || !OpenPrinterW(name.data(), &printer, nullptr)) return nullptr;
+  if (name.empty() || !spooler.openPrinter(name.data(), &printer, nullptr)) return nullptr;
   return printer;
 }
 
 // Offline, paused, in error or not available (or set to work offline) is off.
-bool StatusReady(HANDLE printer) {
+bool StatusReady(const SpoolerLibrary& spooler, HANDLE printer) {
   DWORD needed = 0;
-  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  spooler.getPrinter(printer, 2, nullptr, 0, &needed);
   if (needed == 0) return false;
   std::vector<BYTE> buffer(needed);
-  if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed)) return false;
+  if (!spooler.getPrinter(printer, 2, buffer.data(), needed, &needed)) return false;
   const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
   constexpr DWORD kOff = PRINTER_STATUS_OFFLINE | PRINTER_STATUS_PAUSED | PRINTER_STATUS_ERROR |
                          PRINTER_STATUS_NOT_AVAILABLE;
   return (info->Status & kOff) == 0 && (info->Attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) == 0;
 }
 
-bool WriteJob(HANDLE printer, std::string_view bytes) {
+bool WriteJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view bytes) {
   DOC_INFO_1W document = {kJobTitle, nullptr, kRawDatatype};
-  if (StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&document)) == 0) return false;
+  if (spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document)) == 0) return false;
   bool written = true;
   while (written && !bytes.empty()) {
     DWORD count = 0;
-    written = WritePrinter(printer, const_cast<char*>(bytes.data()),
-                           static_cast<DWORD>(bytes.size()), &count) != 0 &&
+    written = spooler.writePrinter(printer, const_cast<char*>(bytes.data()),
+                                   static_cast<DWORD>(bytes.size()), &count) != 0 &&
               count > 0;
     if (written) bytes.remove_prefix(count);
   }
   // A job that could not be written whole must not print half.
   if (!written) {
-    AbortPrinter(printer);
+    spooler.abortPrinter(printer);
     return false;
   }
-  return EndDocPrinter(printer) != 0;
+  return spooler.endDocPrinter(printer) != 0;
 }
 
 }  // namespace
 
 bool PrinterReady() {
-  HANDLE printer = OpenDefaultPrinter();
+  const SpoolerLibrary* spooler = Spooler();
+  if (spooler == nullptr) return false;
+  HANDLE printer = OpenDefaultPrinter(*spooler);
   if (printer == nullptr) return false;
-  bool ready = StatusReady(printer);
-  ClosePrinter(printer);
+  bool ready = StatusReady(*spooler, printer);
+  spooler->closePrinter(printer);
   return ready;
 }
 
 int PrinterSubmit(std::string_view bytes, PrintJobKind /*kind: every job is raw here*/) {
-  HANDLE printer = OpenDefaultPrinter();
+  const SpoolerLibrary* spooler = Spooler();
+  if (spooler == nullptr) return EIO;
+  HANDLE printer = OpenDefaultPrinter(*spooler);
   if (printer == nullptr) return EIO;
-  bool sent = WriteJob(printer, bytes);
-  ClosePrinter(printer);
+  bool sent = WriteJob(*spooler, printer, bytes);
+  spooler->closePrinter(printer);
   return sent ? 0 : EIO;
 }

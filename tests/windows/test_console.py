@@ -1,0 +1,113 @@
+"""starledger.exe on Wine's console in a pseudo-terminal: Wine's console
+reads the terminal's keys as key events and draws the console's screen on
+the terminal, which pyte renders for the assertions."""
+import re
+
+import pyte
+
+from harness import GameDirTestCase
+from wine import make_sample_game_exe, session
+
+PLAYER_PROMPT = "Please select race (0..9,a,b) :"
+REPORT_MENU = "8... init printer ( $1b $4d $1b $0f)"
+PAGE_PROMPT = "... press a key ( q for quit)"
+# Arrow keys, Home and F1 as an xterm sends them.
+SPECIAL_KEYS = "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1bOP"
+
+
+def render(output, rows, cols=80):
+    """The terminal's screen after `output`."""
+    screen = pyte.Screen(cols, rows)
+    pyte.ByteStream(screen).feed(output)
+    return screen
+
+
+def row_text(screen, row):
+    return "".join(screen.buffer[row][x].data for x in range(screen.columns)).rstrip()
+
+
+def row_is_bold(screen, row):
+    text = row_text(screen, row)
+    return all(screen.buffer[row][x].bold for x in range(len(text)) if text[x] != " ")
+
+
+def find_row(screen, text):
+    rows = [y for y in range(screen.lines) if text in row_text(screen, y)]
+    if not rows:
+        raise AssertionError("%r is not on the screen:\n%s" % (text, "\n".join(screen.display)))
+    return rows[0]
+
+
+class ConsoleSessionTest(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        make_sample_game_exe(self.dir)
+
+    def start(self, rows=25):
+        s = session([self.dir], rows=rows)
+        s.expect(PLAYER_PROMPT)
+        return s
+
+    def test_menus_password_listing_and_way_out(self):
+        s = self.start()
+        screen = render(s.output, 25)
+        # Players with data files in high intensity, the others in low.
+        for player, present in ((1, True), (4, True), (5, False), (9, True), (11, False)):
+            with self.subTest(player=player):
+                row = find_row(screen, "... player%d" % player)
+                self.assertEqual(row_is_bold(screen, row), present, row_text(screen, row))
+
+        s.send("2")
+        s.expect("Please enter the password :")
+        s.sendline("star2")
+        s.expect(REPORT_MENU)
+        self.assertNotIn(b"star2", s.output)
+
+        # Special keys are no choice of the report menu, nor their letters.
+        s.send(SPECIAL_KEYS + "3")
+        s.expect("(S)creen")
+        screen = render(s.output, 25)
+        self.assertNotIn("complete", "\n".join(screen.display[find_row(screen, "(S)creen"):]))
+        s.send("S")
+        s.expect("Show all planets (y/n) ?")
+        s.send("y")
+        s.expect(PAGE_PROMPT)
+        s.send("q")
+        s.expect(REPORT_MENU)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        # Left with the cursor shown and the normal attribute.
+        self.assertEqual(re.findall(rb"\x1b\[\?25[hl]", s.output)[-1], b"\x1b[?25h")
+        self.assertFalse(render(s.output, 25).cursor.attrs.bold)
+
+    def test_listing_pages_at_the_window_height(self):
+        for rows in (25, 35):
+            with self.subTest(rows=rows):
+                s = self.start(rows)
+                s.send("1")
+                s.expect(REPORT_MENU)
+                s.send("3")
+                s.expect("(S)creen")
+                s.send("S")
+                s.expect("Show all planets (y/n) ?")
+                s.send("y")
+                s.expect(PAGE_PROMPT)
+                screen = render(s.output, rows)
+                # Two header lines, then planet rows down to the prompt,
+                # which stands on the last line but one.
+                self.assertEqual(find_row(screen, PAGE_PROMPT), rows - 2)
+                self.assertTrue(row_text(screen, 0).startswith("turn :"), screen.display[0])
+                for row in range(2, rows - 2):
+                    self.assertRegex(row_text(screen, row), r"^ *\d+ ", "row %d" % row)
+                # Any other key turns the page.
+                s.send(" ")
+                s.expect(PAGE_PROMPT)
+                # "q" leaves the section; the key after it ends the listing.
+                s.send("q ")
+                s.expect(REPORT_MENU)
+                s.send("0")
+                s.expect(PLAYER_PROMPT)
+                s.send("0")
+                self.assertEqual(s.wait_exit(), 0)

@@ -1,0 +1,54 @@
+"""Runs the Windows programs under Wine for the end-to-end checks.
+
+CTest names the programs in the environment: STARLEDGER_EXE and
+SAMPLE_GAME_MAKER_EXE (the Windows build), STARLEDGER and SAMPLE_GAME_MAKER
+(the Linux build they are compared with), WINE_RUN (scripts/wine-run) and
+WINEPREFIX, the one Wine prefix of the run. The end-to-end harness of the
+Linux build (tests/e2e) is shared.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import harness  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
+STARLEDGER_EXE = os.environ.get(
+    "STARLEDGER_EXE", os.path.join(SOURCE, "build-windows", "starledger.exe"))
+SAMPLE_GAME_MAKER_EXE = os.environ.get(
+    "SAMPLE_GAME_MAKER_EXE", os.path.join(SOURCE, "build-windows", "starledger-sample-game.exe"))
+WINE_RUN = os.environ.get("WINE_RUN", os.path.join(SOURCE, "scripts", "wine-run"))
+WINEPREFIX = os.environ.get("WINEPREFIX", os.path.join(SOURCE, "build-windows", "wineprefix"))
+
+# A Wine program's first start in a fresh prefix waits for the prefix.
+TIMEOUT = 120
+
+
+def wine_command(program, *args):
+    return [WINE_RUN, "--prefix", WINEPREFIX, program, *args]
+
+
+def run_exe(program, args, cwd, keys=b"", env=None):
+    """Runs `program` under Wine with `keys` on a pipe as standard input;
+    returns (exit status, standard output and error)."""
+    done = subprocess.run(wine_command(program, *args), cwd=cwd, input=keys,
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          env=harness.session_env(**(env or {})), timeout=TIMEOUT)
+    return done.returncode, done.stdout
+
+
+def make_sample_game_exe(directory):
+    """Writes the sample game into `directory` with the Windows maker."""
+    status, output = run_exe(SAMPLE_GAME_MAKER_EXE, [directory], cwd=HERE)
+    if status != 0:
+        raise RuntimeError("starledger-sample-game.exe failed (%d): %r" % (status, output))
+
+
+def session(args=(), cwd=None, rows=25, cols=80, env=None, timeout=60):
+    """starledger.exe in a pseudo-terminal of `rows` x `cols`: Wine's console
+    reads the terminal and draws on it."""
+    return harness.Session(["--prefix", WINEPREFIX, STARLEDGER_EXE, *args], cwd=cwd, rows=rows,
+                           cols=cols, env=env, timeout=timeout, program=WINE_RUN)
