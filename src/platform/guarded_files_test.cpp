@@ -1,10 +1,9 @@
 #include "platform/guarded_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,8 +19,8 @@ class GuardedFilesTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetPlatform();
-    ASSERT_EQ(mkdir((scratch.path + "/game").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir((scratch.path + "/out").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(scratch.path + "/game"));
+    ASSERT_TRUE(std::filesystem::create_directory(scratch.path + "/out"));
     std::ofstream(game + "/pdata1.dat") << "planets";
     std::ofstream(scratch.path + "/out/other.txt") << "a report";
     GuardFiles({game + "/pdata1.dat"});
@@ -34,8 +33,10 @@ class GuardedFilesTest : public testing::Test {
 };
 
 TEST_F(GuardedFilesTest, EveryNameOfTheFileIsFound) {
-  ASSERT_EQ(symlink("../game/pdata1.dat", (scratch.path + "/out/link").c_str()), 0);
-  ASSERT_EQ(link((game + "/pdata1.dat").c_str(), (scratch.path + "/out/hard").c_str()), 0);
+  // Not every system lets anyone make a symbolic link (Windows does not).
+  std::error_code noSymlink;
+  std::filesystem::create_symlink("../game/pdata1.dat", scratch.path + "/out/link", noSymlink);
+  std::filesystem::create_hard_link(game + "/pdata1.dat", scratch.path + "/out/hard");
   struct Case {
     const char* what;
     std::string name;
@@ -46,7 +47,7 @@ TEST_F(GuardedFilesTest, EveryNameOfTheFileIsFound) {
            Case{"through .", "./pdata1.dat", true},
            Case{"through ..", "../game/pdata1.dat", true},
            Case{"absolute", game + "/pdata1.dat", true},
-           Case{"symbolic link", "../out/link", true},
+           Case{"symbolic link", "../out/link", !noSymlink},
            Case{"hard link", "../out/hard", true},
            Case{"another file", "../out/other.txt", false},
            Case{"no file there", "pdata2.dat", false},

@@ -65,7 +65,9 @@ TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
 
 TEST_F(StartupTest, AStartDirectoryThatWentAwayLeavesTheUsersStatus) {
   Fake().keys = Keys("0");
-  ASSERT_EQ(rmdir(start.c_str()), 0);  // the current directory, removed under the program
+  // The current directory, removed under the program; Windows keeps a
+  // current directory from being removed.
+  if (rmdir(start.c_str()) != 0) GTEST_SKIP() << "the current directory cannot be removed here";
   // Run in a child: were the failed change back fatal, it would end the test program.
   EXPECT_EXIT(std::_Exit(Run()), testing::ExitedWithCode(0), "");
 }
