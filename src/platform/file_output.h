@@ -8,7 +8,7 @@
 
 // Creates (or empties) the file `name` for writing and sets `handle`. A FIFO
 // that nobody reads is a failure (ENXIO), never a wait.
-int CreateOutputFile(const std::string &name, int &handle);
+int CreateOutputFile(const std::string& name, int& handle);
 
 // Writes all of `bytes`, resuming after interruptions.
 int WriteOutputFile(int handle, std::string_view bytes);

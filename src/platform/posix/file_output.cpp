@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-int CreateOutputFile(const std::string &name, int &handle) {
+int CreateOutputFile(const std::string& name, int& handle) {
   // A FIFO without a reader fails at once (ENXIO) instead of blocking the
   // open; once open, writes wait for a slow reader as for any file.
   int fd =
