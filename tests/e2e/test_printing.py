@@ -1,6 +1,8 @@
 """Printing end to end through a private print service: the printer
 initialisation of the report menu, planet listings and the analysis page."""
+import glob
 import os
+import platform
 import subprocess
 import unittest
 
@@ -140,19 +142,27 @@ class NoPrintServiceTest(GameDirTestCase):
         self.addCleanup(trickling.close)
         self.answer_no(self.start_init_printer(trickling.path))
 
-    @unittest.skipUnless(os.path.exists("/proc/self/maps"), "needs /proc/PID/maps")
+    @unittest.skipUnless(platform.libc_ver()[0] == "glibc", "needs glibc's LD_DEBUG")
     def test_libcups_is_loaded_at_the_first_use_of_a_printer(self):
-        s = Session([self.dir], env=client_env(self))
+        # The dynamic loader's own record of what it loads: the program is not
+        # dumpable, so its /proc/PID/maps is closed to users other than root.
+        record = self.path("loaded")
+        s = Session([self.dir], env=dict(client_env(self), LD_DEBUG="files",
+                                         LD_DEBUG_OUTPUT=record))
         s.expect(INIT_PRINTER_LINE)
-        self.assertNotIn("libcups", self.mapped_files(s))
+        self.assertIn("libc.so", self.loaded_files(record))
+        self.assertNotIn("libcups", self.loaded_files(record))
         s.send("8")
         s.expect("Proceed ?")
-        self.assertIn("libcups", self.mapped_files(s))
+        self.assertIn("libcups", self.loaded_files(record))
         self.answer_no(s)
 
-    def mapped_files(self, s):
-        with open("/proc/%d/maps" % s.child.pid) as f:
-            return f.read()
+    def loaded_files(self, record):
+        text = ""
+        for name in glob.glob(glob.escape(record) + ".*"):
+            with open(name) as f:
+                text += f.read()
+        return text
 
     def test_program_does_not_link_libcups(self):
         needed = subprocess.run(["ldd", STARLEDGER], capture_output=True, text=True, check=True)
