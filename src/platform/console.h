@@ -43,6 +43,13 @@ std::string ReadLine(std::size_t maxChars);
 // As ReadLine, but nothing of the entry is shown.
 std::string ReadPassword(std::size_t maxChars);
 
+// The name the file system knows for a file name read with ReadLine. A line
+// typed at a UTF-8 terminal holds code page 437 characters (as the screen
+// shows them) and goes back to UTF-8; other lines are the bytes that arrived
+// (piped, or typed in another locale, whose screen shows those bytes) and
+// stay as they are.
+std::string FileSystemName(const std::string& typed);
+
 // Whether keys are typed at a terminal; false when they come from a pipe or
 // a file, where nobody waits to read the screen.
 bool KeysAreTyped();

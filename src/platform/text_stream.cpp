@@ -113,13 +113,14 @@ void OpenPrinterStream(TextStream& stream, PrintJobKind kind) {
 void CreateTextFile(TextStream& stream, const std::string& name) {
   stream = TextStream{};
   if (PendingIoError() != 0) return;
+  const std::string path = FileSystemName(name);
   // A report never replaces a game file: refused, the file untouched.
-  if (IsGuardedFile(name)) {
+  if (IsGuardedFile(path)) {
     SetIoError(EACCES);
     return;
   }
   int fd = -1;
-  if (int error = CreateOutputFile(name, fd); error != 0) {
+  if (int error = CreateOutputFile(path, fd); error != 0) {
     SetIoError(error);
     return;
   }

@@ -44,9 +44,10 @@ void OpenConsoleStream(TextStream& stream);
 // not); Flush or Close submits what was written as one job.
 void OpenPrinterStream(TextStream& stream, PrintJobKind kind);
 
-// Creates (or empties) the file `name` for writing; a failure is held as the
-// pending error and leaves the stream closed. A name that leads to a guarded
-// file (guarded_files.h) fails with EACCES before anything is opened.
+// Creates (or empties) the file `name`, as typed at the console (given to the
+// file system as FileSystemName makes it), for writing; a failure is held as
+// the pending error and leaves the stream closed. A name that leads to a
+// guarded file (guarded_files.h) fails with EACCES before anything is opened.
 void CreateTextFile(TextStream& stream, const std::string& name);
 
 // Opens an in-memory stream; its text collects in `buffer`.

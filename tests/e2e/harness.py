@@ -125,7 +125,8 @@ class Session:
         self.child.send(keys)
 
     def sendline(self, text):
-        self.child.send(text + "\r")
+        """Types `text` (str, sent as UTF-8, or bytes) and Enter."""
+        self.child.send(text + ("\r" if isinstance(text, str) else b"\r"))
 
     def wait_exit(self):
         """Waits for the program to end; returns its exit status."""

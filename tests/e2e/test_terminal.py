@@ -11,9 +11,9 @@ import unittest
 
 import pexpect
 
-from harness import (DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_MENU, PLAYER_PROMPT,
-                     REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL, STARLEDGER, SampleGameTestCase,
-                     Session, session_env)
+from harness import (ANALYSIS_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_MENU,
+                     PLAYER_PROMPT, REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL, STARLEDGER,
+                     SampleGameTestCase, Session, list_to_file, session_env)
 
 # Sequences as xterm sends them: arrows in normal and application mode, with
 # modifiers, function keys, the editing keys.
@@ -144,6 +144,54 @@ class TypedLineTest(SampleGameTestCase):
         self.assertEqual(s.wait_exit(), 0)
         self.assertTrue(os.path.isfile(self.path("report.txt")))
         self.assertFalse(os.path.exists(self.path("rpxeport.txt")))
+
+
+class FileNameEncodingTest(SampleGameTestCase):
+    """A typed file name reaches the file system in the locale's encoding:
+    what the editor holds as code page 437 characters goes back to UTF-8 on
+    a UTF-8 terminal; other input keeps its bytes."""
+
+    def names(self):
+        return set(os.listdir(os.fsencode(self.dir)))
+
+    def at_report_menu(self, locale="C.UTF-8"):
+        s = Session([self.dir], env={"LANG": locale, "LC_ALL": locale})
+        s.expect(PLAYER_PROMPT)
+        s.send("1")
+        s.expect(REPORT_MENU_END)
+        return s
+
+    def test_utf8_terminal_name_arrives_as_typed(self):
+        s = self.at_report_menu()
+        list_to_file(s, 3, "réport.txt")
+        self.assertIn("Name:réport.txt".encode(), s.output)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertIn("réport.txt".encode(), self.names())
+        self.assertNotIn(b"r\x82port.txt", self.names())
+
+    def test_analysis_keeps_30_characters_not_bytes(self):
+        s = self.at_report_menu()
+        s.send("7")
+        s.expect(ANALYSIS_PROMPT)
+        s.send("f")
+        s.expect(FILE_NAME_PROMPT)
+        s.sendline("é" * 29 + "xyz")
+        s.expect(REPORT_MENU_END)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertIn(("é" * 29 + "x").encode(), self.names())  # 30 characters, 59 bytes
+
+    def test_other_input_keeps_its_bytes(self):
+        # An 8-bit terminal's byte and a piped UTF-8 name are the bytes typed.
+        s = self.at_report_menu(locale="C")
+        list_to_file(s, 3, b"caf\xe9.txt")
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+        result = subprocess.run([STARLEDGER, self.dir], input="13fpiped-é.txt\ny00".encode(),
+                                stdout=subprocess.PIPE, env=session_env(), timeout=20)
+        self.assertEqual(result.returncode, 0)
+        self.assertLessEqual({b"caf\xe9.txt", "piped-é.txt".encode()}, self.names())
 
 
 class ScreenTextTest(SampleGameTestCase):

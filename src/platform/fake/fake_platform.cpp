@@ -78,6 +78,7 @@ static std::string TakeLine(std::size_t maxChars, bool echo) {
 std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 bool KeysAreTyped() { return Fake().keysAreTyped; }
+std::string FileSystemName(const std::string& typed) { return typed; }
 
 void ClearScreen() { Marker("<clear>"); }
 void HighIntensity() { Marker("<high>"); }

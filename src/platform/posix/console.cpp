@@ -218,6 +218,10 @@ std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 
+std::string FileSystemName(const std::string& typed) {
+  return console.keyboardIsTerminal && console.utf8 ? Cp437ToUtf8(typed) : typed;
+}
+
 bool KeysAreTyped() { return console.keyboardIsTerminal; }
 
 void ClearScreen() {

@@ -278,6 +278,22 @@ std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 
+// Report files are made by the ANSI functions: a name typed at the console
+// (code page 437 characters) goes to the ANSI code page. A character that
+// code page lacks becomes "?", which no file name may hold, so the creation
+// fails rather than naming another file.
+std::string FileSystemName(const std::string& typed) {
+  if (!console.keyboardIsConsole || typed.empty()) return typed;
+  std::wstring wide = Cp437ToUtf16(typed);
+  int length = static_cast<int>(wide.size());
+  int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0,
+                                 nullptr, nullptr);
+  std::string name(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, name.data(), size,
+                      nullptr, nullptr);
+  return name;
+}
+
 bool KeysAreTyped() { return console.keyboardIsConsole; }
 
 void ClearScreen() {
