@@ -11,6 +11,7 @@
 #include "gamedata/game.h"
 #include "output/wait_key.h"
 #include "output/yes_no.h"
+#include "platform/io_result.h"
 #include "platform/printer.h"
 #include "platform/text_stream.h"
 
@@ -61,7 +62,9 @@ void AnalysisReport(Game& game) {
 
   if (io.failed) {
     WriteLine(Console(), "i/o problem !");
-    // The menu clears the screen next: the line must be read first.
-    WaitKeyAtTerminal();
+    // The menu clears the screen next: the line must be read first. A line
+    // the console could not show leaves nothing to read; its error ends the
+    // program at the menu's first write, as before.
+    if (PendingIoError() == 0) WaitKeyAtTerminal();
   }
 }

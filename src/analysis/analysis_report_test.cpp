@@ -270,22 +270,26 @@ TEST_F(AnalysisReportTest, FullDiskEndsInIoProblem) {
 }
 
 // The menu clears the screen after the run: at a terminal "i/o problem !"
-// stays until a key; scripted keys all reach the menu.
+// stays until a key; scripted keys all reach the menu. A console that could
+// not show the line has nothing to wait for.
 TEST_F(AnalysisReportTest, IoProblemWaitsForAKeyOnlyAtATerminal) {
   struct Case {
     bool typed;
     std::string name;
+    int consoleError;
     std::size_t keysLeft;
   };
   const std::string good = dir + "/a";
   const std::string bad = "/nonexistent-starledger/a.txt";
-  for (const Case& c : {Case{true, bad, 1}, Case{false, bad, 2}, Case{true, good, 2}}) {
+  for (const Case& c : {Case{true, bad, 0, 1}, Case{false, bad, 0, 2}, Case{true, good, 0, 2},
+                        Case{true, good, EIO, 2}}) {
     ResetPlatform();
     Fake().keysAreTyped = c.typed;
+    Fake().consoleWriteError = c.consoleError;
     Fake().keys = {CharacterKey('f'), SpecialKey(72), CharacterKey('1')};
     Fake().lines = {c.name};
     AnalysisReport(*game);
-    EXPECT_EQ(Fake().keys.size(), c.keysLeft) << c.typed << " " << c.name;
+    EXPECT_EQ(Fake().keys.size(), c.keysLeft) << c.typed << " " << c.name << " " << c.consoleError;
   }
 }
 

@@ -286,11 +286,12 @@ std::string FileSystemName(const std::string& typed) {
   if (!console.keyboardIsConsole || typed.empty()) return typed;
   std::wstring wide = Cp437ToUtf16(typed);
   int length = static_cast<int>(wide.size());
-  int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0,
-                                 nullptr, nullptr);
+  // An ANSI code page of UTF-8 holds every character and takes no flags.
+  DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  int size = WideCharToMultiByte(CP_ACP, flags, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return typed;
   std::string name(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, name.data(), size,
-                      nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, flags, wide.data(), length, name.data(), size, nullptr, nullptr);
   return name;
 }
 
