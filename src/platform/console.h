@@ -33,7 +33,8 @@ void ConsoleWriteReport(std::string_view line);
 
 // Reads one key without echo: a character, or a special key (arrow, function
 // key, Home, ...) with its code, whole. At end of input the program writes
-// "end of input" and ends with status 1.
+// "end of input" and ends with status 1. At a terminal, Ctrl-L here and in a
+// typed line draws the screen again and is no key.
 Key ReadKey();
 
 // Reads one line with echo and line editing; the editor accepts at most

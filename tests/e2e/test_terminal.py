@@ -10,10 +10,11 @@ import time
 import unittest
 
 import pexpect
+import pyte
 
-from harness import (ANALYSIS_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_MENU,
-                     PLAYER_PROMPT, REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL, STARLEDGER,
-                     SampleGameTestCase, Session, list_to_file, session_env)
+from harness import (ANALYSIS_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, PAGE_PROMPT, PASSWORD_PROMPT,
+                     PLAYER_MENU, PLAYER_PROMPT, REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL,
+                     STARLEDGER, SampleGameTestCase, Session, list_to_file, session_env)
 
 # Sequences as xterm sends them: arrows in normal and application mode, with
 # modifiers, function keys, the editing keys.
@@ -88,6 +89,53 @@ class KeyTest(SampleGameTestCase):
                 self.assertNotIn(PASSWORD_PROMPT.encode(), s.output)
                 s.send("00")
                 self.assertEqual(s.wait_exit(), 0)
+
+
+class RedrawTest(SampleGameTestCase):
+    def assert_redraws(self, s):
+        """Ctrl-L, and the screen is drawn again: what the program writes for
+        it alone, over a screen another program wrote on, shows what was there."""
+        shown = s.screen()
+        seen = len(s.output + s.child.buffer)
+        s.send("\x0c")
+        self.assertEqual(s.screen(), shown)
+        redraw = (s.output + s.child.buffer)[seen:]
+        terminal = pyte.Screen(s.cols, s.rows)
+        stream = pyte.ByteStream(terminal)
+        stream.feed(b"\x1b[2Jwritten by another program\r\n" * 30)
+        stream.feed(redraw)
+        self.assertEqual([line.rstrip() for line in terminal.display], shown)
+
+    def test_ctrl_l_redraws_at_every_prompt_and_is_no_key(self):
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        self.assert_redraws(s)  # the player menu
+        s.send("1")
+        s.expect(REPORT_MENU_END)
+        self.assert_redraws(s)  # the report menu
+        s.send("3")
+        s.expect(DEVICE_PROMPT)
+        self.assert_redraws(s)  # a question
+        s.send("f")
+        s.expect(FILE_NAME_PROMPT)
+        s.send("ab")
+        s.expect("ab")
+        self.assert_redraws(s)  # a typed line, with what is typed so far
+        s.sendline("c.txt")
+        s.expect(SHOW_ALL)
+        s.send("y")
+        s.expect(REPORT_MENU_END)
+        self.assertTrue(os.path.exists(self.path("abc.txt")))
+        s.send("3s")
+        s.expect(SHOW_ALL)
+        s.send("y")
+        s.expect(PAGE_PROMPT)
+        self.assert_redraws(s)  # a page prompt: Ctrl-L turns no page
+        self.assertEqual(s.screen()[-2].strip(), PAGE_PROMPT.strip())
+        s.send("q")
+        s.expect(REPORT_MENU_END)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
 
 
 class TypedLineTest(SampleGameTestCase):

@@ -29,6 +29,7 @@ namespace {
 constexpr int kKeyboard = 0;
 constexpr int kScreen = 1;
 constexpr int kUnknownBottomRow = 24;
+constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
@@ -130,7 +131,13 @@ Key TakeTerminalKey() {
   for (;;) {
     Key key;
     KeyStatus status = TakeKey(console.decoder, force, key);
-    if (status == KeyStatus::Key) return key;
+    if (status == KeyStatus::Key) {
+      if (key != CharacterKey(kRedrawKey)) return key;
+      // Ctrl-L draws the screen again, as in other terminal programs: no key.
+      if (PendingIoError() == 0) RedrawScreen(kScreen);
+      force = false;
+      continue;
+    }
     // A pause ends what the bytes so far began: a lone Escape, say.
     force = status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds);
     if (force) continue;
