@@ -108,8 +108,14 @@ test-windows:
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@scripts/wine-run --prefix $(WINEPREFIX_DIR) --stop
 	@rm -rf $(WINEPREFIX_DIR)
+	@scripts/wine-run --prefix $(WINEPREFIX_DIR) --start
 	@status=0; ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) || status=$$?; \
 	  scripts/wine-run --prefix $(WINEPREFIX_DIR) --stop; exit $$status
+
+# The Windows release, written into $(WINDOWS_BUILD)/: a zip of the two
+# programs and README.txt, and an installer that puts starledger.exe on the PATH.
+package-windows: windows
+	@cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

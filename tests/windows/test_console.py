@@ -1,8 +1,6 @@
 """starledger.exe on Wine's console in a pseudo-terminal: Wine's console
 reads the terminal's keys as key events and draws the console's screen on
 the terminal, which pyte renders for the assertions."""
-import re
-
 import pyte
 
 from harness import GameDirTestCase
@@ -78,9 +76,11 @@ class ConsoleSessionTest(GameDirTestCase):
         s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        # Left with the cursor shown and the normal attribute.
-        self.assertEqual(re.findall(rb"\x1b\[\?25[hl]", s.output)[-1], b"\x1b[?25h")
-        self.assertFalse(render(s.output, 25).cursor.attrs.bold)
+        # Left with the normal attribute, on a line of its own. (The terminal's
+        # modes and cursor are Wine's console's to put back.)
+        screen = render(s.output, 25)
+        self.assertFalse(screen.cursor.attrs.bold)
+        self.assertEqual(screen.cursor.x, 0)
 
     def test_listing_pages_at_the_window_height(self):
         for rows in (25, 35):

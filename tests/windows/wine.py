@@ -9,10 +9,12 @@ Linux build (tests/e2e) is shared.
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import harness  # noqa: E402
+import pexpect  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -47,8 +49,32 @@ def make_sample_game_exe(directory):
         raise RuntimeError("starledger-sample-game.exe failed (%d): %r" % (status, output))
 
 
+class WineSession(harness.Session):
+    """A Session whose end is the program's exit: Wine's own processes may
+    keep the terminal open after the program has gone."""
+
+    def wait_exit(self, seconds=60):
+        deadline = time.monotonic() + seconds
+        while self.child.isalive():
+            if time.monotonic() > deadline:
+                raise AssertionError("the program did not end within %d s" % seconds)
+            self.drain(0.1)
+        # What Wine's console draws last (the cursor shown again) follows the
+        # program's end: read until the terminal closes or is quiet a while.
+        self.drain(1.0)
+        return self.child.exitstatus
+
+    def drain(self, quiet):
+        """Reads the output until none arrives for `quiet` seconds."""
+        try:
+            while True:
+                self.output += self.child.read_nonblocking(65536, timeout=quiet)
+        except (pexpect.TIMEOUT, pexpect.EOF):
+            pass
+
+
 def session(args=(), cwd=None, rows=25, cols=80, env=None, timeout=60):
     """starledger.exe in a pseudo-terminal of `rows` x `cols`: Wine's console
     reads the terminal and draws on it."""
-    return harness.Session(["--prefix", WINEPREFIX, STARLEDGER_EXE, *args], cwd=cwd, rows=rows,
-                           cols=cols, env=env, timeout=timeout, program=WINE_RUN)
+    return WineSession(["--prefix", WINEPREFIX, STARLEDGER_EXE, *args], cwd=cwd, rows=rows,
+                       cols=cols, env=env, timeout=timeout, program=WINE_RUN)
