@@ -70,8 +70,10 @@ class ConsoleSessionTest(GameDirTestCase):
         s.expect("Show all planets (y/n) ?")
         s.send("y")
         s.expect(PAGE_PROMPT)
+        # Ctrl-L turns no page: the "q" after it quits at the first one.
+        s.send("\x0c")
         s.send("q")
-        s.expect(REPORT_MENU)
+        self.assertNotIn(PAGE_PROMPT.encode(), s.expect(REPORT_MENU))
         s.send("0")
         s.expect(PLAYER_PROMPT)
         s.send("0")

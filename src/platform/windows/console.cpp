@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kUnknownBottomRow = 24;
+constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   HANDLE keyboard = INVALID_HANDLE_VALUE;
@@ -129,6 +130,9 @@ bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
   wchar_t character = event.uChar.UnicodeChar;
   bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
   if (!event.bKeyDown && !composed) return false;
+  // Ctrl-L, which draws a terminal's screen again, is no key; the console
+  // keeps its screen, so there is nothing to draw.
+  if (character == kRedrawKey) return false;
   if (character != 0) {
     unsigned char byte =
         character < 0x80 ? static_cast<unsigned char>(character) : Cp437Byte(character);
