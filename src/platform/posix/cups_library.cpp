@@ -4,6 +4,13 @@
 
 namespace {
 
+// The print library's file name, which the dynamic loader finds by itself.
+#ifdef __APPLE__
+constexpr char kCupsLibrary[] = "libcups.2.dylib";
+#else
+constexpr char kCupsLibrary[] = "libcups.so.2";
+#endif
+
 template <typename Function>
 bool Bind(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(dlsym(library, name));
@@ -34,7 +41,7 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { 
 
 const CupsLibrary* Load() {
   static CupsLibrary cups;
-  void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return nullptr;
   if (!BindAll(library, cups)) {
     dlclose(library);

@@ -25,6 +25,7 @@ struct CupsLibrary {
   decltype(&::cupsCancelJob2) cancelJob;
 };
 
-// The loaded library, or null when libcups.so.2 or one of its functions is
-// missing (then there is no printer). Loaded once; later calls are free.
+// The loaded library, or null when libcups (libcups.so.2, on macOS
+// libcups.2.dylib) or one of its functions is missing (then there is no
+// printer). Loaded once; later calls are free.
 const CupsLibrary* Cups();
