@@ -113,3 +113,13 @@ class ConsoleSessionTest(GameDirTestCase):
                 s.expect(PLAYER_PROMPT)
                 s.send("0")
                 self.assertEqual(s.wait_exit(), 0)
+
+    def test_ctrl_c_ends_the_program_as_windows_does(self):
+        s = self.start()
+        s.send("\x03")
+        # STATUS_CONTROL_C_EXIT (0xC000013A), of which a Unix parent sees the
+        # low byte; the console put back first: the prompt's line ended.
+        self.assertEqual(s.wait_exit(), 0x3A)
+        screen = render(s.output, 25)
+        self.assertEqual(screen.cursor.x, 0)
+        self.assertEqual(screen.cursor.y, find_row(screen, PLAYER_PROMPT) + 1)
