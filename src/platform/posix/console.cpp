@@ -17,6 +17,7 @@
 #include "platform/io_result.h"
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
+#include "platform/piped_line.h"
 #include "platform/screen_control.h"
 #include "platform/screen_memory.h"
 #include "platform/terminal_keys.h"
@@ -149,36 +150,18 @@ Key TakeTerminalKey() {
 
 Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte(); }
 
-// A line of input that is no terminal: its bytes up to LF. It keeps the
-// characters a typed line takes (a CR before the LF is dropped with the other
-// control characters), up to `maxChars`; the rest is dropped as it arrives,
-// so a line without end costs no memory. A last line without LF still counts.
-std::string TakePipedLine(std::size_t maxChars, bool echo) {
-  std::string line;
-  bool arrived = false;
-  for (bool ended = false; !ended;) {
-    if (console.unread.empty() && !ReadKeyboard()) {
-      if (!arrived) EndOfInput();
-      break;
-    }
-    arrived = true;
-    std::size_t end = console.unread.find('\n');
-    ended = end != std::string::npos;
-    std::size_t count = ended ? end : console.unread.size();
-    for (std::size_t i = 0; i < count && line.size() < maxChars; ++i) {
-      char c = console.unread[i];
-      if (IsTextByte(static_cast<unsigned char>(c))) line.push_back(c);
-    }
-    console.unread.erase(0, ended ? end + 1 : count);
-  }
-  if (echo) Show(line);
+// A line of input that is no terminal: its bytes up to LF (platform/piped_line.h).
+std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
+  std::optional<std::string> line = TakePipedLine(console.unread, maxChars, ReadKeyboard);
+  if (!line) EndOfInput();
+  if (echo) Show(*line);
   Show("\r\n");
-  return line;
+  return *line;
 }
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
   if (PendingIoError() != 0) return {};
-  if (!console.keyboardIsTerminal) return TakePipedLine(maxChars, echo);
+  if (!console.keyboardIsTerminal) return TakeLineOfPipe(maxChars, echo);
   LineEditor editor;
   editor.maxChars = maxChars;
   editor.echo = echo;

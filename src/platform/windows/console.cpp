@@ -16,6 +16,7 @@
 #include "platform/io_result.h"
 #include "platform/key.h"
 #include "platform/line_editor.h"
+#include "platform/piped_line.h"
 #include "platform/windows/error_numbers.h"
 
 namespace {
@@ -190,30 +191,18 @@ Key NextKey() {
   return key;
 }
 
-// A line of input that is no console: its bytes up to LF, a CR before the LF
-// dropped. A last line without LF still counts.
-std::string TakePipedLine(std::size_t maxChars, bool echo) {
-  std::string line;
-  for (;;) {
-    if (console.unread.empty() && !ReadPipedBytes()) {
-      if (line.empty()) EndOfInput();
-      break;
-    }
-    char c = console.unread.front();
-    console.unread.erase(0, 1);
-    if (c == '\n') break;
-    line.push_back(c);
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > maxChars) line.resize(maxChars);
-  if (echo) Show(line);
+// A line of input that is no console: its bytes up to LF (platform/piped_line.h).
+std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
+  std::optional<std::string> line = TakePipedLine(console.unread, maxChars, ReadPipedBytes);
+  if (!line) EndOfInput();
+  if (echo) Show(*line);
   Show("\r\n");
-  return line;
+  return *line;
 }
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
   if (PendingIoError() != 0) return {};
-  if (!console.keyboardIsConsole) return TakePipedLine(maxChars, echo);
+  if (!console.keyboardIsConsole) return TakeLineOfPipe(maxChars, echo);
   LineEditor editor;
   editor.maxChars = maxChars;
   editor.echo = echo;
@@ -273,7 +262,8 @@ int ConsoleWriteBytes(std::string_view text) {
 void ConsoleWriteReport(std::string_view line) {
   // The report is a line of its own, even after a prompt.
   if (!console.atLineStart) ConsoleWriteBytes("\r\n");
-  ConsoleWriteBytes(line);
+  // When the console is what failed, standard error still says why the program ended.
+  if (ConsoleWriteBytes(line) != 0) WriteBytes(GetStdHandle(STD_ERROR_HANDLE), line);
 }
 
 Key ReadKey() { return NextKey(); }
