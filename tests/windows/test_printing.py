@@ -1,10 +1,9 @@
 """Printing from starledger.exe through Wine's print spooler, which hands
 each RAW job to the private print service, and the printer that is off:
 the same prompts and exit status as the Linux build."""
-import os
 import subprocess
 
-from harness import STARLEDGER, GameDirTestCase, session_env
+from harness import STARLEDGER, GameDirTestCase, keep_only_player, session_env
 from printer_fixture import client_env, start_print_service
 from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe
 
@@ -24,9 +23,7 @@ class WindowsPrintingTest(GameDirTestCase):
     def setUp(self):
         super().setUp()
         make_sample_game_exe(self.dir)
-        for n in range(2, 12):
-            if os.path.exists(self.path("pdata%d.dat" % n)):
-                os.remove(self.path("pdata%d.dat" % n))
+        keep_only_player(self.dir, 1)
         self.jobs_before = self.printer.job_count()
 
     def print_with(self, keys):
@@ -63,9 +60,7 @@ class WindowsPrinterOffTest(GameDirTestCase):
     def setUp(self):
         super().setUp()
         make_sample_game_exe(self.dir)
-        for n in range(2, 12):
-            if os.path.exists(self.path("pdata%d.dat" % n)):
-                os.remove(self.path("pdata%d.dat" % n))
+        keep_only_player(self.dir, 1)
 
     def test_same_prompts_and_status_as_the_linux_build(self):
         # (keys, exit status)
