@@ -2,23 +2,15 @@
 
 #include "platform/line_editor.h"
 
-std::optional<std::string> TakePipedLine(std::string& unread, std::size_t maxChars, bool (*readMore)()) {
-  std::string line;
-  bool arrived = false;
-  for (bool ended = false; !ended;) {
-    if (unread.empty() && !readMore()) {
-      if (!arrived) return std::nullopt;
-      break;
-    }
-    arrived = true;
-    std::size_t end = unread.find('\n');
-    ended = end != std::string::npos;
-    std::size_t count = ended ? end : unread.size();
-    for (std::size_t i = 0; i < count && line.size() < maxChars; ++i) {
-      char c = unread[i];
-      if (IsTextByte(static_cast<unsigned char>(c))) line.push_back(c);
-    }
-    unread.erase(0, ended ? end + 1 : count);
+void TakePipedBytes(PipedLine& line, std::string& unread) {
+  if (unread.empty()) return;
+  line.arrived = true;
+  std::size_t end = unread.find('\n');
+  line.ended = end != std::string::npos;
+  std::size_t count = line.ended ? end : unread.size();
+  for (std::size_t i = 0; i < count && line.text.size() < line.maxChars; ++i) {
+    char c = unread[i];
+    if (IsTextByte(static_cast<unsigned char>(c))) line.text.push_back(c);
   }
-  return line;
+  unread.erase(0, line.ended ? end + 1 : count);
 }

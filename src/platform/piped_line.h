@@ -3,13 +3,18 @@
 // file): the same on every system, so scripted sessions behave alike.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
-// Takes one line from `unread`, calling `readMore` (which appends what the
-// input has to `unread`, false at its end) until a LF arrives. The line keeps
-// the characters a typed line takes (a CR before the LF is dropped with the
-// other control characters), up to `maxChars`; the rest is dropped as it
-// arrives, so a line without end costs no memory. A last line without LF
-// still counts; nothing at all before the end of input gives no line.
-std::optional<std::string> TakePipedLine(std::string& unread, std::size_t maxChars, bool (*readMore)());
+struct PipedLine {
+  std::size_t maxChars = 0;
+  std::string text;      // the characters kept so far
+  bool arrived = false;  // some byte of the line came, so the end of input still gives a line
+  bool ended = false;    // its LF came
+};
+
+// Moves the line's bytes from the front of `unread` (up to and with its LF)
+// into `line`. The line keeps the characters a typed line takes (a CR before
+// the LF is dropped with the other control characters), up to `maxChars`;
+// the rest is dropped as it arrives, so a line without end costs no memory.
+// The caller reads more input until `ended` or the end of input.
+void TakePipedBytes(PipedLine& line, std::string& unread);

@@ -12,18 +12,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// What the input hands out, one read at a time; a read past the last chunk
-// is the end of input.
-std::vector<std::string> chunks;
-std::size_t nextChunk = 0;
-std::string* unreadSeen = nullptr;
-
-bool ReadChunk() {
-  if (nextChunk == chunks.size()) return false;
-  unreadSeen->append(chunks[nextChunk++]);
-  return true;
-}
-
 struct PipeCase {
   const char* what;
   std::size_t maxChars;
@@ -47,14 +35,28 @@ const PipeCase kCases[] = {
 
 class PipedLines : public testing::TestWithParam<PipeCase> {};
 
+// Takes lines as a console does: reads the next chunk while the line has not
+// ended; a read past the last chunk is the end of input.
 TEST_P(PipedLines, TakesEachLineAsATypedLineWouldKeepIt) {
   const PipeCase& c = GetParam();
+  std::size_t nextChunk = 0;
   std::string unread;
-  chunks = c.chunks;
-  nextChunk = 0;
-  unreadSeen = &unread;
   std::vector<std::string> taken;
-  while (std::optional<std::string> line = TakePipedLine(unread, c.maxChars, ReadChunk)) taken.push_back(*line);
+  for (bool inputEnded = false; !inputEnded;) {
+    PipedLine line;
+    line.maxChars = c.maxChars;
+    while (!line.ended) {
+      if (unread.empty()) {
+        if (nextChunk == c.chunks.size()) {
+          inputEnded = true;
+          break;
+        }
+        unread += c.chunks[nextChunk++];
+      }
+      TakePipedBytes(line, unread);
+    }
+    if (line.arrived) taken.push_back(line.text);
+  }
   EXPECT_EQ(taken, std::vector<std::string>(c.lines.begin(), c.lines.end())) << c.what;
 }
 

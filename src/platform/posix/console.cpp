@@ -152,11 +152,18 @@ Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte
 
 // A line of input that is no terminal: its bytes up to LF (platform/piped_line.h).
 std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  std::optional<std::string> line = TakePipedLine(console.unread, maxChars, ReadKeyboard);
-  if (!line) EndOfInput();
-  if (echo) Show(*line);
+  PipedLine line;
+  line.maxChars = maxChars;
+  while (!line.ended) {
+    if (console.unread.empty() && !ReadKeyboard()) {
+      if (!line.arrived) EndOfInput();
+      break;
+    }
+    TakePipedBytes(line, console.unread);
+  }
+  if (echo) Show(line.text);
   Show("\r\n");
-  return *line;
+  return line.text;
 }
 
 std::string TakeLine(std::size_t maxChars, bool echo) {

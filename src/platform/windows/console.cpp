@@ -193,11 +193,18 @@ Key NextKey() {
 
 // A line of input that is no console: its bytes up to LF (platform/piped_line.h).
 std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  std::optional<std::string> line = TakePipedLine(console.unread, maxChars, ReadPipedBytes);
-  if (!line) EndOfInput();
-  if (echo) Show(*line);
+  PipedLine line;
+  line.maxChars = maxChars;
+  while (!line.ended) {
+    if (console.unread.empty() && !ReadPipedBytes()) {
+      if (!line.arrived) EndOfInput();
+      break;
+    }
+    TakePipedBytes(line, console.unread);
+  }
+  if (echo) Show(line.text);
   Show("\r\n");
-  return *line;
+  return line.text;
 }
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
