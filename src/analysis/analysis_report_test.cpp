@@ -251,7 +251,7 @@ TEST_F(AnalysisReportTest, FileThatCannotBeCreatedWritesNothingOfThePage) {
 TEST_F(AnalysisReportTest, GameFileIsRefusedAndKept) {
   const std::string gameFile = dir + "/pdata3.dat";
   std::ofstream(gameFile) << "planets";
-  GuardFiles({gameFile});
+  GuardFiles({dir}, {"pdata3.dat"});
   InsideDir inside(dir);
   Fake().keys = Keys("f");
   Fake().lines = {"pdata3.dat"};

@@ -97,7 +97,7 @@ TEST_F(OutputDeviceTest, FileThatCannotBeCreatedOffersAnotherTry) {
 TEST_F(OutputDeviceTest, GameFileIsRefusedAsACreationFailureAndKept) {
   const std::string gameFile = dir + "/gen2.dat";
   std::ofstream(gameFile) << "password";
-  GuardFiles({gameFile});
+  GuardFiles({dir}, {"gen2.dat"});
   Fake().keys = Keys("fy");
   Fake().lines = {gameFile, dir + "/ok.txt"};
   EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::File);

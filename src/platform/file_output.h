@@ -7,7 +7,10 @@
 #include <string_view>
 
 // Creates (or empties) the file `name` for writing and sets `handle`. A FIFO
-// that nobody reads is a failure (ENXIO), never a wait.
+// that nobody reads is a failure (ENXIO), never a wait. A name that leads to
+// a guarded game file (guarded_files.h) or to a pipe the program holds itself
+// fails with EACCES, and that file is left as it was: it is checked once
+// open, before it is emptied.
 int CreateOutputFile(const std::string& name, int& handle);
 
 // Writes all of `bytes`, resuming after interruptions.

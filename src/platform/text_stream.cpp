@@ -4,7 +4,6 @@
 
 #include "platform/console.h"
 #include "platform/file_output.h"
-#include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
 
@@ -114,12 +113,8 @@ void CreateTextFile(TextStream& stream, const std::string& name) {
   stream = TextStream{};
   if (PendingIoError() != 0) return;
   const std::string path = FileSystemName(name);
-  // A report never replaces a game file: refused, the file untouched.
-  if (IsGuardedFile(path)) {
-    SetIoError(EACCES);
-    return;
-  }
   int fd = -1;
+  // A game file, refused there, is left untouched (file_output.h).
   if (int error = CreateOutputFile(path, fd); error != 0) {
     SetIoError(error);
     return;

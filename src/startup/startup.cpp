@@ -1,7 +1,6 @@
 #include "startup/startup.h"
 
 #include <string>
-#include <vector>
 
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
@@ -10,21 +9,6 @@
 #include "platform/guarded_files.h"
 #include "platform/text_stream.h"
 #include "startup/player_menu.h"
-
-namespace {
-
-// The game's files in each directory ("" for the current one): those read
-// and those that may be read, of every player.
-std::vector<std::string> GameFilePaths(const std::vector<std::string>& directories) {
-  std::vector<std::string> paths;
-  for (const std::string& directory : directories) {
-    std::string prefix = directory.empty() || directory.back() == '/' ? directory : directory + "/";
-    for (const std::string& name : GameFileNames()) paths.push_back(prefix + name);
-  }
-  return paths;
-}
-
-}  // namespace
 
 int RunStarledger(Game& game, const std::string& gameArgument) {
   game.firstArgument = gameArgument;
@@ -48,7 +32,7 @@ int RunStarledger(Game& game, const std::string& gameArgument) {
 
   // A report must not replace a file of the game directory (the current one
   // now) or one of the specification files the start directory may hold.
-  GuardFiles(GameFilePaths({CurrentDirectory(), startDir}));
+  GuardFiles({".", startDir}, GameFileNames());
 
   int status = 0;
   if (LoadPlanetNames(game)) {

@@ -18,7 +18,7 @@ FakePlatform& Fake() {
 void ResetPlatform() {
   Fake() = FakePlatform{};
   TakeIoResult();
-  GuardFiles({});
+  GuardFiles({}, {});
 }
 
 void ConsoleInit() {}

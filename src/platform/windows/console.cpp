@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/io_result.h"
@@ -18,11 +19,31 @@
 #include "platform/line_editor.h"
 #include "platform/piped_line.h"
 #include "platform/windows/error_numbers.h"
+#include "platform/windows/wide_text.h"
 
 namespace {
 
 constexpr int kUnknownBottomRow = 24;
 constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
+// What the line editor keeps for a character code page 437 lacks; the
+// character itself is kept beside the line (TypedLine).
+constexpr unsigned char kStandIn = 0xFF;
+
+// A key of the console and the character it typed (UTF-16: one unit, or a
+// surrogate pair). A character that code page 437 lacks is no key for a menu,
+// yet a character of a typed line all the same.
+struct ConsoleKey {
+  Key key;
+  std::wstring character;
+  bool outside437 = false;
+};
+
+// The last line typed at the console as the editor keeps it, and its
+// characters as typed, one entry a character.
+struct TypedLine {
+  std::string text;
+  std::vector<std::wstring> characters;
+};
 
 struct ConsoleState {
   HANDLE keyboard = INVALID_HANDLE_VALUE;
@@ -33,7 +54,9 @@ struct ConsoleState {
   DWORD savedOutputMode = 0;
   WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
   std::string unread;       // bytes read from standard input that is no console, not yet taken
-  std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
+  std::deque<ConsoleKey> pending;  // keys of console events not yet taken (a held key repeats)
+  wchar_t highSurrogate = 0;        // the first half of a character still to come
+  TypedLine lastLine;
   bool atLineStart = true;  // the last text written ended a line
 };
 
@@ -126,8 +149,9 @@ bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
 }
 
 // The key of a console key event, if it is one: a character as its code page
-// 437 byte; any other key but a lone modifier special, with its scan code.
-bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
+// 437 byte (or outside437); any other key but a lone modifier special, with
+// its scan code.
+bool KeyOfEvent(const KEY_EVENT_RECORD& event, ConsoleKey& key) {
   wchar_t character = event.uChar.UnicodeChar;
   bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
   if (!event.bKeyDown && !composed) return false;
@@ -135,16 +159,25 @@ bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
   // keeps its screen, so there is nothing to draw.
   if (character == kRedrawKey) return false;
   if (character != 0) {
-    unsigned char byte =
-        character < 0x80 ? static_cast<unsigned char>(character) : Cp437Byte(character);
-    if (byte == 0) return false;  // no code page 437 character
-    key = {false, byte};
+    if (IS_HIGH_SURROGATE(character)) {
+      console.highSurrogate = character;
+      return false;
+    }
+    key.character = std::wstring(1, character);
+    if (IS_LOW_SURROGATE(character) && console.highSurrogate != 0)
+      key.character.insert(key.character.begin(), console.highSurrogate);
+    console.highSurrogate = 0;
+    unsigned char byte = character < 0x80 ? static_cast<unsigned char>(character)
+                         : key.character.size() == 1 ? Cp437Byte(character)
+                                                     : 0;
+    key.outside437 = byte == 0;
+    key.key = CharacterKey(key.outside437 ? kStandIn : byte);
     return true;
   }
   if (IsModifierOnly(event.wVirtualKeyCode) || event.wVirtualScanCode == 0 ||
       ComposesCharacter(event))
     return false;
-  key = {true, event.wVirtualScanCode};
+  key.key = SpecialKey(event.wVirtualScanCode);
   return true;
 }
 
@@ -156,7 +189,7 @@ void ReadConsoleKeys() {
     for (DWORD i = 0; i < count; ++i) {
       if (records[i].EventType != KEY_EVENT) continue;
       const KEY_EVENT_RECORD& event = records[i].Event.KeyEvent;
-      Key key;
+      ConsoleKey key;
       if (!KeyOfEvent(event, key)) continue;
       for (WORD n = 0; n < (event.wRepeatCount == 0 ? 1 : event.wRepeatCount); ++n)
         console.pending.push_back(key);
@@ -178,17 +211,32 @@ bool ReadPipedBytes() {
   return true;
 }
 
+ConsoleKey NextConsoleKey() {
+  ReadConsoleKeys();
+  ConsoleKey key = console.pending.front();
+  console.pending.pop_front();
+  return key;
+}
+
 Key NextKey() {
   if (console.keyboardIsConsole) {
-    ReadConsoleKeys();
-    Key key = console.pending.front();
-    console.pending.pop_front();
-    return key;
+    for (;;) {
+      ConsoleKey key = NextConsoleKey();
+      if (!key.outside437) return key.key;
+    }
   }
   if (console.unread.empty() && !ReadPipedBytes()) EndOfInput();
   Key key{false, static_cast<unsigned char>(console.unread.front())};
   console.unread.erase(0, 1);
   return key;
+}
+
+// Shows characters typed at the console under the pending-error rule.
+void ShowCharacters(const std::wstring& characters) {
+  if (PendingIoError() != 0) return;
+  if (!console.screenIsConsole) return Show(Utf8Text(characters));
+  if (int error = WriteCharacters(characters); error != 0) SetIoError(error);
+  console.atLineStart = false;
 }
 
 // A line of input that is no console: its bytes up to LF (platform/piped_line.h).
@@ -213,7 +261,25 @@ std::string TakeLine(std::size_t maxChars, bool echo) {
   LineEditor editor;
   editor.maxChars = maxChars;
   editor.echo = echo;
-  while (!editor.done) Show(EditLine(editor, NextKey()));
+  // The editor keeps a stand-in for a character outside code page 437; the
+  // characters as typed are kept beside it, for the file system's name.
+  TypedLine& line = console.lastLine;
+  line = TypedLine{};
+  while (!editor.done) {
+    ConsoleKey key = NextConsoleKey();
+    std::size_t before = editor.text.size();
+    std::string shown = EditLine(editor, key.key);
+    if (editor.text.size() > before)
+      line.characters.push_back(key.character);
+    else
+      line.characters.resize(editor.text.size());
+    if (key.outside437 && !shown.empty())
+      ShowCharacters(key.character);
+    else
+      Show(shown);
+  }
+  line.text = editor.text;
+  if (!echo) line = TypedLine{};  // a password is kept nowhere else
   return editor.text;
 }
 
@@ -279,21 +345,25 @@ std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 
-// Report files are made by the ANSI functions: a name typed at the console
-// (code page 437 characters) goes to the ANSI code page. A character that
-// code page lacks becomes "?", which no file name may hold, so the creation
-// fails rather than naming another file.
+// Names go to the file system as UTF-8 (wide_text.h). A name typed at the
+// console is the characters as typed, any the console delivers (a line cut
+// by its caller keeps its first characters); piped bytes are in the ANSI
+// code page, as other programs' names are.
 std::string FileSystemName(const std::string& typed) {
-  if (!console.keyboardIsConsole || typed.empty()) return typed;
-  std::wstring wide = Cp437ToUtf16(typed);
-  int length = static_cast<int>(wide.size());
-  // An ANSI code page of UTF-8 holds every character and takes no flags.
-  DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  int size = WideCharToMultiByte(CP_ACP, flags, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return typed;
-  std::string name(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, flags, wide.data(), length, name.data(), size, nullptr, nullptr);
-  return name;
+  if (typed.empty()) return typed;
+  if (!console.keyboardIsConsole) {
+    int length = static_cast<int>(typed.size());
+    int size = MultiByteToWideChar(CP_ACP, 0, typed.data(), length, nullptr, 0);
+    if (size <= 0) return {};
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, typed.data(), length, wide.data(), size);
+    return Utf8Text(wide);
+  }
+  const TypedLine& line = console.lastLine;
+  if (!line.text.starts_with(typed)) return Utf8Text(Cp437ToUtf16(typed));
+  std::wstring wide;
+  for (std::size_t i = 0; i < typed.size(); ++i) wide += line.characters[i];
+  return Utf8Text(wide);
 }
 
 bool KeysAreTyped() { return console.keyboardIsConsole; }

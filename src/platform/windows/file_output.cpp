@@ -1,7 +1,7 @@
-// Report files on Windows: made with CreateFileA so the errors are the
-// system's own, mapped to the errno numbers reported on every system; kept as
-// C runtime descriptors and written with WriteFile, so the bytes reach the
-// file exactly (no text-mode line ends).
+// Report files on Windows: made with CreateFileW (names are UTF-8 inside the
+// program) so the errors are the system's own, mapped to the errno numbers
+// reported on every system; kept as C runtime descriptors and written with
+// WriteFile, so the bytes reach the file exactly (no text-mode line ends).
 #include "platform/file_output.h"
 
 #include <fcntl.h>
@@ -10,27 +10,38 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 
+#include "platform/file_identity.h"
+#include "platform/guarded_files.h"
 #include "platform/windows/error_numbers.h"
+#include "platform/windows/wide_text.h"
 
 int CreateOutputFile(const std::string& name, int& handle) {
-  DWORD attributes = GetFileAttributesA(name.c_str());
+  std::wstring wide = WideText(name);
+  if (wide.empty()) return ENOENT;
+  DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return EISDIR;
-  // Opened or made, then emptied, as O_CREAT | O_TRUNC does: CREATE_ALWAYS
-  // would refuse a hidden file. A device (NUL, a printer port) has no end to set.
-  HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+  // Opened or made without emptying it, checked, then emptied, as O_CREAT |
+  // O_TRUNC would (CREATE_ALWAYS would refuse a hidden file): the file
+  // checked is the file written.
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return ErrnoOfWindowsError(GetLastError());
-  if (GetFileType(file) == FILE_TYPE_DISK && !SetEndOfFile(file)) {
-    int error = ErrnoOfWindowsError(GetLastError());
-    CloseHandle(file);
-    return error;
-  }
   int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_BINARY);
   if (fd < 0) {
     CloseHandle(file);
     return EMFILE;
+  }
+  std::optional<FileIdentity> identity = IdentifyOpenFile(fd);
+  int error = identity && IsGuardedFile(*identity) ? EACCES : 0;
+  // A device (NUL, a printer port) has no end to set.
+  if (error == 0 && GetFileType(file) == FILE_TYPE_DISK && !SetEndOfFile(file))
+    error = ErrnoOfWindowsError(GetLastError());
+  if (error != 0) {
+    ::_close(fd);
+    return error;
   }
   handle = fd;
   return 0;

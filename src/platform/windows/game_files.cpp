@@ -1,5 +1,6 @@
 // Game files on Windows: opened read-only and in binary through the C
-// runtime's descriptors; names in the ANSI code page, as typed.
+// runtime's descriptors; names are UTF-8 inside the program and reach the
+// system as UTF-16 (the wide calls), so any character of a name counts.
 #include "platform/game_files.h"
 
 #include <direct.h>
@@ -11,9 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/windows/wide_text.h"
+
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes) {
-  int fd = ::_open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  int fd = ::_wopen(WideText(name).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd < 0) return std::nullopt;
   // Only a file on a disk is read; a device (CON, NUL, COM1) or a pipe is as
   // good as missing.
@@ -45,15 +48,19 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
 
 bool IsRegularFile(const std::string& name) {
   struct _stat64 info {};
-  return ::_stat64(name.c_str(), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
+  return ::_wstat64(WideText(name).c_str(), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
 }
 
-// _chdir also makes the drive of `path` the current drive.
-int EnterDirectory(const std::string& path) { return ::_chdir(path.c_str()) == 0 ? 0 : errno; }
+// _wchdir also makes the drive of `path` the current drive.
+int EnterDirectory(const std::string& path) {
+  std::wstring wide = WideText(path);
+  if (wide.empty()) return ENOENT;
+  return ::_wchdir(wide.c_str()) == 0 ? 0 : errno;
+}
 
 std::string CurrentDirectory() {
-  std::string path(4096, '\0');
-  if (::_getcwd(path.data(), static_cast<int>(path.size())) == nullptr) return {};
-  path.resize(path.find('\0'));
-  return path;
+  std::wstring path(32768, L'\0');
+  if (::_wgetcwd(path.data(), static_cast<int>(path.size())) == nullptr) return {};
+  path.resize(path.find(L'\0'));
+  return Utf8Text(path);
 }
