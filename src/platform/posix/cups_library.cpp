@@ -31,7 +31,8 @@ bool BindAll(void* library, CupsLibrary& cups) {
          Bind(library, "cupsStartDocument", cups.startDocument) &&
          Bind(library, "cupsWriteRequestData", cups.writeRequestData) &&
          Bind(library, "cupsFinishDocument", cups.finishDocument) &&
-         Bind(library, "cupsCancelJob2", cups.cancelJob);
+         Bind(library, "cupsCancelJob2", cups.cancelJob) &&
+         Bind(library, "cupsGetJobs2", cups.getJobs) && Bind(library, "cupsFreeJobs", cups.freeJobs);
 }
 
 // libcups asks for a password on the terminal when a server wants one; that

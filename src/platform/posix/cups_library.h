@@ -23,6 +23,8 @@ struct CupsLibrary {
   decltype(&::cupsWriteRequestData) writeRequestData;
   decltype(&::cupsFinishDocument) finishDocument;
   decltype(&::cupsCancelJob2) cancelJob;
+  decltype(&::cupsGetJobs2) getJobs;
+  decltype(&::cupsFreeJobs) freeJobs;
 };
 
 // The loaded library, or null when libcups (libcups.so.2, on macOS

@@ -70,6 +70,7 @@ int SubmitJob(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
               std::string_view bytes, PrintJobKind kind) {
   int job = cups.createJob(http, dest.name, kJobTitle, dest.num_options, dest.options);
   if (job == 0) return EIO;
+  TellServiceJob(job);
   const char* format = kind == PrintJobKind::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
   bool sent = cups.startDocument(http, dest.name, job, kJobTitle, format, /*last_document=*/1) ==
                   HTTP_STATUS_CONTINUE &&
@@ -105,6 +106,28 @@ int Submit(const CupsLibrary& cups, std::string_view bytes, PrintJobKind kind) {
   return error;
 }
 
+// A job whose submission failed or was cut off may still have been taken
+// whole: confirmed when the service has it to print (0), else cancelled, so
+// that it never prints after a failure was reported (EIO).
+int SettleJob(const CupsLibrary& cups, int job) {
+  http_t* http = ConnectToService(cups, kReadyTimeout);
+  if (http == nullptr) return EIO;
+  cups_job_t* jobs = nullptr;
+  int count = cups.getJobs(http, &jobs, nullptr, /*myjobs=*/1, CUPS_WHICHJOBS_ALL);
+  ipp_jstate_t state = IPP_JSTATE_ABORTED;  // a job the service does not know will not print
+  for (int i = 0; i < count; ++i)
+    if (jobs[i].id == job) state = jobs[i].state;
+  if (jobs != nullptr) cups.freeJobs(count, jobs);
+  // Held is also how a job waits for a document that never came whole.
+  bool confirmed = count >= 0 && cups.error(http) == 0 &&
+                   (state == IPP_JSTATE_PENDING || state == IPP_JSTATE_PROCESSING ||
+                    state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED);
+  if (!confirmed && state != IPP_JSTATE_CANCELED && state != IPP_JSTATE_ABORTED)
+    cups.cancelJob(http, nullptr, job, 0);
+  cups.close(http);
+  return confirmed ? 0 : EIO;
+}
+
 }  // namespace
 
 bool PrinterReady() {
@@ -112,7 +135,7 @@ bool PrinterReady() {
   if (cups == nullptr) return false;
   ServiceRun run = StartServiceRun();
   if (run.pid == 0) EndServiceRun(run, CheckReady(*cups));
-  return AwaitServiceRun(run, kReadyDeadlineMilliseconds) == 0;
+  return AwaitServiceRun(run, kReadyDeadlineMilliseconds).error == 0;
 }
 
 int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
@@ -120,5 +143,9 @@ int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
   if (cups == nullptr) return EIO;
   ServiceRun run = StartServiceRun();
   if (run.pid == 0) EndServiceRun(run, Submit(*cups, bytes, kind));
-  return AwaitServiceRun(run, kSubmitDeadlineMilliseconds);
+  ServiceOutcome outcome = AwaitServiceRun(run, kSubmitDeadlineMilliseconds);
+  if (outcome.error == 0 || outcome.job == 0) return outcome.error;
+  ServiceRun settle = StartServiceRun();
+  if (settle.pid == 0) EndServiceRun(settle, SettleJob(*cups, outcome.job));
+  return AwaitServiceRun(settle, kReadyDeadlineMilliseconds).error;
 }

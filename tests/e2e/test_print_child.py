@@ -1,0 +1,178 @@
+"""The print child, the short-lived process that talks to the print service
+under one deadline: it keeps none of the program's signal handlers, so its
+death by a signal leaves the terminal in key mode, and it ends when the
+program is ended by a signal. Time the program spends stopped does not count
+against the deadline."""
+import os
+import signal
+import socket
+import termios
+import threading
+import time
+import unittest
+
+import pexpect
+
+from harness import (INIT_PRINTER_LINE, STARLEDGER, GameDirTestCase, Session, keep_only_player,
+                     make_sample_game, session_env)
+from printer_fixture import (RAW_JOB, SilentService, TricklingService, client_env,
+                             start_print_service, short_temp_dir)
+
+INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
+PRINTER_OFF = "I/O error ! (printer may be turned off)"
+# Longer than the check of the printer may take (3 s) and than libcups's own
+# wait for a reply.
+STOPPED_SECONDS = 4
+
+
+def print_children(pid):
+    with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+        return [int(n) for n in f.read().split()]
+
+
+def wait_for_print_child(pid, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        children = print_children(pid)
+        if children:
+            return children[0]
+        time.sleep(0.01)
+    raise AssertionError("no print child appeared")
+
+
+def has_ended(pid):
+    """Gone, or a zombie that nobody has reaped yet."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+class SlowService:
+    """A Unix socket in front of a print service's socket that passes every
+    byte both ways, holding back the first answer on each connection for
+    `delay` seconds: a service that is slow but answers."""
+
+    def __init__(self, target, delay):
+        self.target, self.delay = target, delay
+        self.dir = short_temp_dir("sl-slow-")
+        self.path = os.path.join(self.dir, "cups.sock")
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(16)
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.target)
+            threading.Thread(target=self.pass_on, args=(client, server, 0), daemon=True).start()
+            threading.Thread(target=self.pass_on, args=(server, client, self.delay),
+                             daemon=True).start()
+
+    @staticmethod
+    def pass_on(source, sink, first_delay):
+        try:
+            while True:
+                chunk = source.recv(65536)
+                if not chunk:
+                    break
+                time.sleep(first_delay)
+                first_delay = 0
+                sink.sendall(chunk)
+        except OSError:
+            pass
+        for s in (source, sink):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+        source.close()
+
+    def close(self):
+        self.listener.close()
+
+
+class PrintChildTestCase(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+        keep_only_player(self.dir, 1)
+
+    def start_init_printer(self, server):
+        s = Session([self.dir], env=client_env(self, server), timeout=15)
+        s.expect(INIT_PRINTER_LINE)
+        s.send("8")
+        return s, wait_for_print_child(s.child.pid)
+
+
+class PrintChildSignalTest(PrintChildTestCase):
+    def test_a_print_child_ended_by_a_signal_leaves_the_terminal_in_key_mode(self):
+        silent = SilentService()
+        self.addCleanup(silent.close)
+        for signum in (signal.SIGTERM, signal.SIGSEGV, signal.SIGINT):
+            with self.subTest(signal=signum.name):
+                s, child = self.start_init_printer(silent.path)
+                os.kill(child, signum)
+                s.expect("Proceed ?")
+                lflag = termios.tcgetattr(s.child.child_fd)[3]
+                self.assertFalse(lflag & termios.ECHO, "echo is off")
+                self.assertFalse(lflag & termios.ICANON, "still single keys")
+                s.send("n")
+                self.assertEqual(s.wait_exit(), 0)
+
+
+class PrintChildEndsWithTheProgramTest(PrintChildTestCase):
+    def test_the_print_child_ends_when_the_program_is_ended_by_a_signal(self):
+        # The trickling service keeps the child busy for as long as it runs.
+        # A shell holds the terminal, so no hangup reaches the child when the
+        # program ends, as at a user's shell.
+        trickling = TricklingService()
+        self.addCleanup(trickling.close)
+        shell = pexpect.spawn("/bin/sh", ["-c", '"$0" "$@"; echo "status=$?"; sleep 60',
+                                          STARLEDGER, self.dir],
+                              env=session_env(**client_env(self, trickling.path)),
+                              dimensions=(25, 80), timeout=15)
+        self.addCleanup(shell.close, force=True)
+        shell.expect_exact(INIT_PRINTER_LINE.encode())
+        program = print_children(shell.pid)[0]
+        shell.send("8")
+        child = wait_for_print_child(program)
+        self.addCleanup(lambda: has_ended(child) or os.kill(child, signal.SIGKILL))
+        os.kill(program, signal.SIGTERM)
+        shell.expect_exact(b"status=%d" % (128 + signal.SIGTERM))
+        deadline = time.monotonic() + 2
+        while not has_ended(child) and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.assertTrue(has_ended(child))
+
+
+class StoppedTimeTest(PrintChildTestCase):
+    def test_time_stopped_does_not_count_against_the_deadline(self):
+        printer = start_print_service(self)
+        slow = SlowService(printer.env["CUPS_SERVER"], delay=1)
+        self.addCleanup(slow.close)
+        jobs_before = printer.job_count()
+        s = Session([self.dir], env=dict(printer.env, CUPS_SERVER=slow.path), timeout=20)
+        s.expect(INIT_PRINTER_LINE)
+        s.send("8")
+        wait_for_print_child(s.child.pid)
+        # The program and its print child, as Ctrl-Z stops them.
+        os.killpg(s.child.pid, signal.SIGSTOP)
+        time.sleep(STOPPED_SECONDS)
+        os.killpg(s.child.pid, signal.SIGCONT)
+        after = s.expect(INIT_PRINTER_LINE)
+        self.assertNotIn(PRINTER_OFF.encode(), after)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        printer.wait_for_jobs(jobs_before + 1)
+        self.assertEqual(printer.settled_jobs()[jobs_before:], [(RAW_JOB, INIT_SEQUENCE)])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,136 @@
+"""A print job cut off by the deadline tells the truth: a job the print
+service took whole is confirmed (the program asks the service for it) and
+counts as printed; one it did not take whole is cancelled before the failure
+is reported. Never both printed and reported failed. Each case waits for
+the submission to give up on the answer (about 10 s)."""
+import os
+import socket
+import threading
+import unittest
+
+from harness import INIT_PRINTER_LINE, GameDirTestCase, Session, keep_only_player, make_sample_game
+from printer_fixture import RAW_JOB, short_temp_dir, start_print_service
+
+INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
+PRINTER_OFF = "I/O error ! (printer may be turned off)"
+# Beyond the submission's wait for an answer and its deadline (30 s).
+LATE_SECONDS = 40
+# The job's document begins where its format is named; the last chunk of
+# a chunked body ends it.
+DOCUMENT_START = b"application/vnd.cups-raw"
+DOCUMENT_END = b"0\r\n\r\n"
+
+
+class DocumentStallingService:
+    """A Unix socket in front of a print service's socket that passes every
+    byte both ways until a connection sends a job's document; then, with
+    `late_answer`, the document goes through whole and the answer to it comes
+    after LATE_SECONDS; otherwise the document is held back and never
+    arrives."""
+
+    def __init__(self, target, late_answer):
+        self.target, self.late_answer = target, late_answer
+        self.closed = threading.Event()
+        self.dir = short_temp_dir("sl-stall-")
+        self.path = os.path.join(self.dir, "cups.sock")
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(16)
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.target)
+            sent = bytearray()
+            threading.Thread(target=self.requests, args=(client, server, sent),
+                             daemon=True).start()
+            threading.Thread(target=self.answers, args=(server, client, sent),
+                             daemon=True).start()
+
+    def document_sent(self, sent):
+        return DOCUMENT_START in sent and sent.endswith(DOCUMENT_END)
+
+    def requests(self, client, server, sent):
+        try:
+            while chunk := client.recv(65536):
+                sent.extend(chunk)
+                if not self.late_answer and DOCUMENT_START in sent:
+                    continue  # held back
+                server.sendall(chunk)
+        except OSError:
+            pass
+        self.end(client, server)
+
+    def answers(self, server, client, sent):
+        try:
+            while chunk := server.recv(65536):
+                if self.late_answer and self.document_sent(sent):
+                    if self.closed.wait(LATE_SECONDS):
+                        break
+                client.sendall(chunk)
+        except OSError:
+            pass
+        self.end(server, client)
+
+    @staticmethod
+    def end(source, sink):
+        for s in (source, sink):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+        source.close()
+
+    def close(self):
+        self.closed.set()
+        self.listener.close()
+
+
+class CutJobTest(GameDirTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.printer = start_print_service(cls)
+
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+        keep_only_player(self.dir, 1)
+        self.jobs_before = self.printer.job_count()
+
+    def init_printer_through(self, late_answer):
+        stalling = DocumentStallingService(self.printer.env["CUPS_SERVER"], late_answer)
+        self.addCleanup(stalling.close)
+        s = Session([self.dir], env=dict(self.printer.env, CUPS_SERVER=stalling.path),
+                    timeout=LATE_SECONDS + 10)
+        s.expect(INIT_PRINTER_LINE)
+        s.send("8")
+        return s
+
+    def test_a_job_taken_whole_but_answered_late_counts_as_printed(self):
+        s = self.init_printer_through(late_answer=True)
+        after = s.expect(INIT_PRINTER_LINE)
+        self.assertNotIn(PRINTER_OFF.encode(), after)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.printer.wait_for_jobs(self.jobs_before + 1)
+        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [(RAW_JOB, INIT_SEQUENCE)])
+
+    def test_a_job_not_taken_whole_is_cancelled_before_the_failure(self):
+        s = self.init_printer_through(late_answer=False)
+        s.expect(PRINTER_OFF)
+        s.expect("Proceed ?")
+        # Nothing printed, and nothing left in the queue to print later.
+        self.assertEqual(self.printer.queued(), [])
+        s.send("n")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
