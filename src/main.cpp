@@ -1,14 +1,20 @@
 #include <new>
+#include <string>
+#include <vector>
 
 #include "gamedata/game.h"
 #include "platform/console.h"
 #include "platform/io_result.h"
+#include "platform/program_arguments.h"
 #include "startup/command_line.h"
 #include "startup/startup.h"
 
 int main(int argc, char** argv) {
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<const char*> texts;
+  for (const std::string& argument : arguments) texts.push_back(argument.c_str());
   // Answered before the terminal or the game directory is touched.
-  CommandLine line = ParseCommandLine(argc, argv);
+  CommandLine line = ParseCommandLine(static_cast<int>(texts.size()), texts.data());
   if (line.request == InfoRequest::UnknownOption) return WriteUnknownOption(line.unknownOption);
   if (line.request != InfoRequest::None) return WriteInfo(line.request);
   ConsoleInit();

@@ -1,0 +1,61 @@
+"""Names in Unicode on Windows: a game directory argument with letters that
+the ANSI code page lacks (best-fit mapping made "spiel-ł" the other game in
+"spiel-l", and "игра" fell back to the current directory's game), and report
+names typed at the console with such letters, within the same limits."""
+import os
+
+from harness import GameDirTestCase, make_sample_game
+from wine import STARLEDGER_EXE, run_exe, session
+
+PLAYER_PROMPT = "Please select race (0..9,a,b) :"
+REPORT_MENU = "0... exit"
+ANALYSIS_PROMPT = "(F)ile or (S)creen :"
+
+
+class UnicodeGameDirectoryTest(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        # Every directory holds a game, so each one the program could fall
+        # to would take the report.
+        for name in ("spiel-ł", "spiel-l", "игра", "start"):
+            make_sample_game(self.path(name))
+
+    def test_the_argument_names_the_directory_with_every_letter(self):
+        # Player 1, the analysis page to report.txt (in the game directory,
+        # the current one), back, and out.
+        keys = b"1" + b"7Freport.txt\n" + b"0" + b"0"
+        for name, elsewhere in (("spiel-ł", "spiel-l"), ("игра", "start")):
+            with self.subTest(name=name):
+                status, console = run_exe(STARLEDGER_EXE, ["..\\" + name], self.path("start"),
+                                          keys)
+                self.assertEqual(status, 0, console[-300:])
+                self.assertTrue(os.path.exists(self.path(name, "report.txt")), console[-300:])
+                self.assertFalse(os.path.exists(self.path(elsewhere, "report.txt")))
+
+
+class UnicodeReportNameTest(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.dir)
+
+    def test_a_typed_name_keeps_every_character(self):
+        # The analysis keeps 30 characters of the name, whatever they are.
+        long_name = "ł" * 26 + ".txt" + "ignored"
+        cases = [("отчёт-ł.txt", "отчёт-ł.txt"), (long_name, long_name[:30])]
+        s = session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        s.send("1")
+        s.expect(REPORT_MENU)
+        for typed, created in cases:
+            with self.subTest(typed=typed):
+                s.send("7")
+                s.expect(ANALYSIS_PROMPT)
+                s.send("F")
+                s.expect("Name:")
+                s.sendline(typed)
+                s.expect(REPORT_MENU)
+                self.assertIn(created, os.listdir(self.dir))
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
