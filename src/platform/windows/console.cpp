@@ -120,7 +120,8 @@ void SetAttributes(WORD attributes) {
 // with the console as it was found, and the exit code Windows gives Ctrl-C.
 BOOL WINAPI OnConsoleControl(DWORD) {
   ConsoleRestore();
-  ExitProcess(STATUS_CONTROL_C_EXIT);
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
 }
 
 bool IsModifierOnly(WORD virtualKey) {
@@ -321,7 +322,12 @@ void ConsoleRestore() {
   if (console.screenIsConsole) SetConsoleMode(console.screen, console.savedOutputMode);
 }
 
-void ConsoleExit(int status) { std::_Exit(status); }
+// Ended at once, whatever its threads do: a print spooler worker cut off by
+// its deadline may hold the loader's lock, for which ExitProcess would wait.
+void ConsoleExit(int status) {
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+  std::_Exit(status);  // not reached
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;

@@ -1,7 +1,8 @@
 // The printer on Windows: the user's default printer of the print spooler
 // (spooler_library.h). Every job goes to it RAW, so its bytes reach the
-// printer unchanged, as they did through a printer port.
-#include "platform/printer.h"
+// printer unchanged, as they did through a printer port. These exchanges run
+// on a worker thread under a deadline (spooler_run.h).
+#include "platform/windows/spooler_run.h"
 
 #include <cerrno>
 #include <string>
@@ -13,24 +14,6 @@ namespace {
 
 wchar_t kJobTitle[] = L"starledger";
 wchar_t kRawDatatype[] = L"RAW";
-
-// The default printer's name; empty when there is none.
-std::wstring DefaultPrinter(const SpoolerLibrary& spooler) {
-  DWORD size = 0;
-  spooler.getDefaultPrinter(nullptr, &size);
-  if (size == 0) return {};
-  std::wstring name(size, L'\0');
-  if (!spooler.getDefaultPrinter(name.data(), &size)) return {};
-  name.resize(name.find(L'\0'));
-  return name;
-}
-
-HANDLE OpenDefaultPrinter(const SpoolerLibrary& spooler) {
-  std::wstring name = DefaultPrinter(spooler);
-  HANDLE printer = nullptr;
-  if (name.empty() || !spooler.openPrinter(name.data(), &printer, nullptr)) return nullptr;
-  return printer;
-}
 
 // Offline, paused, in error or not available (or set to work offline) is off.
 bool StatusReady(const SpoolerLibrary& spooler, HANDLE printer) {
@@ -45,9 +28,11 @@ bool StatusReady(const SpoolerLibrary& spooler, HANDLE printer) {
   return (info->Status & kOff) == 0 && (info->Attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) == 0;
 }
 
-bool WriteJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view bytes) {
+bool WriteJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view bytes,
+              std::atomic<DWORD>& job) {
   DOC_INFO_1W document = {kJobTitle, nullptr, kRawDatatype};
-  if (spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document)) == 0) return false;
+  job = spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document));
+  if (job == 0) return false;
   bool written = true;
   while (written && !bytes.empty()) {
     DWORD count = 0;
@@ -66,7 +51,7 @@ bool WriteJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view by
 
 }  // namespace
 
-bool PrinterReady() {
+bool SpoolerReady() {
   const SpoolerLibrary* spooler = Spooler();
   if (spooler == nullptr) return false;
   HANDLE printer = OpenDefaultPrinter(*spooler);
@@ -76,12 +61,13 @@ bool PrinterReady() {
   return ready;
 }
 
-int PrinterSubmit(std::string_view bytes, PrintJobKind /*kind: every job is raw here*/) {
+int SpoolerSubmit(std::string_view bytes, PrintJobKind /*kind: every job is raw here*/,
+                  std::atomic<DWORD>& job) {
   const SpoolerLibrary* spooler = Spooler();
   if (spooler == nullptr) return EIO;
   HANDLE printer = OpenDefaultPrinter(*spooler);
   if (printer == nullptr) return EIO;
-  bool sent = WriteJob(*spooler, printer, bytes);
+  bool sent = WriteJob(*spooler, printer, bytes, job);
   spooler->closePrinter(printer);
   return sent ? 0 : EIO;
 }

@@ -1,5 +1,7 @@
 #include "platform/windows/spooler_library.h"
 
+#include <string>
+
 namespace {
 
 template <typename Function>
@@ -20,7 +22,8 @@ const SpoolerLibrary* Load() {
                Bind(library, "WritePrinter", spooler.writePrinter) &&
                Bind(library, "EndDocPrinter", spooler.endDocPrinter) &&
                Bind(library, "AbortPrinter", spooler.abortPrinter) &&
-               Bind(library, "ClosePrinter", spooler.closePrinter);
+               Bind(library, "ClosePrinter", spooler.closePrinter) &&
+               Bind(library, "SetJobW", spooler.setJob);
   if (!bound) {
     FreeLibrary(library);
     return nullptr;
@@ -28,7 +31,25 @@ const SpoolerLibrary* Load() {
   return &spooler;
 }
 
+// The default printer's name; empty when there is none.
+std::wstring DefaultPrinter(const SpoolerLibrary& spooler) {
+  DWORD size = 0;
+  spooler.getDefaultPrinter(nullptr, &size);
+  if (size == 0) return {};
+  std::wstring name(size, L'\0');
+  if (!spooler.getDefaultPrinter(name.data(), &size)) return {};
+  name.resize(name.find(L'\0'));
+  return name;
+}
+
 }  // namespace
+
+HANDLE OpenDefaultPrinter(const SpoolerLibrary& spooler) {
+  std::wstring name = DefaultPrinter(spooler);
+  HANDLE printer = nullptr;
+  if (name.empty() || !spooler.openPrinter(name.data(), &printer, nullptr)) return nullptr;
+  return printer;
+}
 
 const SpoolerLibrary* Spooler() {
   static const SpoolerLibrary* spooler = Load();

@@ -16,8 +16,12 @@ struct SpoolerLibrary {
   decltype(&::EndDocPrinter) endDocPrinter;
   decltype(&::AbortPrinter) abortPrinter;
   decltype(&::ClosePrinter) closePrinter;
+  decltype(&::SetJobW) setJob;
 };
 
 // The loaded library, or null when it or one of its functions is missing
 // (then there is no printer). Loaded once.
 const SpoolerLibrary* Spooler();
+
+// The default printer opened; null when there is none or it cannot be opened.
+HANDLE OpenDefaultPrinter(const SpoolerLibrary& spooler);
