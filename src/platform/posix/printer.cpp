@@ -67,12 +67,17 @@ bool DestinationReady(const CupsLibrary& cups, const cups_dest_t& dest) {
          !OptionIs(cups, dest, "printer-is-accepting-jobs", "false");
 }
 
-// A queue without a driver (the scheduler names its model so), or one whose
-// options carry "raw", as lp takes them: such a destination prints bytes as
-// they come, so it gets the report's bytes, control sequences included.
+// Options that carry "raw", as lp takes them (lpoptions -o raw).
+bool RawOption(const CupsLibrary& cups, const cups_dest_t& dest) {
+  return cups.getOption("raw", dest.num_options, dest.options) != nullptr;
+}
+
+// A queue without a driver (the scheduler names its model so), or one with
+// the raw option: such a destination prints bytes as they come, so it gets
+// the report's bytes, control sequences included.
 bool RawDestination(const CupsLibrary& cups, const cups_dest_t& dest) {
   return OptionIs(cups, dest, "printer-make-and-model", "Local Raw Printer") ||
-         cups.getOption("raw", dest.num_options, dest.options) != nullptr;
+         RawOption(cups, dest);
 }
 
 // The sheet the destination prints on: the user's "media" (or a driver's
@@ -100,7 +105,10 @@ bool Succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTH
 // as with lp.
 int SubmitJob(const CupsLibrary& cups, http_t* http, cups_dest_t& dest, std::string_view bytes,
               PrintJobKind kind) {
-  const char* format = kind == PrintJobKind::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+  // The scheduler heeds the raw option of a job sent this way only in its
+  // format: a queue with a driver would filter text/plain all the same.
+  bool raw = kind == PrintJobKind::Raw || RawOption(cups, dest);
+  const char* format = raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
   std::string pages;
   if (!RawDestination(cups, dest)) {
     // A page printer needs no setting up.
