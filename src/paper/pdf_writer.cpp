@@ -98,7 +98,8 @@ std::string PdfDocument(const PageLayout& layout) {
   file.Add(kCatalog, "<< /Type /Catalog /Pages 2 0 R >>");
   std::string kids;
   for (std::size_t i = 0; i < layout.pages.size(); ++i) {
-    kids += (i == 0 ? "" : " ") + std::to_string(kFirstPage + 2 * i) + " 0 R";
+    if (i > 0) kids += ' ';
+    kids += std::to_string(kFirstPage + 2 * i) + " 0 R";
   }
   file.Add(kPages, "<< /Type /Pages /Kids [" + kids + "] /Count " +
                        std::to_string(layout.pages.size()) + " >>");
