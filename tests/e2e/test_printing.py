@@ -45,6 +45,16 @@ class PrinterTestCase(GameDirTestCase):
         s.expect(INIT_PRINTER_LINE)
         return s
 
+    def analysis_to_file(self, s):
+        """From the report menu: the analysis page to analysis.txt, back to
+        the menu."""
+        s.send("7")
+        s.expect(ANALYSIS_PROMPT)
+        s.send("f")
+        s.expect(FILE_NAME_PROMPT)
+        s.sendline("analysis.txt")
+        s.expect(INIT_PRINTER_LINE)
+
     def new_jobs(self, count):
         """Waits for `count` jobs of this test; returns every job it made."""
         self.printer.wait_for_jobs(self.jobs_before + count)
@@ -247,12 +257,7 @@ class ListingToPrinterTest(PrinterTestCase):
 class AnalysisToPrinterTest(PrinterTestCase):
     def test_page_is_one_text_job_and_the_init_sequence_stays_raw(self):
         s = self.start()
-        s.send("7")
-        s.expect(ANALYSIS_PROMPT)
-        s.send("f")
-        s.expect(FILE_NAME_PROMPT)
-        s.sendline("analysis.txt")
-        s.expect(INIT_PRINTER_LINE)
+        self.analysis_to_file(s)
         page = self.read_bytes("analysis.txt")
         self.assertEqual(page.count(b"\r\n"), 18)
         s.send("7")
@@ -308,12 +313,7 @@ class PagePrinterTest(PrinterTestCase):
         for layout in self.LAYOUTS:
             list_to_file(s, layout, "listing%d.txt" % layout)
             self.print_report(s, layout)
-        s.send("7")
-        s.expect(ANALYSIS_PROMPT)
-        s.send("f")
-        s.expect(FILE_NAME_PROMPT)
-        s.sendline("analysis.txt")
-        s.expect(INIT_PRINTER_LINE)
+        self.analysis_to_file(s)
         self.print_report(s, 7)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
