@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 
 PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize paper) {
   std::vector<std::u32string> lines;
