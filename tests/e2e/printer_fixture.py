@@ -88,9 +88,19 @@ class PrintService:
 
     def set_raw(self, queue, raw):
         """Sets or removes the queue's "raw" option in the user's lpoptions."""
-        args = ["-o", "raw"] if raw else ["-r", "raw"]
-        subprocess.run(["lpoptions", "-p", queue, *args], check=True, capture_output=True,
-                       env={**os.environ, **self.env}, timeout=COMMAND_TIMEOUT)
+        self.lpoptions(queue, *(["-o", "raw"] if raw else ["-r", "raw"]))
+
+    def lpoptions(self, queue, *args):
+        """The user's options of `queue` (lpoptions -p QUEUE ARGS)."""
+        self._tool("lpoptions", "-p", queue, *args)
+
+    def lpadmin(self, queue, *args):
+        """The queue's own settings, on the service (lpadmin -p QUEUE ARGS)."""
+        self._tool("lpadmin", "-p", queue, *args)
+
+    def _tool(self, *args):
+        subprocess.run(args, check=True, capture_output=True, env={**os.environ, **self.env},
+                       timeout=COMMAND_TIMEOUT)
 
     def _lpstat(self, *args):
         done = subprocess.run(["lpstat", *args], capture_output=True, text=True,
@@ -237,10 +247,13 @@ FIXED_PITCH_ADVANCE = 0.6
 
 
 def _poppler(tool, pdf, *args):
+    """What poppler's `tool` says of `pdf` on its standard output."""
     with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
         f.write(pdf)
         f.flush()
-        done = subprocess.run([tool, *args, f.name, "-"], capture_output=True,
+        # pdftotext writes to a file named after the PDF's, unless told "-".
+        output = ["-"] if tool == "pdftotext" else []
+        done = subprocess.run([tool, *args, f.name, *output], capture_output=True,
                               timeout=COMMAND_TIMEOUT)
     if done.returncode != 0:
         raise RuntimeError("%s failed: %s" % (tool, done.stderr.decode(errors="replace")))
@@ -274,6 +287,13 @@ def smallest_text_points(pdf):
             along = max(box["xMax"] - box["xMin"], box["yMax"] - box["yMin"])
             sizes.append(along / len(word) / FIXED_PITCH_ADVANCE)
     return min(sizes)
+
+
+def sheet_sizes(pdf):
+    """The (width, height) in whole points of every sheet."""
+    info = _poppler("pdfinfo", pdf, "-f", "1", "-l", "9999")
+    return [(round(float(w)), round(float(h)))
+            for w, h in re.findall(r"Page +\d+ size: +([0-9.]+) x ([0-9.]+)", info)]
 
 
 def check_printed_report(test, pdf, report, listing):

@@ -10,7 +10,7 @@ from harness import (ANALYSIS_PROMPT, FATAL_EIO, FILE_NAME_PROMPT, INIT_PRINTER_
                      SHOW_ALL, STARLEDGER, GameDirTestCase, Session, keep_only_player,
                      list_to_file, make_sample_game)
 from printer_fixture import (PAGE_QUEUE, PDF_JOB, RAW_JOB, TEXT_JOB, SilentService,
-                             TricklingService, check_printed_report, client_env,
+                             TricklingService, check_printed_report, client_env, sheet_sizes,
                              start_page_printer, start_print_service)
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
@@ -332,6 +332,31 @@ class PagePrinterTest(PrinterTestCase):
             pages = check_printed_report(self, jobs[-1][1], self.read_bytes("analysis.txt"),
                                          listing=False)
             self.assertEqual(len(pages), 1)
+
+    def test_sheets_are_the_destinations_media(self):
+        letter, a4 = (612, 792), (595, 842)
+        # (how the media is set, its undoing, sheet of the analysis page)
+        cases = [
+            ("the queue's own default", None, None, letter),
+            ("the user's media option", ("lpoptions", "-o", "media=A4"),
+             ("lpoptions", "-r", "media"), a4),
+            ("the queue's default media", ("lpadmin", "-o", "PageSize=A4"),
+             ("lpadmin", "-o", "PageSize=Letter"), a4),
+        ]
+        for what, setting, undoing, sheet in cases:
+            with self.subTest(what):
+                if setting:
+                    getattr(self.printer, setting[0])(PAGE_QUEUE, *setting[1:])
+                    self.addCleanup(getattr(self.printer, undoing[0]), PAGE_QUEUE, *undoing[1:])
+                self.jobs_before = self.printer.job_count()
+                s = self.start()
+                self.print_report(s, 7)
+                s.send("0")
+                self.assertEqual(s.wait_exit(), 0)
+                [(_, pdf)] = self.new_jobs(1)
+                self.assertEqual(sheet_sizes(pdf), [sheet])
+                if undoing:
+                    getattr(self.printer, undoing[0])(PAGE_QUEUE, *undoing[1:])
 
     def test_initialisation_sends_nothing_and_an_off_printer_is_still_off(self):
         # (printer off, answer at "Proceed ?", printer on before answering)
