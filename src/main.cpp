@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   // Answered before the terminal or the game directory is touched.
   CommandLine line = ParseCommandLine(argc, argv);
-  if (line.request == InfoRequest::UnknownOption) ExitProgram(WriteUnknownOption(line.unknownOption));
+  if (line.request == InfoRequest::UnknownOption)
+    ExitProgram(WriteUnknownOption(line.unknownOption));
   if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
   ConsoleInit();
   std::set_new_handler(OutOfMemory);

@@ -1,5 +1,7 @@
 #include "platform/command_line_system.h"
 
+#include <utility>
+
 #include "platform/stray_quote.h"
 
 std::string_view SystemHelpText() {
@@ -10,4 +12,6 @@ std::string_view SystemHelpText() {
          "Example: starledger \"D:\\Games\\my game\"     README.txt tells more.\n";
 }
 
-std::string SystemGameArgument(std::string argument) { return WithoutStrayQuote(std::move(argument)); }
+std::string SystemGameArgument(std::string argument) {
+  return WithoutStrayQuote(std::move(argument));
+}
