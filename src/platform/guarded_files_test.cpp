@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "gamedata/file_names.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/file_output.h"
 #include "scratch_dir.h"
@@ -33,7 +32,7 @@ class GuardedFilesTest : public testing::Test {
     std::ofstream(game + "/pdata1.dat") << "planets";
     std::ofstream(scratch.path + "/out/other.txt") << "a report";
     inside.emplace(game);
-    GuardFiles({".", scratch.path + "/out/missing"}, GameFileNames());
+    GuardFiles({".", scratch.path + "/out/missing"}, {"pdata1.dat", "ship1.dat", "gen1.dat"});
   }
   void TearDown() override { GuardFiles({}, {}); }
   static bool Guarded(const std::string& name) {

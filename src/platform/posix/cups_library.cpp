@@ -32,6 +32,9 @@ bool BindAll(void* library, CupsLibrary& cups) {
          Bind(library, "cupsWriteRequestData", cups.writeRequestData) &&
          Bind(library, "cupsFinishDocument", cups.finishDocument) &&
          Bind(library, "cupsCancelJob2", cups.cancelJob) &&
+         Bind(library, "cupsCopyDestInfo", cups.copyDestInfo) &&
+         Bind(library, "cupsGetDestMediaDefault", cups.getDestMediaDefault) &&
+         Bind(library, "cupsFreeDestInfo", cups.freeDestInfo) &&
          Bind(library, "cupsGetJobs2", cups.getJobs) && Bind(library, "cupsFreeJobs", cups.freeJobs);
 }
 

@@ -23,6 +23,9 @@ struct CupsLibrary {
   decltype(&::cupsWriteRequestData) writeRequestData;
   decltype(&::cupsFinishDocument) finishDocument;
   decltype(&::cupsCancelJob2) cancelJob;
+  decltype(&::cupsCopyDestInfo) copyDestInfo;
+  decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+  decltype(&::cupsFreeDestInfo) freeDestInfo;
   decltype(&::cupsGetJobs2) getJobs;
   decltype(&::cupsFreeJobs) freeJobs;
 };

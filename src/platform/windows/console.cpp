@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 #include "platform/io_result.h"
-#include "platform/key.h"
-#include "platform/line_editor.h"
-#include "platform/piped_line.h"
+#include "terminal/key.h"
+#include "terminal/line_editor.h"
+#include "terminal/piped_line.h"
+#include "platform/windows/console_owner.h"
 #include "platform/windows/error_numbers.h"
 #include "platform/windows/wide_text.h"
 
@@ -325,6 +326,7 @@ void ConsoleRestore() {
 // Ended at once, whatever its threads do: a print spooler worker cut off by
 // its deadline may hold the loader's lock, for which ExitProcess would wait.
 void ConsoleExit(int status) {
+  WaitForKeyOnOwnConsole();
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
   std::_Exit(status);  // not reached
 }

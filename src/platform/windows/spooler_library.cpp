@@ -10,7 +10,7 @@ bool Bind(HMODULE library, const char* name, Function& function) {
   return function != nullptr;
 }
 
-const SpoolerLibrary* Load() {
+const SpoolerLibrary* LoadSpooler() {
   static SpoolerLibrary spooler;
   // From the system folder only, never a DLL of that name beside the game.
   HMODULE library = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -31,7 +31,8 @@ const SpoolerLibrary* Load() {
   return &spooler;
 }
 
-// The default printer's name; empty when there is none.
+}  // namespace
+
 std::wstring DefaultPrinter(const SpoolerLibrary& spooler) {
   DWORD size = 0;
   spooler.getDefaultPrinter(nullptr, &size);
@@ -42,16 +43,43 @@ std::wstring DefaultPrinter(const SpoolerLibrary& spooler) {
   return name;
 }
 
-}  // namespace
-
-HANDLE OpenDefaultPrinter(const SpoolerLibrary& spooler) {
-  std::wstring name = DefaultPrinter(spooler);
+HANDLE OpenPrinterNamed(const SpoolerLibrary& spooler, std::wstring& name) {
   HANDLE printer = nullptr;
   if (name.empty() || !spooler.openPrinter(name.data(), &printer, nullptr)) return nullptr;
   return printer;
 }
 
 const SpoolerLibrary* Spooler() {
-  static const SpoolerLibrary* spooler = Load();
+  static const SpoolerLibrary* spooler = LoadSpooler();
   return spooler;
+}
+
+namespace {
+
+const PrintGdiLibrary* LoadGdi() {
+  static PrintGdiLibrary gdi;
+  HMODULE library = LoadLibraryExW(L"gdi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (library == nullptr) return nullptr;
+  bool bound = Bind(library, "CreateDCW", gdi.createDC) && Bind(library, "DeleteDC", gdi.deleteDC) &&
+               Bind(library, "GetDeviceCaps", gdi.getDeviceCaps) &&
+               Bind(library, "StartDocW", gdi.startDoc) &&
+               Bind(library, "StartPage", gdi.startPage) && Bind(library, "EndPage", gdi.endPage) &&
+               Bind(library, "EndDoc", gdi.endDoc) && Bind(library, "AbortDoc", gdi.abortDoc) &&
+               Bind(library, "CreateFontW", gdi.createFont) &&
+               Bind(library, "SelectObject", gdi.selectObject) &&
+               Bind(library, "DeleteObject", gdi.deleteObject) &&
+               Bind(library, "SetTextAlign", gdi.setTextAlign) &&
+               Bind(library, "TextOutW", gdi.textOut);
+  if (!bound) {
+    FreeLibrary(library);
+    return nullptr;
+  }
+  return &gdi;
+}
+
+}  // namespace
+
+const PrintGdiLibrary* PrintGdi() {
+  static const PrintGdiLibrary* gdi = LoadGdi();
+  return gdi;
 }

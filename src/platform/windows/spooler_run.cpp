@@ -31,7 +31,9 @@ struct Exchange {
 // Deletes the printer's job `job` (a cut one).
 int CancelJob(DWORD job) {
   const SpoolerLibrary* spooler = Spooler();
-  HANDLE printer = spooler != nullptr ? OpenDefaultPrinter(*spooler) : nullptr;
+  if (spooler == nullptr) return EIO;
+  std::wstring name = DefaultPrinter(*spooler);
+  HANDLE printer = OpenPrinterNamed(*spooler, name);
   if (printer == nullptr) return EIO;
   bool cancelled = spooler->setJob(printer, job, 0, nullptr, JOB_CONTROL_DELETE) != 0;
   spooler->closePrinter(printer);
