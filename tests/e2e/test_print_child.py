@@ -5,9 +5,7 @@ program is ended by a signal. Time the program spends stopped does not count
 against the deadline."""
 import os
 import signal
-import socket
 import termios
-import threading
 import time
 import unittest
 
@@ -16,7 +14,8 @@ import pexpect
 from harness import (INIT_PRINTER_LINE, STARLEDGER, GameDirTestCase, Session, keep_only_player,
                      make_sample_game, session_env)
 from printer_fixture import (RAW_JOB, SilentService, TricklingService, client_env,
-                             start_print_service, short_temp_dir)
+                             start_print_service)
+from service_proxy import ServiceProxy
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 PRINTER_OFF = "I/O error ! (printer may be turned off)"
@@ -49,53 +48,18 @@ def has_ended(pid):
         return True
 
 
-class SlowService:
-    """A Unix socket in front of a print service's socket that passes every
-    byte both ways, holding back the first answer on each connection for
-    `delay` seconds: a service that is slow but answers."""
+class SlowService(ServiceProxy):
+    """A print service that is slow but answers: the first answer on each
+    connection comes `delay` seconds late."""
 
     def __init__(self, target, delay):
-        self.target, self.delay = target, delay
-        self.dir = short_temp_dir("sl-slow-")
-        self.path = os.path.join(self.dir, "cups.sock")
-        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.listener.bind(self.path)
-        self.listener.listen(16)
-        threading.Thread(target=self.accept, daemon=True).start()
+        self.delay = delay
+        super().__init__(target)
 
-    def accept(self):
-        while True:
-            try:
-                client, _ = self.listener.accept()
-            except OSError:
-                return
-            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-            server.connect(self.target)
-            threading.Thread(target=self.pass_on, args=(client, server, 0), daemon=True).start()
-            threading.Thread(target=self.pass_on, args=(server, client, self.delay),
-                             daemon=True).start()
-
-    @staticmethod
-    def pass_on(source, sink, first_delay):
-        try:
-            while True:
-                chunk = source.recv(65536)
-                if not chunk:
-                    break
-                time.sleep(first_delay)
-                first_delay = 0
-                sink.sendall(chunk)
-        except OSError:
-            pass
-        for s in (source, sink):
-            try:
-                s.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
-        source.close()
-
-    def close(self):
-        self.listener.close()
+    def answer(self, chunk, sent, client, first):
+        if first:
+            time.sleep(self.delay)
+        client.sendall(chunk)
 
 
 class PrintChildTestCase(GameDirTestCase):

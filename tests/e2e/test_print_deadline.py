@@ -3,13 +3,11 @@ service took whole is confirmed (the program asks the service for it) and
 counts as printed; one it did not take whole is cancelled before the failure
 is reported. Never both printed and reported failed. Each case waits for
 the submission to give up on the answer (about 10 s)."""
-import os
-import socket
-import threading
 import unittest
 
 from harness import INIT_PRINTER_LINE, GameDirTestCase, Session, keep_only_player, make_sample_game
-from printer_fixture import RAW_JOB, short_temp_dir, start_print_service
+from printer_fixture import RAW_JOB, start_print_service
+from service_proxy import ServiceProxy
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 PRINTER_OFF = "I/O error ! (printer may be turned off)"
@@ -21,74 +19,25 @@ DOCUMENT_START = b"application/vnd.cups-raw"
 DOCUMENT_END = b"0\r\n\r\n"
 
 
-class DocumentStallingService:
-    """A Unix socket in front of a print service's socket that passes every
-    byte both ways until a connection sends a job's document; then, with
-    `late_answer`, the document goes through whole and the answer to it comes
-    after LATE_SECONDS; otherwise the document is held back and never
-    arrives."""
+class DocumentStallingService(ServiceProxy):
+    """A print service that passes every byte both ways until a connection
+    sends a job's document; then, with `late_answer`, the document goes
+    through whole and the answer to it comes after LATE_SECONDS; otherwise
+    the document is held back and never arrives."""
 
     def __init__(self, target, late_answer):
-        self.target, self.late_answer = target, late_answer
-        self.closed = threading.Event()
-        self.dir = short_temp_dir("sl-stall-")
-        self.path = os.path.join(self.dir, "cups.sock")
-        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.listener.bind(self.path)
-        self.listener.listen(16)
-        threading.Thread(target=self.accept, daemon=True).start()
+        self.late_answer = late_answer
+        super().__init__(target)
 
-    def accept(self):
-        while True:
-            try:
-                client, _ = self.listener.accept()
-            except OSError:
-                return
-            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-            server.connect(self.target)
-            sent = bytearray()
-            threading.Thread(target=self.requests, args=(client, server, sent),
-                             daemon=True).start()
-            threading.Thread(target=self.answers, args=(server, client, sent),
-                             daemon=True).start()
+    def request(self, chunk, sent, server):
+        if self.late_answer or DOCUMENT_START not in sent:
+            server.sendall(chunk)
 
-    def document_sent(self, sent):
-        return DOCUMENT_START in sent and sent.endswith(DOCUMENT_END)
-
-    def requests(self, client, server, sent):
-        try:
-            while chunk := client.recv(65536):
-                sent.extend(chunk)
-                if not self.late_answer and DOCUMENT_START in sent:
-                    continue  # held back
-                server.sendall(chunk)
-        except OSError:
-            pass
-        self.end(client, server)
-
-    def answers(self, server, client, sent):
-        try:
-            while chunk := server.recv(65536):
-                if self.late_answer and self.document_sent(sent):
-                    if self.closed.wait(LATE_SECONDS):
-                        break
-                client.sendall(chunk)
-        except OSError:
-            pass
-        self.end(server, client)
-
-    @staticmethod
-    def end(source, sink):
-        for s in (source, sink):
-            try:
-                s.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
-        source.close()
-
-    def close(self):
-        self.closed.set()
-        self.listener.close()
+    def answer(self, chunk, sent, client, first):
+        document_sent = DOCUMENT_START in sent and sent.endswith(DOCUMENT_END)
+        if self.late_answer and document_sent and self.closed.wait(LATE_SECONDS):
+            return
+        client.sendall(chunk)
 
 
 class CutJobTest(GameDirTestCase):

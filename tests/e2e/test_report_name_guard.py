@@ -5,12 +5,11 @@ report name is a creation failure; no game file changes and nothing hangs."""
 import errno
 import os
 import subprocess
-import threading
-import time
 import unittest
 
 from harness import (FILE_NAME_PROMPT, INIT_PRINTER_LINE, IO_PROBLEM, STARLEDGER,
                      SampleGameTestCase, Session, keep_only_player, session_env)
+from link_swapper import LinkSwapper
 
 # Longest a piped run may take; a program blocked in write() hits it.
 RUN_TIMEOUT = 20
@@ -57,28 +56,13 @@ class SwappedLinkTest(GuardTestCase):
         # rename(2), while the analysis page is written to rep.txt again and again.
         with open(self.path("harmless.txt"), "wb"):
             pass
-        os.symlink("harmless.txt", self.path("rep.txt"))
-        done = threading.Event()
-
-        def swap():
-            targets = ("pdata1.dat", "harmless.txt")
-            deadline = time.monotonic() + self.SWAP_SECONDS
-            n = 0
-            while not done.is_set() and time.monotonic() < deadline:
-                n += 1
-                os.symlink(targets[n % 2], self.path("rep.new"))
-                os.rename(self.path("rep.new"), self.path("rep.txt"))
-
-        swapper = threading.Thread(target=swap, daemon=True)
-        swapper.start()
-        try:
+        swapper = LinkSwapper(self.path("rep.txt"), ("harmless.txt", "pdata1.dat"),
+                              self.SWAP_SECONDS)
+        with swapper:
             # A failed creation shows "i/o problem !" and asks for no key
             # when the keys are piped: the same keys either way.
             status, output = self.run_piped(b"7frep.txt\n" * self.REPORTS + b"0",
                                             timeout=self.SWAP_SECONDS)
-        finally:
-            done.set()
-            swapper.join()
         self.assertEqual(status, 0)
         with open(self.path("pdata1.dat"), "rb") as f:
             self.assertEqual(f.read(), self.planets)

@@ -10,10 +10,9 @@
 - a print service that trickles its answers: the spooler's exchange has a
   deadline, and the program still ends when the user says so."""
 import os
-import threading
-import time
 
 from harness import GameDirTestCase, keep_only_player, make_sample_game
+from link_swapper import LinkSwapper
 from printer_fixture import TricklingService, client_env
 from wine import STARLEDGER_EXE, run_exe, session
 
@@ -84,27 +83,12 @@ class SwappedLinkTest(GameDirTestCase):
             planets = f.read()
         with open(self.path("harmless.txt"), "wb"):
             pass
-        os.symlink("harmless.txt", self.path("rep.txt"))
-        done = threading.Event()
-
-        def swap():
-            targets = ("pdata1.dat", "harmless.txt")
-            deadline = time.monotonic() + self.SWAP_SECONDS
-            n = 0
-            while not done.is_set() and time.monotonic() < deadline:
-                n += 1
-                os.symlink(targets[n % 2], self.path("rep.new"))
-                os.rename(self.path("rep.new"), self.path("rep.txt"))
-
-        swapper = threading.Thread(target=swap, daemon=True)
-        swapper.start()
-        try:
+        swapper = LinkSwapper(self.path("rep.txt"), ("harmless.txt", "pdata1.dat"),
+                              self.SWAP_SECONDS)
+        with swapper:
             # A refused name shows "i/o problem !" and asks for no key from a pipe.
             status, console = run_exe(STARLEDGER_EXE, ["."], self.dir,
                                       b"7Frep.txt\n" * self.REPORTS + b"0")
-        finally:
-            done.set()
-            swapper.join()
         self.assertEqual(status, 0, console[-300:])
         with open(self.path("pdata1.dat"), "rb") as f:
             self.assertEqual(f.read(), planets)
