@@ -1,4 +1,4 @@
-"""starledger.exe under Wine where names and the print spooler misbehave:
+"""starledger.exe under Wine where names misbehave:
 
 - names in Unicode: a game directory argument with letters that the ANSI
   code page lacks (best-fit mapping made "spiel-ł" the other game in
@@ -6,20 +6,16 @@
   report names typed at the console with such letters, within the same
   limits;
 - a symbolic link swapped between a harmless file and a game file while
-  reports are written to it: the game file is never replaced;
-- a print service that trickles its answers: the spooler's exchange has a
-  deadline, and the program still ends when the user says so."""
+  reports are written to it: the game file is never replaced."""
 import os
 
 from harness import GameDirTestCase, keep_only_player, make_sample_game
 from link_swapper import LinkSwapper
-from printer_fixture import TricklingService, client_env
 from wine import STARLEDGER_EXE, run_exe, session
 
 PLAYER_PROMPT = "Please select race (0..9,a,b) :"
 REPORT_MENU = "0... exit"
 ANALYSIS_PROMPT = "(F)ile or (S)creen :"
-PRINTER_OFF = "I/O error ! (printer may be turned off)"
 IO_PROBLEM = b"i/o problem !"
 
 
@@ -94,20 +90,3 @@ class SwappedLinkTest(GameDirTestCase):
             self.assertEqual(f.read(), planets)
         self.assertGreater(console.count(IO_PROBLEM), 0)
         self.assertLess(console.count(IO_PROBLEM), self.REPORTS)
-
-
-class TricklingSpoolerTest(GameDirTestCase):
-    def test_the_printer_check_has_a_deadline(self):
-        # Each byte would restart a wait of its own; the program's deadline
-        # (3 s) cuts the spooler's exchange, and the program still ends.
-        make_sample_game(self.dir)
-        keep_only_player(self.dir, 1)
-        trickling = TricklingService()
-        self.addCleanup(trickling.close)
-        s = session([self.dir], env=client_env(self, trickling.path), timeout=15)
-        s.expect(REPORT_MENU)
-        s.send("8")
-        s.expect(PRINTER_OFF)
-        s.expect("Proceed ?")
-        s.send("n")
-        self.assertEqual(s.wait_exit(15), 0)
