@@ -70,7 +70,8 @@ std::unique_ptr<Game> SmallEmpire() {
   a.set_supplies(200);
   a.set_megacredits(500);
   a.set_colonistTax(10);
-  const std::int32_t minedA[] = {100, 200, 300, 400}, groundA[] = {2000, 500, 1500, 1000};
+  const std::int32_t minedA[] = {100, 200, 300, 400};
+  const std::int32_t groundA[] = {2000, 500, 1500, 1000};
   const std::int16_t densityA[] = {50, 20, 35, 90};
   // Planet 5: building a starbase (3486); natives of government 5 with 40000
   // clans at a safe tax of 6: quality 240; at tax 5 they pay 200, capped by
@@ -90,7 +91,8 @@ std::unique_ptr<Game> SmallEmpire() {
   b.set_nativeClans(40000);
   b.set_nativeRace(1);
   b.set_nativeTax(5);
-  const std::int32_t minedB[] = {7, 0, 0, 3}, groundB[] = {500, 3000, 10, 2000};
+  const std::int32_t minedB[] = {7, 0, 0, 3};
+  const std::int32_t groundB[] = {500, 3000, 10, 2000};
   const std::int16_t densityB[] = {10, 55, 99, 25};
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     a.set_mined(k, minedA[k]);

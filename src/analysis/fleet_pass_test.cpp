@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "analysis/analysis_totals.h"
@@ -139,13 +140,13 @@ TEST(ShipPass, OtherPlayersShipsAddNothing) {
 
 TEST(ShipPass, TypesOutsideTheirTablesAreWorthNothing) {
   auto game = SpecGame();
-  for (std::int16_t hull : {0, -1, 106, 32767}) {
+  for (std::int16_t hull : std::initializer_list<std::int16_t>{0, -1, 106, 32767}) {
     AnalysisTotals totals = ShipTotals(*game, Ship(hull));
     EXPECT_EQ(totals.freighterCount, 1) << hull;
     EXPECT_EQ(totals.freighterScore, 0) << hull;
     EXPECT_EQ(totals.freighterCapacity, 0) << hull;
   }
-  for (std::int16_t engine : {0, 10, -32768}) EXPECT_EQ(ShipTotals(*game, Ship(1, engine)).freighterScore, 280);
+  for (std::int16_t engine : std::initializer_list<std::int16_t>{0, 10, -32768}) EXPECT_EQ(ShipTotals(*game, Ship(1, engine)).freighterScore, 280);
 
   ShipRecord s = Ship(2);
   s.set_beamType(11);

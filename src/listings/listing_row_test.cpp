@@ -24,7 +24,9 @@ PlanetRecord Planet42() {
   p.set_mines(123);
   p.set_factories(45);
   p.set_defensePosts(6);
-  const int mined[] = {1234, 56, 7, 0}, ground[] = {1500, 250, 30000, 4}, density[] = {50, 5, 99, 12};
+  const int mined[] = {1234, 56, 7, 0};
+  const int ground[] = {1500, 250, 30000, 4};
+  const int density[] = {50, 5, 99, 12};
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     p.set_mined(k, mined[k]);
     p.set_ground(k, ground[k]);

@@ -53,8 +53,8 @@ inline std::size_t Padding(int width, std::size_t length) {
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
   for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    pairs[2 * static_cast<std::size_t>(i)] = static_cast<char>('0' + i / 10);
+    pairs[2 * static_cast<std::size_t>(i) + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
@@ -216,10 +216,10 @@ bool ExactSignificand(long double magnitude, Significand& significand) {
   bool lastOdd = (significand.digits.back() - '0') % 2 == 1;
   if (dropped > 5 || (dropped == 5 && (restNonZero || lastOdd))) {
     // One unit up in the last place; all nines carry into a new first digit.
-    auto digit = significand.digits.end();
-    while (digit != significand.digits.begin() && *(digit - 1) == '9') *--digit = '0';
-    if (digit != significand.digits.begin()) {
-      ++*(digit - 1);
+    std::size_t digit = significand.digits.size();
+    while (digit > 0 && significand.digits[digit - 1] == '9') significand.digits[--digit] = '0';
+    if (digit > 0) {
+      ++significand.digits[digit - 1];
     } else {
       significand.digits.front() = '1';
       ++significand.exponent;
