@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();

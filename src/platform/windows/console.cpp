@@ -12,11 +12,11 @@
 #include <deque>
 #include <string>
 
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 #include "platform/io_result.h"
-#include "platform/key.h"
-#include "platform/line_editor.h"
-#include "platform/piped_line.h"
+#include "terminal/key.h"
+#include "terminal/line_editor.h"
+#include "terminal/piped_line.h"
 #include "platform/windows/error_numbers.h"
 
 namespace {
