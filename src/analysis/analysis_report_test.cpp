@@ -23,6 +23,7 @@
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
 #include "scratch_dir.h"
+#include "test_records.h"
 
 namespace {
 
@@ -36,26 +37,9 @@ std::unique_ptr<Game> SmallEmpire() {
   game->genData.set_turnNumber(42);
 
   // Hull 1: 100 + 3 x 60 = 280, two engines, cargo 60; hull 2 costs nothing.
-  HullSpec& hull = game->hullSpecs[1];
-  hull.set_megacreditCost(100);
-  hull.set_mineralCost(0, 10);
-  hull.set_mineralCost(1, 20);
-  hull.set_mineralCost(2, 30);
-  hull.set_engineCount(2);
-  hull.set_cargoCapacity(60);
-  // Engine 1: 50 + 3 x 16 = 98. Beam 1: 4 + 3 x 2 = 10.
-  EngineSpec& engine = game->engineSpecs[1];
-  engine.set_megacreditCost(50);
-  engine.set_mineralCost(0, 1);
-  engine.set_mineralCost(1, 5);
-  engine.set_mineralCost(2, 10);
-  game->beamSpecs[1].set_megacreditCost(4);
-  game->beamSpecs[1].set_mineralCost(0, 2);
-  // Torpedo 1: 15 + 9 = 24 a torpedo; its launcher 7 + 3 x 3 = 16.
-  TorpSpec& torp = game->torpSpecs[1];
-  torp.set_torpedoCost(15);
-  torp.set_launcherMegacreditCost(7);
-  for (int i = 0; i < 3; ++i) torp.set_launcherMineralCost(i, 1);
+  // Engine 1: 50 + 3 x 16 = 98. Beam 1: 4 + 3 x 2 = 10. Torpedo 1: 15 + 9 =
+  // 24 a torpedo; its launcher 7 + 3 x 3 = 16.
+  SetTestParts(*game);
 
   // Planet 1: colonized by industry (200 + 104 > 300), score 200 + 104 + 110
   // = 414, colonist tax 1000 x 0.001 x 10 = 10. Mining with 40 mines:

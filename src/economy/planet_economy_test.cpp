@@ -7,23 +7,9 @@
 
 #include "economy/extended.h"
 #include "gamedata/player_layouts.h"
+#include "test_records.h"
 
 namespace {
-// Temperature 50, 5000 colonist clans at 10 %, 20000 natives of race 6 with
-// government 6 at 5 %, no industry.
-PlanetRecord PlanetA() {
-  PlanetRecord p;
-  p.set_temperatureCode(50);
-  p.set_colonistClans(5000);
-  p.set_colonistTax(10);
-  p.set_colonistHappiness(80);
-  p.set_nativeClans(20000);
-  p.set_nativeRace(6);
-  p.set_nativeGovernment(6);
-  p.set_nativeTax(5);
-  p.set_nativeHappiness(90);
-  return p;
-}
 
 TEST(ClimateLimits, FollowTheSineOfTheTemperatureCode) {
   struct Case {

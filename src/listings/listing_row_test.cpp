@@ -11,6 +11,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
+#include "test_records.h"
 
 namespace {
 // The test planets of goldens.h, as their records hold them once loaded.
@@ -63,21 +64,12 @@ PlanetRecord Planet7() {
 
 // Planet 12: "planet A" of the economy layouts.
 PlanetRecord Planet12() {
-  PlanetRecord p;
+  PlanetRecord p = PlanetA();
   p.set_owner(3);
   p.set_planetId(12);
   p.set_friendlyCode("xyz");
   p.set_megacredits(300);
   p.set_supplies(40);
-  p.set_temperatureCode(50);
-  p.set_colonistClans(5000);
-  p.set_colonistTax(10);
-  p.set_colonistHappiness(80);
-  p.set_nativeClans(20000);
-  p.set_nativeRace(6);
-  p.set_nativeGovernment(6);
-  p.set_nativeTax(5);
-  p.set_nativeHappiness(90);
   return p;
 }
 
