@@ -149,6 +149,36 @@ TEST_F(ListingRowTest, EconomyLayouts) {
         << static_cast<int>(c.layout) << " " << c.planetId << " " << c.scanned;
 }
 
+// Planet 12 at code 50 divides evenly in every column; these figures do not,
+// so each column's own rounding shows: the economy layout's colonist limit
+// (one decimal), natives and native limit in thousands (to even), and the
+// alternative layout's growths (two decimals).
+TEST_F(ListingRowTest, EconomyColumnsRoundFiguresThatDoNotDivide) {
+  struct Case {
+    const char* what;
+    int temperatureCode;
+    std::int32_t nativeClans;
+    std::string colonistLimit, natives, nativeLimit, colonistGrowth, nativeGrowth;
+  };
+  const Case cases[] = {
+      // sin 36 degrees = 0.5877853: 58.779, 91.694; 5/3 and 2 times it.
+      {"code 20, 34.7 thousand natives", 20, 34700, "  58.8", "  35", "  92", "0.98", "1.18"},
+      {"34.5 thousand natives go down to even", 50, 34500, " 100.0", "  34", " 156", "1.67", "2.00"},
+      {"35.5 thousand natives go up to even", 50, 35500, " 100.0", "  36", " 156", "1.67", "2.00"},
+  };
+  for (const Case& c : cases) {
+    game.planetTable[12]->set_temperatureCode(static_cast<std::int16_t>(c.temperatureCode));
+    game.planetTable[12]->set_nativeClans(c.nativeClans);
+    std::string economy = Row(Layout::Economy, 12);
+    EXPECT_EQ(economy.substr(13, 6), c.colonistLimit) << c.what;
+    EXPECT_EQ(economy.substr(45, 4), c.natives) << c.what;
+    EXPECT_EQ(economy.substr(49, 4), c.nativeLimit) << c.what;
+    std::string alternative = Row(Layout::Alternative, 12);
+    EXPECT_EQ(alternative.substr(51, 4), c.colonistGrowth) << c.what;
+    EXPECT_EQ(alternative.substr(98, 4), c.nativeGrowth) << c.what;
+  }
+}
+
 TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
   const struct {
     Layout layout;
