@@ -59,9 +59,6 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// Writes the decimal digits of `value` two at a time, backwards, ending just
-// before `end`; returns where they start. Listing fields fit 32 bits, whose
-// divisions are the cheaper.
 // 10^0 .. 10^19, all that fit 64 bits.
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -73,6 +70,10 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   return powers;
 }();
 
+// Writes the decimal digits of `value` two at a time, backwards, ending just
+// before `end`; returns where they start. AppendInt passes a 32-bit value
+// wherever it fits (every listing field does), whose divisions are the
+// cheaper.
 template <typename Unsigned>
 char* DigitsBefore(char* end, Unsigned value) {
   char* first = end;

@@ -1,6 +1,8 @@
 #pragma once
-// The console: the terminal the user works at. The program links the POSIX
-// terminal implementation (platform/posix/console.cpp); unit tests link a scripted fake.
+// The console: the terminal the user works at. The program links its
+// system's implementation (platform/posix/console.cpp, a terminal, or
+// platform/windows/console.cpp, the Windows console); unit tests link a
+// scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),
 // which calls ConsoleWriteBytes; the functions here that write (screen control,
