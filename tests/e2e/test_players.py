@@ -72,6 +72,21 @@ class PlayerMenuTest(GameDirTestCase):
         s.send("00")
         self.assertEqual(s.wait_exit(), 0)
 
+    def test_player_11_is_found_and_chosen_with_b(self):
+        self.keep_players(3, 10)
+        self.rename_player(10, 11)
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        menu = screen_text(s.output)
+        for n in PLAYERS:
+            self.assertEqual(BOLD in self.line_prefix(menu, n), n in (3, 11), "player %d" % n)
+        s.send("b")
+        s.expect(PASSWORD_PROMPT)
+        s.sendline(SAMPLE_PASSWORDS[10])
+        s.expect(REPORT_MENU_END)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+
     def test_single_player_runs_once_without_a_menu(self):
         self.keep_players(9)
         self.rename_player(9, 7)
