@@ -91,7 +91,7 @@ tidy:
 	@scripts/install-deps build test clang
 	@$(CLANG_CONFIGURE)
 	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) >$(CLANG_BUILD)/tidy.log 2>&1 \
-	  || { grep -E 'warning:|error:' $(CLANG_BUILD)/tidy.log | sort -u; exit 1; }
+	  || { sed 's/\x1b\[[0-9;]*m//g' $(CLANG_BUILD)/tidy.log | grep -E 'warning:|error:' | sort -u; exit 1; }
 
 # The fuzz targets of fuzz/ (clang, libFuzzer, ASan, UBSan), each run for
 # FUZZ_SECONDS, FUZZ_JOBS at a time; see docs/robustness.md.

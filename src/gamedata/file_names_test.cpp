@@ -30,7 +30,7 @@ TEST(GameFileNames, SpecFilesPlanetNamesAndFourFilesOfPlayersOneToEleven) {
   std::vector<std::string> names = GameFileNames();
   const std::vector<std::string> fixed = {"hullspec.dat", "beamspec.dat", "torpspec.dat",
                                           "engspec.dat",  "truehull.dat", "planet.nm"};
-  ASSERT_EQ(names.size(), fixed.size() + 4 * 11);
+  ASSERT_EQ(names.size(), fixed.size() + std::size_t{4} * 11);  // four files of players 1 to 11
   EXPECT_TRUE(std::equal(fixed.begin(), fixed.end(), names.begin()));
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "no name twice";
   auto listed = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
