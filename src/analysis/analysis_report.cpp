@@ -29,6 +29,11 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game) {
   return totals;
 }
 
+void WriteAnalysisReport(ReportIo& io, TextStream& output, const Game& game) {
+  AnalysisTotals totals = ComputeAnalysisTotals(game);
+  WriteAnalysis(io, output, game.genData.turnNumber(), totals);
+}
+
 void AnalysisReport(Game& game) {
   ReportIo io;
   ReportWriteLine(io, Console());
@@ -50,10 +55,8 @@ void AnalysisReport(Game& game) {
     output = &page;
   }
 
-  AnalysisTotals totals = ComputeAnalysisTotals(game);
-
   ReportWriteLine(io, Console());
-  WriteAnalysis(io, *output, game.genData.turnNumber(), totals);
+  WriteAnalysisReport(io, *output, game);
 
   if (choice == 'S') WaitKey();
   // The printer gets the page as one job; a file that could not be created
