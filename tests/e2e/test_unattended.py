@@ -241,6 +241,13 @@ class FailureTest(UnattendedTestCase):
         self.assertEqual(self.read_bytes("game", "pdata1.dat"), before)
         self.assertFalse(os.path.exists(self.path("r.txt")))
 
+    def test_a_disk_that_fills_during_a_long_listing(self):
+        # 500 rows of 159 characters: the file's buffer goes out before the
+        # end, and the next row's checked write ends the run.
+        make_sample_game(self.path("big"), "--records", "500")
+        self.fails_with(errno.ENOSPC, b"Runtime error: I/O error 28 (No space left on device)",
+                        "--player", "1", "--report", "1", "--show-all", "--output", "/dev/full", "big")
+
     def test_startup_messages_go_to_standard_error(self):
         os.remove(os.path.join(self.game, "planet.nm"))
         self.fails_with(1, b"planet.nm not found in .",
