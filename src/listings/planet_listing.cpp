@@ -147,6 +147,7 @@ void PlanetListing(Game& game, Layout layout) {
   WriteListing(game, layout, sink, choices, screenBottomRow);
 }
 
-void WritePlanetListing(Game& game, Layout layout, ReportSink& sink, const ListingChoices& choices) {
+void WritePlanetListing(Game& game, Layout layout, ReportSink& sink,
+                        const ListingChoices& choices) {
   WriteListing(game, layout, sink, choices, ScreenBottomRow());
 }

@@ -8,23 +8,21 @@
 
 namespace {
 
-constexpr int kAnalysisReport = 7;
-
-constexpr std::string_view kValueOptions[] = {"--player", "--report",  "--output",
-                                              "--filter", "--minimum", "--minerals",
-                                              "--password-file"};
+constexpr std::string_view kValueOptions[] = {
+    "--player", "--report", "--output", "--filter", "--minimum", "--minerals", "--password-file"};
 constexpr std::string_view kFlagOptions[] = {"--printer", "--show-all"};
 
 // One report key, or "all"; false for anything else.
 bool TakeReports(UnattendedRun& run, std::string_view list) {
   if (list == "all") {
-    for (int report = 1; report <= kAnalysisReport; ++report) run.reports[report] = true;
+    for (int report = 1; report <= kAnalysisReport; ++report)
+      run.reports[static_cast<std::size_t>(report)] = true;
     return true;
   }
   for (;;) {
     std::string_view key = list.substr(0, list.find(','));
     if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return false;
-    run.reports[key[0] - '0'] = true;
+    run.reports[static_cast<std::size_t>(key[0] - '0')] = true;
     if (key.size() == list.size()) return true;
     list.remove_prefix(key.size() + 1);
   }
@@ -48,13 +46,16 @@ bool IsUnattendedOption(std::string_view name) {
   return false;
 }
 
-std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name, std::string_view value) {
+std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
+                                 std::string_view value) {
   if (name == "--player") {
     int player = value.size() == 1 ? PlayerOfMenuKey(static_cast<unsigned char>(value[0])) : -1;
-    if (player < 1 || player > kPlayers) return "--player takes a key of the player menu: 1..9, a or b";
+    if (player < 1 || player > kPlayers)
+      return "--player takes a key of the player menu: 1..9, a or b";
     run.player = player;
   } else if (name == "--report") {
-    if (!TakeReports(run, value)) return "--report takes a report 1..7, a list such as 1,3,7, or all";
+    if (!TakeReports(run, value))
+      return "--report takes a report 1..7, a list such as 1,3,7, or all";
   } else if (name == "--output") {
     if (value.empty()) return "--output takes the name of a file or a folder";
     run.output = value;
@@ -70,7 +71,9 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name, std:
     run.minimum = ParseMinimumAmount(value);
     if (!run.minimum) return "--minimum takes a whole number from -32768 to 32767";
   } else if (name == "--minerals") {
-    char key = value.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))) : 0;
+    char key = value.size() == 1
+                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])))
+                   : 0;
     if (key != 'M' && key != 'G' && key != 'A')
       return "--minerals takes m (mined), g (in ground) or a (all)";
     run.minerals = key;
@@ -83,7 +86,7 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name, std:
 
 bool HasListing(const UnattendedRun& run) {
   for (int report = 1; report < kAnalysisReport; ++report)
-    if (run.reports[report]) return true;
+    if (run.reports[static_cast<std::size_t>(report)]) return true;
   return false;
 }
 
@@ -94,9 +97,11 @@ int ReportCount(const UnattendedRun& run) {
 }
 
 std::string CheckUnattendedRun(const UnattendedRun& run) {
-  if (ReportCount(run) == 0) return "no report chosen: give --report 1..7, a list such as 1,3,7, or all";
+  if (ReportCount(run) == 0)
+    return "no report chosen: give --report 1..7, a list such as 1,3,7, or all";
   if (run.printer && !run.output.empty()) return "--output and --printer exclude each other";
-  if (!run.printer && run.output.empty()) return "where do the reports go? give --output PATH or --printer";
+  if (!run.printer && run.output.empty())
+    return "where do the reports go? give --output PATH or --printer";
   const bool filtered = run.filterKey >= 0;
   if (!HasListing(run)) {
     if (run.showAll || filtered || run.minimum || run.minerals)
@@ -110,7 +115,8 @@ std::string CheckUnattendedRun(const UnattendedRun& run) {
   if (!filtered && (run.minimum || run.minerals)) return "--minimum and --minerals need --filter";
   if (!filtered) return "";
   if (AsksMinimum(run.filterKey) && !run.minimum)
-    return "filter " + std::to_string(run.filterKey) + " asks for a minimum amount: give --minimum N";
+    return "filter " + std::to_string(run.filterKey) +
+           " asks for a minimum amount: give --minimum N";
   if (!AsksMinimum(run.filterKey) && run.minimum)
     return "filter " + std::to_string(run.filterKey) + " asks for no minimum amount";
   if (AsksMinerals(run.filterKey) && !run.minerals)

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kAnalysisReport = 7;
 // More than any first line the gate takes: the rest is not read.
 constexpr std::size_t kPasswordFileBytes = 4096;
 
@@ -52,8 +51,10 @@ GivenPassword ReadGivenPassword(const UnattendedRun& run) {
   GivenPassword given;
   if (!run.passwordFile.empty()) {
     auto bytes = ReadGameFile(run.passwordFile, kPasswordFileBytes);
-    if (bytes) given.entry = FirstLine(std::string(bytes->begin(), bytes->end()));
-    else given.missing = "cannot read the password file " + run.passwordFile;
+    if (bytes)
+      given.entry = FirstLine(std::string(bytes->begin(), bytes->end()));
+    else
+      given.missing = "cannot read the password file " + run.passwordFile;
   } else if (auto value = EnvironmentValue(kPasswordVariable)) {
     given.entry = FirstLine(*value);
   } else {
@@ -93,7 +94,8 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
 // The file that report `report` goes to.
 std::string ReportFileName(const UnattendedRun& run, int report) {
   if (ReportCount(run) == 1) return run.output;
-  std::string name = report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
+  std::string name =
+      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
   return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
 }
 
@@ -108,8 +110,10 @@ ListingChoices ChoicesOf(const UnattendedRun& run) {
 int MakeListing(Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   ReportSink sink;
-  if (run.printer) OpenPrinterSink(sink);
-  else OpenFileSink(sink, name);
+  if (run.printer)
+    OpenPrinterSink(sink);
+  else
+    OpenFileSink(sink, name);
   if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
   // Closing, which writes a file's end and submits a print job, is unchecked.
@@ -121,8 +125,10 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   const std::string name = ReportFileName(run, kAnalysisReport);
   ReportIo io;
   TextStream page;
-  if (run.printer) OpenPrinterStream(page, PrintJobKind::Text);
-  else ReportCreateFile(io, page, name);
+  if (run.printer)
+    OpenPrinterStream(page, PrintJobKind::Text);
+  else
+    ReportCreateFile(io, page, name);
   WriteAnalysisReport(io, page, game);
   if (page.kind != StreamKind::Closed) ReportClose(io, page);
   if (io.failed) return FailOutput(run, name, io.error);
@@ -131,11 +137,13 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
 
 int MakeReports(Game& game, const UnattendedRun& run) {
   if (!run.printer && ReportCount(run) > 1) {
-    if (int error = CreateFolders(run.output); error != 0) return FailOutput(run, run.output, error);
+    if (int error = CreateFolders(run.output); error != 0)
+      return FailOutput(run, run.output, error);
   }
   for (int report = 1; report <= kAnalysisReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status = report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status =
+        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
   }
   return 0;
@@ -145,7 +153,8 @@ int MakeReports(Game& game, const UnattendedRun& run) {
 int OpenPlayer(Game& game, int player, const GivenPassword& given) {
   const std::string who = "player " + std::to_string(player);
   if (!game.playerPresent[static_cast<std::size_t>(player)])
-    return Fail(1, who + " has no files here (" + PlayerFileName(PlayerFile::Planets, player) + ")");
+    return Fail(1,
+                who + " has no files here (" + PlayerFileName(PlayerFile::Planets, player) + ")");
   game.currentPlayer = player;
   ClearTables(game);
   if (!LoadPlayerFiles(game, player)) return Fail(1, who + ": sorry, data files not found");
