@@ -29,6 +29,8 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game) {
   return totals;
 }
 
+void OpenAnalysisPrintJob(TextStream& page) { OpenPrinterStream(page, PrintJobKind::Text); }
+
 void WriteAnalysisReport(ReportIo& io, TextStream& output, const Game& game) {
   AnalysisTotals totals = ComputeAnalysisTotals(game);
   WriteAnalysis(io, output, game.genData.turnNumber(), totals);
@@ -45,7 +47,7 @@ void AnalysisReport(Game& game) {
   TextStream page;
   TextStream* output = &Console();
   if (choice == 'P') {
-    OpenPrinterStream(page, PrintJobKind::Text);
+    OpenAnalysisPrintJob(page);
     output = &page;
   }
   if (choice == 'F') {

@@ -41,7 +41,7 @@ OutputDevice OpenFile(ReportSink& sink) {
 }  // namespace
 
 void OpenPrinterSink(ReportSink& sink) {
-  OpenPrinterStream(sink.stream, PrintJobKind::Text);
+  OpenPrinterStream(sink.stream, PrintJobKind::Listing);
   sink.device = OutputDevice::Printer;
   WriteLine(sink.stream);  // the probe line: a printer that is off fails here
 }

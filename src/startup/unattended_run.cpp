@@ -15,7 +15,6 @@
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
-#include "platform/printer.h"
 #include "platform/text_stream.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
@@ -126,7 +125,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   ReportIo io;
   TextStream page;
   if (run.printer)
-    OpenPrinterStream(page, PrintJobKind::Text);
+    OpenAnalysisPrintJob(page);
   else
     ReportCreateFile(io, page, name);
   WriteAnalysisReport(io, page, game);
