@@ -10,9 +10,11 @@
 int main(int argc, char** argv) {
   // Answered before the terminal or the game directory is touched.
   CommandLine line = ParseCommandLine(argc, argv);
-  if (line.request == InfoRequest::UnknownOption) return WriteUnknownOption(line.unknownOption);
+  if (line.request == InfoRequest::UnknownOption)
+    ExitProgram(WriteUnknownOption(line.unknownOption));
+  // Only a script or a typed command gives options: no window waits for a key.
   if (line.request == InfoRequest::UsageError) return WriteUsageError(line.usageError);
-  if (line.request != InfoRequest::None) return WriteInfo(line.request);
+  if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
   if (line.unattended) ConsoleInitUnattended();
   else ConsoleInit();
   std::set_new_handler(OutOfMemory);

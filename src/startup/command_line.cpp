@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/command_line_system.h"
 #include "platform/standard_output.h"
 
 namespace {
@@ -17,8 +18,7 @@ constexpr std::string_view kSynopsis =
 constexpr std::string_view kDescription =
     "\n"
     "Reports on one player's empire from a game directory (the current one when\n"
-    "none is given): six planet listings, an analysis page and a printer\n"
-    "initialisation. Game files are only read.\n"
+    "none is given), whose files are only read: six listings, an analysis page.\n"
     "\n"
     "Player menu   1..9, A, B  a player (then the password, if one is set); 0 exit\n"
     "Report menu   1 complete  2 alternative  3 short      4 economy\n"
@@ -28,11 +28,7 @@ constexpr std::string_view kDescription =
     "              on the screen a key turns the page, q ends the listing\n"
     "Errors        N at \"Proceed ?\" or \"Try again ?\" ends the program\n"
     "Unattended    the options press the menus' keys; the password comes from\n"
-    "              --password-file FILE or STARLEDGER_PASSWORD, never an argument\n"
-    "\n"
-    "Reports go to the default print destination (as lp would choose it), a file\n"
-    "or the screen. Exit status: 0 done, 1 not possible, 2 a usage error, else\n"
-    "the error number of an I/O error. See starledger(1).\n";
+    "              --password-file FILE or STARLEDGER_PASSWORD, never an argument\n";
 
 constexpr char kPasswordRefused[] =
     "--password is refused: the arguments of a command are seen by every user "
@@ -58,7 +54,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.request = InfoRequest::Version;
       return line;
     } else if (argument == "--") {
-      if (i + 1 < argc) line.gameArgument = argv[i + 1];
+      if (i + 1 < argc) line.gameArgument = SystemGameArgument(argv[i + 1]);
       break;
     } else if (GivesPassword(argument)) {
       // The value is named nowhere, not even in the complaint.
@@ -93,7 +89,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.unknownOption = argument;
       return line;
     } else {
-      line.gameArgument = argument;
+      line.gameArgument = SystemGameArgument(std::string(argument));
       break;
     }
   }
@@ -104,7 +100,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string InfoText(InfoRequest request) {
   switch (request) {
-    case InfoRequest::Help: return std::string(kSynopsis).append(kDescription);
+    case InfoRequest::Help:
+      return std::string(kSynopsis).append(kDescription).append(SystemHelpText());
     case InfoRequest::Version: return "starledger " STARLEDGER_VERSION "\n";
     case InfoRequest::None:
     case InfoRequest::UnknownOption:

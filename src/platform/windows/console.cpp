@@ -17,6 +17,7 @@
 #include "terminal/key.h"
 #include "terminal/line_editor.h"
 #include "terminal/piped_line.h"
+#include "platform/windows/console_owner.h"
 #include "platform/windows/error_numbers.h"
 
 namespace {
@@ -260,7 +261,12 @@ void ConsoleRestore() {
   if (console.screenIsConsole) SetConsoleMode(console.screen, console.savedOutputMode);
 }
 
-void ConsoleExit(int status) { std::_Exit(status); }
+void ConsoleExit(int status) {
+  // An unattended run's console may be its own too (a scheduled task): it
+  // ends without a question.
+  if (!console.unattended) WaitForKeyOnOwnConsole();
+  std::_Exit(status);
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
