@@ -6,7 +6,8 @@ import subprocess
 
 from harness import GameDirTestCase, session_env
 from test_unattended import choice_options, listing_keys
-from wine import STARLEDGER_EXE, TIMEOUT, make_sample_game_exe, run_exe, wine_command
+from test_console import ASK_FOR_KEY
+from wine import STARLEDGER_EXE, TIMEOUT, make_sample_game_exe, run_exe, session, wine_command
 
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
 
@@ -86,3 +87,11 @@ class WindowsUnattendedTest(GameDirTestCase):
                 self.assertEqual(err.count(b"\n"), 1, err)
                 self.assertNotIn(b"SeCrEt", err)
         self.assertFalse(os.path.exists(self.path("r.txt")))
+
+    def test_a_console_of_its_own_closes_without_a_question(self):
+        # As a scheduled task starts it: the failure's line, then the end.
+        s = session(["--player", "2", "--report", "3", "--show-all", "--output", "r.txt", "game"],
+                    cwd=self.dir, own_console=True)
+        s.expect("starledger: player 2 has a password")
+        self.assertEqual(s.wait_exit(), 1)
+        self.assertNotIn(ASK_FOR_KEY.encode(), s.output)
