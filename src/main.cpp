@@ -8,6 +8,7 @@
 #include "platform/program_arguments.h"
 #include "startup/command_line.h"
 #include "startup/startup.h"
+#include "startup/unattended_run.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
@@ -17,11 +18,15 @@ int main(int argc, char** argv) {
   CommandLine line = ParseCommandLine(static_cast<int>(texts.size()), texts.data());
   if (line.request == InfoRequest::UnknownOption)
     ExitProgram(WriteUnknownOption(line.unknownOption));
+  // Only a script or a typed command gives options: no window waits for a key.
+  if (line.request == InfoRequest::UsageError) return WriteUsageError(line.usageError);
   if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
-  ConsoleInit();
+  if (line.unattended) ConsoleInitUnattended();
+  else ConsoleInit();
   std::set_new_handler(OutOfMemory);
   // Made at compile time: its zeroed tables cost nothing at start.
   constinit static Game game;
-  int status = RunStarledger(game, line.gameArgument);
+  int status = line.unattended ? RunUnattended(game, *line.unattended, line.gameArgument)
+                               : RunStarledger(game, line.gameArgument);
   ExitProgram(status);
 }

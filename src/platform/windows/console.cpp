@@ -59,6 +59,7 @@ struct ConsoleState {
   wchar_t highSurrogate = 0;        // the first half of a character still to come
   TypedLine lastLine;
   bool atLineStart = true;  // the last text written ended a line
+  bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
 };
 
 ConsoleState console;
@@ -221,6 +222,7 @@ ConsoleKey NextConsoleKey() {
 }
 
 Key NextKey() {
+  if (console.unattended) EndOfInput();
   if (console.keyboardIsConsole) {
     for (;;) {
       ConsoleKey key = NextConsoleKey();
@@ -259,6 +261,7 @@ std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
   if (PendingIoError() != 0) return {};
+  if (console.unattended) EndOfInput();
   if (!console.keyboardIsConsole) return TakeLineOfPipe(maxChars, echo);
   LineEditor editor;
   editor.maxChars = maxChars;
@@ -310,6 +313,8 @@ void ConsoleInit() {
   InterlockedExchange(&modesSaved, 1);
 }
 
+void ConsoleInitUnattended() { console.unattended = true; }
+
 void ConsoleRestore() {
   if (InterlockedExchange(&attributeSet, 0) != 0 && console.screenIsConsole)
     SetConsoleTextAttribute(console.screen, console.normalAttributes);
@@ -326,13 +331,16 @@ void ConsoleRestore() {
 // Ended at once, whatever its threads do: a print spooler worker cut off by
 // its deadline may hold the loader's lock, for which ExitProcess would wait.
 void ConsoleExit(int status) {
-  WaitForKeyOnOwnConsole();
+  // An unattended run's console may be its own too (a scheduled task): it
+  // ends without a question.
+  if (!console.unattended) WaitForKeyOnOwnConsole();
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
   std::_Exit(status);  // not reached
 }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
+  if (console.unattended) return WriteBytes(GetStdHandle(STD_ERROR_HANDLE), text);
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
                                       : WriteBytes(console.screen, text);
@@ -358,7 +366,8 @@ std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false
 // by its caller keeps its first characters); piped bytes are in the ANSI
 // code page, as other programs' names are.
 std::string FileSystemName(const std::string& typed) {
-  if (typed.empty()) return typed;
+  // An unattended run's names come from the command line, UTF-8 already.
+  if (typed.empty() || console.unattended) return typed;
   if (!console.keyboardIsConsole) {
     int length = static_cast<int>(typed.size());
     int size = MultiByteToWideChar(CP_ACP, 0, typed.data(), length, nullptr, 0);
