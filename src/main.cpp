@@ -13,6 +13,7 @@
 int main(int argc, char** argv) {
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<const char*> texts;
+  texts.reserve(arguments.size());
   for (const std::string& argument : arguments) texts.push_back(argument.c_str());
   // Answered before the terminal or the game directory is touched.
   CommandLine line = ParseCommandLine(static_cast<int>(texts.size()), texts.data());

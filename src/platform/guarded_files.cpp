@@ -34,7 +34,8 @@ void GuardFiles(const std::vector<std::string>& directories, const std::vector<s
     for (const std::string& name : names) {
       // A directory that cannot be held still has its files of now guarded.
       std::optional<FileIdentity> file =
-          directory ? IdentifyFileIn(*directory, name) : IdentifyFile(path + "/" + name);
+          directory ? IdentifyFileIn(*directory, name)
+                    : IdentifyFile(std::string(path).append("/").append(name));
       if (file) guard.filesAtStart.push_back(*file);
     }
   }

@@ -92,7 +92,8 @@ ServiceRun StartServiceRun() {
   int fds[2];
   if (::pipe(fds) != 0) return run;
   // Every signal waits until the child has dropped the program's handlers.
-  sigset_t all, before;
+  sigset_t all;
+  sigset_t before;
   sigfillset(&all);
   sigprocmask(SIG_SETMASK, &all, &before);
   pid_t program = ::getpid();
