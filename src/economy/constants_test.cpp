@@ -34,13 +34,13 @@ TEST(EconomyConstants, AreTheNearestExtendedValues) {
   for (const Case& c : cases) {
     std::string expected = c.digits;
     int decimals = static_cast<int>(expected.size()) - 2;
-    EXPECT_EQ(ExactDigits(c.value, decimals + 3).substr(0, expected.size()), expected) << c.what;
+    EXPECT_EQ(ExactDigits(static_cast<long double>(c.value), decimals + 3).substr(0, expected.size()), expected) << c.what;
   }
 }
 
 TEST(EconomyConstants, PiLiesJustAboveTheTrueValue) {
   // sin(pi + d) = -d: the nearest extended value is 5.0165576e-20 above pi.
-  EXPECT_NEAR(static_cast<double>(std::sin(kPi)), -5.0165576e-20, 1e-27);
+  EXPECT_NEAR(static_cast<double>(Sine(kPi)), -5.0165576e-20, 1e-27);
 }
 #endif
 }  // namespace

@@ -1,6 +1,5 @@
 #include "economy/numeric_rules.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,8 +16,8 @@ std::int32_t SaturateToInt32(Extended whole) {
 }  // namespace
 
 std::int32_t RoundHalfEven(Extended x) {
-  if (std::isnan(x)) return 0;
-  if (!std::isfinite(x)) return SaturateToInt32(x);
+  if (IsNaN(x)) return 0;
+  if (!IsFinite(x)) return SaturateToInt32(x);
   // Written out instead of nearbyint so that the result never depends on the
   // current rounding mode. Floor and the difference are exact.
   Extended below = Floor(x);
@@ -34,7 +33,7 @@ std::int32_t RoundHalfEven(Extended x) {
 }
 
 std::int32_t TruncTowardZero(Extended x) {
-  if (std::isnan(x)) return 0;
-  if (!std::isfinite(x)) return SaturateToInt32(x);
+  if (IsNaN(x)) return 0;
+  if (!IsFinite(x)) return SaturateToInt32(x);
   return SaturateToInt32(x < 0 ? -Floor(-x) : Floor(x));
 }

@@ -3,7 +3,6 @@
 // the game never stores (NaN, overflow, negative populations) give a defined
 // result instead of undefined behaviour.
 
-#include <cmath>
 #include <cstdint>
 
 #include "economy/extended.h"
@@ -16,11 +15,3 @@ std::int32_t RoundHalfEven(Extended x);
 // gives -1). NaN gives 0; values beyond the signed 32-bit range give its
 // nearest end.
 std::int32_t TruncTowardZero(Extended x);
-
-// floor(x) for a finite x. Written with rint, which gives one of the two
-// whole numbers next to x in every rounding mode, because floor switches the
-// x87 rounding mode, which stalls the listings (docs/performance.md).
-inline Extended Floor(Extended x) {
-  Extended whole = std::rint(x);
-  return whole > x ? whole - 1 : whole;
-}
