@@ -7,7 +7,8 @@
 // configure time which one a build uses.
 //
 // Both offer the same few functions, so every figure is written once:
-// Sqrt, Sine, Floor, Fabs, Ldexp, Frexp, IsNaN, IsFinite, BitsOf.
+// Sqrt, Sine, Floor, Fabs, Ldexp, Frexp, IsNaN, IsFinite, BitsOf; and the
+// numeric rules (numeric_rules.h, real6.h) take either.
 
 #include <cfloat>
 #include <cmath>
@@ -16,29 +17,24 @@
 
 #include "economy/soft_extended.h"
 
-#if defined(STARLEDGER_SOFT_EXTENDED)
-
-using Extended = SoftExtended;
-
-#elif LDBL_MANT_DIG == 64
-
-using Extended = long double;
-
-inline Extended Sqrt(Extended x) { return std::sqrt(x); }
-inline Extended Sine(Extended x) { return std::sin(x); }
-inline Extended Fabs(Extended x) { return std::fabs(x); }
-inline Extended Ldexp(Extended x, int exponent) { return std::ldexp(x, exponent); }
-inline Extended Frexp(Extended x, int* exponent) { return std::frexp(x, exponent); }
-inline bool IsNaN(Extended x) { return std::isnan(x); }
-inline bool IsFinite(Extended x) { return std::isfinite(x); }
+#if LDBL_MANT_DIG == 64
+// The hardware's functions, there even where the software type computes the
+// figures, so tests compare the two bit for bit.
+inline long double Sqrt(long double x) { return std::sqrt(x); }
+inline long double Sine(long double x) { return std::sin(x); }
+inline long double Fabs(long double x) { return std::fabs(x); }
+inline long double Ldexp(long double x, int exponent) { return std::ldexp(x, exponent); }
+inline long double Frexp(long double x, int* exponent) { return std::frexp(x, exponent); }
+inline bool IsNaN(long double x) { return std::isnan(x); }
+inline bool IsFinite(long double x) { return std::isfinite(x); }
 // floor(x) for a finite x. Written with rint, which gives one of the two
 // whole numbers next to x in every rounding mode, because floor switches the
 // x87 rounding mode, which stalls the listings (docs/performance.md).
-inline Extended Floor(Extended x) {
-  Extended whole = std::rint(x);
+inline long double Floor(long double x) {
+  long double whole = std::rint(x);
   return whole > x ? whole - 1 : whole;
 }
-inline ExtendedBits BitsOf(Extended x) {
+inline ExtendedBits BitsOf(long double x) {
   ExtendedBits bits;
   std::memcpy(&bits.significand, &x, sizeof bits.significand);
   std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof bits.significand,
@@ -46,18 +42,19 @@ inline ExtendedBits BitsOf(Extended x) {
   return bits;
 }
 
-#else
-#error "long double is no x87 format here: configure with -DSTARLEDGER_SOFT_EXTENDED=ON"
-#endif
-
-inline Extended ExtendedFromBits(ExtendedBits bits) {
-#if defined(STARLEDGER_SOFT_EXTENDED)
-  return SoftExtended::FromBits(bits);
-#else
-  Extended x = 0;
+inline long double LongDoubleFromBits(ExtendedBits bits) {
+  long double x = 0;
   std::memcpy(&x, &bits.significand, sizeof bits.significand);
   std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof bits.significand, &bits.signAndExponent,
               sizeof bits.signAndExponent);
   return x;
-#endif
 }
+#endif
+
+#if defined(STARLEDGER_SOFT_EXTENDED)
+using Extended = SoftExtended;
+#elif LDBL_MANT_DIG == 64
+using Extended = long double;
+#else
+#error "long double is no x87 format here: configure with -DSTARLEDGER_SOFT_EXTENDED=ON"
+#endif

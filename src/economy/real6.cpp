@@ -1,18 +1,19 @@
 #include "economy/real6.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 constexpr int kSignificantBits = 40;
 constexpr int kSmallestExponent = -128;  // 2^-128, the smallest positive value
-}  // namespace
 
 // The rounding is done on the x87 bits (a 64-bit significand with its
 // leading bit, then the sign and 15 exponent bits, bias 16383), the same for
 // the hardware and the software type, without the general form's frexp and
 // ldexp, which are dear at the listings' thousands of roundings
 // (docs/performance.md).
-Real6 RoundToReal6(Extended x) {
+template <class Real>
+Real RoundToReal6Of(Real x) {
   if (!IsFinite(x) || x == 0) return x;
   ExtendedBits bits = BitsOf(x);
   // The leading bit is worth 2^exponent (subnormals lie far below 2^-128).
@@ -28,5 +29,15 @@ Real6 RoundToReal6(Extended x) {
     rounded &= ~((std::uint64_t{1} << kDropped) - 1);
   }
   bits.significand = rounded;
-  return ExtendedFromBits(bits);
+  if constexpr (std::is_same_v<Real, SoftExtended>) {
+    return SoftExtended::FromBits(bits);
+  } else {
+    return LongDoubleFromBits(bits);
+  }
 }
+}  // namespace
+
+SoftExtended RoundToReal6(SoftExtended x) { return RoundToReal6Of(x); }
+#if LDBL_MANT_DIG == 64
+long double RoundToReal6(long double x) { return RoundToReal6Of(x); }
+#endif

@@ -370,6 +370,8 @@ ExtendedBits SoftExtended::FromLongDouble(long double value) {
   std::memcpy(&b.significand, &value, sizeof b.significand);
   std::memcpy(&b.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof b.significand,
               sizeof b.signAndExponent);
+  // Subnormals lie below the type's range: zero of their sign.
+  if ((b.signAndExponent & 0x7fff) == 0) b.significand = 0;
   return b;
 #else
   if (std::isnan(value)) return std::numeric_limits<SoftExtended>::quiet_NaN().bits;

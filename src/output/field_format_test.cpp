@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -168,5 +170,49 @@ TEST(RealField, NearTiesAgreeWithTheCLibrarysEighteenDigits) {
 TEST(RealField, NonFiniteValuesAreNamed) {
   EXPECT_EQ(RealField(std::numeric_limits<long double>::quiet_NaN(), 4, 1), " nan");
   EXPECT_EQ(RealField(-std::numeric_limits<long double>::infinity(), 3, 2), "-inf");
+}
+
+// A real that keeps the x87 bits, as the economy's software type does.
+struct X87Value {
+  struct {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+  } bits;
+};
+
+std::string X87Field(std::uint64_t significand, std::uint16_t signAndExponent, int width, int decimals) {
+  LineBuffer line;
+  AppendReal(line, X87Value{{significand, signAndExponent}}, width, decimals);
+  return std::string(Text(line));
+}
+
+TEST(RealField, FromTheX87BitsOnEveryProcessor) {
+  struct Case {
+    const char* what;
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"0.35 lies just below, its 18 digits do not", 0xb333333333333333, 0x3ffd, 1, "   0.4"},
+      {"an exact tie rounds up", 0xa000000000000000, 0x3fff, 1, "   1.3"},
+      {"negative", 0xa000000000000000, 0xbfff, 2, " -1.25"},
+      {"zero", 0, 0, 2, "  0.00"},
+      {"negative zero has no sign", 0, 0x8000, 1, "   0.0"},
+      {"climate factor 1 as thousands of clans", 0xc800000000000000, 0x4005, 1, " 100.0"},
+      {"beyond 2^64: 18 digits, then zeros", 0x8000000000000000, 0x4045, 0, "1180591620717411300000"},
+      {"NaN", 0xc000000000000000, 0xffff, 1, "   nan"},
+      {"minus infinity", 0x8000000000000000, 0xffff, 1, "  -inf"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(X87Field(c.significand, c.signAndExponent, 6, c.decimals), c.expected) << c.what;
+#if LDBL_MANT_DIG == 64
+    long double value = 0;
+    std::memcpy(&value, &c.significand, sizeof c.significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &c.signAndExponent, sizeof c.signAndExponent);
+    EXPECT_EQ(RealField(value, 6, c.decimals), c.expected) << c.what;
+#endif
+  }
 }
 }  // namespace
