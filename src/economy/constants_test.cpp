@@ -8,13 +8,13 @@
 #include <string>
 
 namespace {
+#if LDBL_MANT_DIG == 64
 std::string ExactDigits(long double value, int decimals) {
   char text[80];
   std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
   return text;
 }
 
-#if LDBL_MANT_DIG == 64
 // The extended values nearest to the decimals, not the binary64 ones: the
 // safe taxes and incomes at exact boundaries depend on which side they lie.
 TEST(EconomyConstants, AreTheNearestExtendedValues) {

@@ -1,11 +1,16 @@
 #include "economy/real6.h"
 
 #include <cstdint>
-#include <type_traits>
 
 namespace {
 constexpr int kSignificantBits = 40;
 constexpr int kSmallestExponent = -128;  // 2^-128, the smallest positive value
+
+// A value of the type of the first argument with the given bits.
+SoftExtended WithBits(SoftExtended, ExtendedBits bits) { return SoftExtended::FromBits(bits); }
+#if LDBL_MANT_DIG == 64
+long double WithBits(long double, ExtendedBits bits) { return LongDoubleFromBits(bits); }
+#endif
 
 // The rounding is done on the x87 bits (a 64-bit significand with its
 // leading bit, then the sign and 15 exponent bits, bias 16383), the same for
@@ -29,11 +34,7 @@ Real RoundToReal6Of(Real x) {
     rounded &= ~((std::uint64_t{1} << kDropped) - 1);
   }
   bits.significand = rounded;
-  if constexpr (std::is_same_v<Real, SoftExtended>) {
-    return SoftExtended::FromBits(bits);
-  } else {
-    return LongDoubleFromBits(bits);
-  }
+  return WithBits(x, bits);
 }
 }  // namespace
 

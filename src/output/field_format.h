@@ -36,7 +36,8 @@ std::string TextField(std::string_view text, int width);
 // value is first written with 18 significant digits, rounded to nearest; that
 // digit string is then cut after the last kept decimal and raised by one unit
 // when the first cut digit is 5 or more. So 0.35, whose binary value lies just
-// below 0.35, gives "0.4" with one decimal.
+// below 0.35, gives "0.4" with one decimal. Exact for values with a 64-bit
+// significand at most (every x87 value), whatever the long double format.
 void AppendReal(LineBuffer& line, long double value, int width, int decimals);
 std::string RealField(long double value, int width, int decimals);
 

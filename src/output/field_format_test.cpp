@@ -102,6 +102,20 @@ TEST(RealField, RoundsTheEighteenDigitFormHalfUp) {
   for (const Case& c : cases) EXPECT_EQ(RealField(c.value, c.width, c.decimals), c.expected) << c.what;
 }
 
+// `value` with a 64-bit significand, rounded to nearest: the x87 values the
+// reports show. Where long double is wider (binary128), the values made below
+// have more bits, which no report meets.
+long double AsX87(long double value) {
+#if LDBL_MANT_DIG == 64
+  return value;
+#else
+  if (value == 0 || !std::isfinite(value)) return value;
+  int exponent = 0;
+  long double fraction = std::frexp(value, &exponent);
+  return std::ldexp(std::nearbyint(std::ldexp(fraction, 64)), exponent - 64);
+#endif
+}
+
 // The field as the C library's "%.17Le" gives the 18 digits, then half up at
 // `decimals`: an independent way to the same bytes.
 std::string ReferenceField(long double value, int decimals) {
@@ -139,6 +153,7 @@ TEST(RealField, AgreesWithTheCLibrarysEighteenDigits) {
         std::ldexp(static_cast<long double>(random()) / 0x1p64L, static_cast<int>(random() % 140) - 70);
     if (i % 4 == 0) value = std::round(value * 100) / 100 + 0.005L;
     if (i % 2 == 1) value = -value;
+    value = AsX87(value);
     int decimals = static_cast<int>(random() % 3);
     ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals)) << static_cast<double>(value);
   }
@@ -162,6 +177,7 @@ TEST(RealField, NearTiesAgreeWithTheCLibrarysEighteenDigits) {
       value = tie * (1 + (static_cast<long double>(random() % 41) - 20) * 1e-18L);
     }
     if (i % 7 == 0) value = -value;
+    value = AsX87(value);
     ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals))
         << static_cast<double>(value) << " with " << decimals;
   }
