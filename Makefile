@@ -56,9 +56,15 @@ bench-build:
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
 
+# The session also with the economy figures in the software x87 type, in a
+# Release build of its own, beside the hardware's.
+BENCH_SOFT_BUILD ?= build-release-soft
+
 bench: bench-build
+	@cmake -S . -B $(BENCH_SOFT_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_SOFT_BUILD) -j $(JOBS) --target starledger
 	@$(BENCH_BUILD)/starledger_bench
-	@bench/session --build $(BENCH_BUILD)
+	@bench/session --build $(BENCH_BUILD) --soft $(BENCH_SOFT_BUILD)/starledger
 
 # Every unit and end-to-end test (and the replay of the kept fuzz inputs)
 # under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.
@@ -146,4 +152,4 @@ test-aarch64: aarch64
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(AARCH64_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(BENCH_SOFT_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(AARCH64_BUILD)

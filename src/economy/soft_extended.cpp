@@ -1,6 +1,7 @@
 #include "economy/soft_extended.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -43,19 +44,16 @@ SoftExtended Round(bool negative, U128 magnitude, int scale, bool inexact) {
   auto high = static_cast<std::uint64_t>(magnitude >> 64);
   auto low = static_cast<std::uint64_t>(magnitude);
   int top = high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(low);
-  std::uint64_t significand = 0;
-  if (top <= 63) {
-    significand = static_cast<std::uint64_t>(magnitude) << (63 - top);
-  } else {
-    int dropped = top - 63;
-    U128 rest = magnitude & ((U128{1} << dropped) - 1);
-    U128 half = U128{1} << (dropped - 1);
-    significand = static_cast<std::uint64_t>(magnitude >> dropped);
-    bool up = rest > half || (rest == half && (inexact || (significand & 1) != 0));
-    if (up && ++significand == 0) {
-      significand = kLeadingBit;
-      ++top;
-    }
+  // With the leading bit moved to the top, the high half is the kept
+  // significand and the low half what rounding drops.
+  magnitude <<= 127 - top;
+  auto significand = static_cast<std::uint64_t>(magnitude >> 64);
+  auto rest = static_cast<std::uint64_t>(magnitude);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  bool up = rest > kHalf || (rest == kHalf && (inexact || (significand & 1) != 0));
+  if (up && ++significand == 0) {
+    significand = kLeadingBit;
+    ++top;
   }
   int biased = scale + top + kExtendedBias;
   if (biased >= kExtendedTopExponent) return Infinity(negative);
@@ -126,7 +124,7 @@ SoftExtended Divide(SoftExtended x, SoftExtended y) {
   // 64 kept, the rounding bit, and the remainder for everything below.
   U128 numerator = U128{a.significand} << 64;
   U128 quotient = numerator / b.significand;
-  U128 remainder = numerator % b.significand;
+  U128 remainder = numerator - quotient * b.significand;
   quotient <<= 1;
   remainder <<= 1;
   if (remainder >= b.significand) {

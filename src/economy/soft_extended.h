@@ -38,7 +38,7 @@ struct SoftExtended {
   // Floating values are rounded to nearest, ties to even: float and double
   // always enter exactly, so does long double where it has 64 bits or more.
   template <std::floating_point Floating>
-  SoftExtended(Floating value) : bits(FromLongDouble(value)) {}  // NOLINT(google-explicit-constructor)
+  constexpr SoftExtended(Floating value) : bits(FromFloating(value)) {}  // NOLINT(google-explicit-constructor)
 
   static constexpr SoftExtended FromBits(ExtendedBits b) {
     SoftExtended x;
@@ -69,6 +69,21 @@ struct SoftExtended {
     int leadingZeros = std::countl_zero(magnitude);
     auto exponent = static_cast<std::uint16_t>(kExtendedBias + 63 - leadingZeros);
     return {magnitude << leadingZeros, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent)};
+  }
+  // A normal binary64 value moves its bits over as they are (constant
+  // expressions such as 0.5 cost nothing); the rest goes the general way.
+  template <std::floating_point Floating>
+  static constexpr ExtendedBits FromFloating(Floating value) {
+    if constexpr (std::is_same_v<Floating, double>) {
+      auto raw = std::bit_cast<std::uint64_t>(value);
+      int exponent = static_cast<int>((raw >> 52) & 0x7ff);
+      if (exponent != 0 && exponent != 0x7ff) {
+        std::uint64_t significand = ((raw & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52) << 11;
+        auto biased = static_cast<std::uint16_t>(exponent - 1023 + kExtendedBias);
+        return {significand, static_cast<std::uint16_t>((raw >> 63 != 0 ? 0x8000 : 0) | biased)};
+      }
+    }
+    return FromLongDouble(value);
   }
   static ExtendedBits FromLongDouble(long double value);
 };
