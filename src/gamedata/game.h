@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "gamedata/player_layouts.h"
 #include "gamedata/spec_layouts.h"
@@ -31,7 +30,7 @@ struct Game {
 
   std::array<bool, kPlayers + 1> playerPresent{};  // index 1..kPlayers
   int currentPlayer = 0;                           // 0..kPlayers, 0 = none
-  std::string firstArgument;             // the command line's game directory argument
+  bool maskSwitch = false;                         // the first argument is the masking switch word
 };
 
 // The built-in name tables, indexed 0..9 by nativeRace and nativeGovernment.

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();
@@ -20,7 +20,8 @@ void ConsoleInit();
 // more than once.
 void ConsoleRestore();
 
-// Ends the process with `status` (the terminal is restored already).
+// Ends the process with `status` (the terminal is restored already). On
+// Windows a console of the program's own asks for a key first.
 [[noreturn]] void ConsoleExit(int status);
 
 // Writes text to the console; returns 0 or the errno of the failure. Bytes

@@ -49,8 +49,10 @@ bool CheckPassword(int player) {
   return TakeIoResult() == 0 && matches;
 }
 
+bool IsMaskSwitch(const std::string& argument) { return argument == kMaskSwitch; }
+
 void MaskForeignPlanets(Game& game, int player) {
-  if (game.firstArgument != kMaskSwitch) return;
+  if (!game.maskSwitch) return;
   for (auto& entry : game.planetTable) {
     if (!entry || entry->owner() == player) continue;
     PlanetRecord& planet = *entry;

@@ -18,6 +18,10 @@ bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::st
 // the password with nothing of it shown. True when the player may see the data.
 bool CheckPassword(int player);
 
-// With the first argument exactly the switch word, blanks the private fields
+// Whether the command line's first argument is exactly the switch word that
+// hides other players' planets.
+bool IsMaskSwitch(const std::string& argument);
+
+// With the switch word given (`game.maskSwitch`), blanks the private fields
 // of every loaded planet that `player` does not own.
 void MaskForeignPlanets(Game& game, int player);

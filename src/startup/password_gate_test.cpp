@@ -111,7 +111,7 @@ TEST(MaskForeignPlanetsTest, OnlyTheExactSwitchWordMasksOtherPlayersPlanets) {
   };
   for (const char* argument : {"zephyr", "ZEPHYR", "zephyrs", "", "/games/one"}) {
     Game game;
-    game.firstArgument = argument;
+    game.maskSwitch = IsMaskSwitch(argument);
     game.planetTable[1] = planet(1, 5);
     game.planetTable[2] = planet(2, 3);
     game.planetTable[3] = planet(3, 0);

@@ -9,6 +9,7 @@
 #include "platform/game_files.h"
 #include "platform/guarded_files.h"
 #include "platform/text_stream.h"
+#include "startup/password_gate.h"
 #include "startup/player_menu.h"
 
 namespace {
@@ -27,9 +28,9 @@ std::vector<std::string> GameFilePaths(const std::vector<std::string>& directori
 }  // namespace
 
 int RunStarledger(Game& game, const std::string& gameArgument) {
-  game.firstArgument = gameArgument;
+  game.maskSwitch = IsMaskSwitch(gameArgument);
   // Both directories are kept whole: a cut path names another directory.
-  std::string gameDir = game.firstArgument;
+  std::string gameDir = gameArgument;
   std::string startDir = CurrentDirectory();
   if (gameDir.empty()) gameDir = startDir;
 

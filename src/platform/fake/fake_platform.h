@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "platform/printer.h"
 
 struct FakePlatform {

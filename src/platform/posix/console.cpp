@@ -13,17 +13,17 @@
 #include <clocale>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 #include "platform/io_result.h"
-#include "platform/key_decoder.h"
-#include "platform/line_editor.h"
-#include "platform/piped_line.h"
-#include "platform/screen_control.h"
-#include "platform/screen_memory.h"
-#include "platform/terminal_keys.h"
-#include "platform/terminal_modes.h"
-#include "platform/terminal_restore.h"
-#include "platform/terminal_signals.h"
+#include "terminal/key_decoder.h"
+#include "terminal/line_editor.h"
+#include "terminal/piped_line.h"
+#include "platform/posix/screen_control.h"
+#include "terminal/screen_memory.h"
+#include "platform/posix/terminal_keys.h"
+#include "platform/posix/terminal_modes.h"
+#include "platform/posix/terminal_restore.h"
+#include "platform/posix/terminal_signals.h"
 
 namespace {
 

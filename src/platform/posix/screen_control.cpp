@@ -1,4 +1,4 @@
-#include "platform/screen_control.h"
+#include "platform/posix/screen_control.h"
 
 #include <curses.h>
 #include <term.h>

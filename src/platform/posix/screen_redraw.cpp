@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include "platform/screen_memory.h"
+#include "terminal/screen_memory.h"
 
 namespace {
 

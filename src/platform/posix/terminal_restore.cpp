@@ -1,4 +1,4 @@
-#include "platform/terminal_restore.h"
+#include "platform/posix/terminal_restore.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/terminal_modes.h"
+#include "platform/posix/terminal_modes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_signals.h"
+#include "platform/posix/terminal_signals.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/screen_memory.h"
-#include "platform/terminal_modes.h"
-#include "platform/terminal_restore.h"
+#include "terminal/screen_memory.h"
+#include "platform/posix/terminal_modes.h"
+#include "platform/posix/terminal_restore.h"
 
 namespace {
 

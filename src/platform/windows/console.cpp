@@ -12,11 +12,12 @@
 #include <deque>
 #include <string>
 
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 #include "platform/io_result.h"
-#include "platform/key.h"
-#include "platform/line_editor.h"
-#include "platform/piped_line.h"
+#include "terminal/key.h"
+#include "terminal/line_editor.h"
+#include "terminal/piped_line.h"
+#include "platform/windows/console_owner.h"
 #include "platform/windows/error_numbers.h"
 
 namespace {
@@ -255,7 +256,10 @@ void ConsoleRestore() {
   if (console.screenIsConsole) SetConsoleMode(console.screen, console.savedOutputMode);
 }
 
-void ConsoleExit(int status) { std::_Exit(status); }
+void ConsoleExit(int status) {
+  WaitForKeyOnOwnConsole();
+  std::_Exit(status);
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 // One of the terminal's key strings: its terminfo capability ("kcuu1",
 // "kf1", ...) and the bytes the terminal sends for the key.

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/key_decoder.h"
+#include "terminal/key.h"
 
 struct LineEditor {
   std::size_t maxChars = 0;

@@ -1,9 +1,9 @@
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <algorithm>
 #include <array>
 
-#include "platform/cp437.h"
+#include "terminal/cp437.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/piped_line.h"
+#include "terminal/piped_line.h"
 
 #include <gtest/gtest.h>
 

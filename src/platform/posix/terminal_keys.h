@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 // The strings of KeyCapabilities() that the terminal `term` names (TERM's
 // when null) has; none when it is unknown.

@@ -1,6 +1,6 @@
-#include "platform/piped_line.h"
+#include "terminal/piped_line.h"
 
-#include "platform/line_editor.h"
+#include "terminal/line_editor.h"
 
 void TakePipedBytes(PipedLine& line, std::string& unread) {
   if (unread.empty()) return;

@@ -1,4 +1,4 @@
-#include "platform/screen_memory.h"
+#include "terminal/screen_memory.h"
 
 #include <csignal>
 #include <cstring>
