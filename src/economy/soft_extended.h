@@ -103,8 +103,11 @@ inline bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; 
 
 // The correctly rounded square root; NaN below zero, -0 for -0.
 SoftExtended Sqrt(SoftExtended x);
-// sin(x) correctly rounded for |x| < 2^20 (the climate formula's angles of
-// every 16-bit temperature code lie below 2^11); NaN beyond.
+// sin(x) for |x| < 2^20, worked out to about 2^-115 of its value and then
+// rounded, so correctly rounded unless the true sine lies that close to a
+// halfway point between two extended values: at none of the climate
+// formula's angles (every 16-bit temperature code, all below 2^11; checked
+// against a 300-bit reference). NaN from 2^20 on.
 SoftExtended Sine(SoftExtended x);
 
 // The largest whole number not above x; NaN and infinities unchanged.
