@@ -147,9 +147,11 @@ std::uint64_t IntegerSqrt(U128 m) {
   return static_cast<std::uint64_t>(root);
 }
 
-// --- The sine: the argument reduced by pi/2 in 256-bit fixed point, then
-// Taylor series in 128-bit fixed point, about 2^-120 from the true value,
-// far closer than the 2^-64 that separates roundings of the result.
+// --- The sine: the argument reduced by pi/2 in 256-bit fixed point (pi/2
+// to 2^-200, so the reduced angle keeps about 110 correct bits even at its
+// smallest, near a multiple of pi), then Taylor series in 128-bit fixed
+// point, about 2^-120 from the true value: far closer than the 2^-64 that
+// separates roundings of the result.
 
 // A 256-bit unsigned number, least significant limb first.
 using U256 = std::array<std::uint64_t, 4>;

@@ -103,7 +103,7 @@ inline bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; 
 
 // The correctly rounded square root; NaN below zero, -0 for -0.
 SoftExtended Sqrt(SoftExtended x);
-// sin(x) for |x| < 2^20, worked out to about 2^-115 of its value and then
+// sin(x) for |x| < 2^20, worked out to about 2^-110 of its value and then
 // rounded, so correctly rounded unless the true sine lies that close to a
 // halfway point between two extended values: at none of the climate
 // formula's angles (every 16-bit temperature code, all below 2^11; checked
