@@ -1,6 +1,8 @@
 #pragma once
-// The console: the terminal the user works at. The program links the POSIX
-// terminal implementation (platform/posix/console.cpp); unit tests link a scripted fake.
+// The console: the terminal the user works at. The program links its
+// system's implementation (platform/posix/console.cpp, a terminal, or
+// platform/windows/console.cpp, the Windows console); unit tests link a
+// scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),
 // which calls ConsoleWriteBytes; the functions here that write (screen control,
@@ -15,6 +17,13 @@
 
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();
+
+// Sets the console up for a run that asks nothing (unattended reports): no
+// key or line is ever read (a read ends the program as at the end of input),
+// nothing is drawn, and the lines the program would show go to standard
+// error, where a script's log keeps them. Called once at start, in place of
+// ConsoleInit.
+void ConsoleInitUnattended();
 
 // Puts the terminal's modes back as they were before ConsoleInit. Safe to call
 // more than once.

@@ -7,7 +7,7 @@ namespace {
 
 // A screen page of text, attributes and echo fits easily; so does a clear
 // sequence with its padding (vt100's is 50 ms of NULs at the line's speed).
-constexpr std::size_t kScreenBytes = 32 * 1024;
+constexpr std::size_t kScreenBytes = std::size_t{32} * 1024;
 constexpr std::size_t kClearBytes = 1024;
 
 char clearSequence[kClearBytes];

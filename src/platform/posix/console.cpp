@@ -34,6 +34,7 @@ constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
+  bool unattended = false;    // ConsoleInitUnattended: no keys, lines to standard error
   bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
   KeyDecoder decoder;
   std::string unread;         // bytes read from the keyboard, not yet taken
@@ -148,7 +149,10 @@ Key TakeTerminalKey() {
   }
 }
 
-Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte(); }
+Key NextKey() {
+  if (console.unattended) EndOfInput();
+  return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte();
+}
 
 // A line of input that is no terminal: its bytes up to LF (platform/piped_line.h).
 std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
@@ -168,6 +172,7 @@ std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
   if (PendingIoError() != 0) return {};
+  if (console.unattended) EndOfInput();
   if (!console.keyboardIsTerminal) return TakeLineOfPipe(maxChars, echo);
   LineEditor editor;
   editor.maxChars = maxChars;
@@ -187,12 +192,24 @@ void ConsoleInit() {
   CatchTerminalSignals();
 }
 
+void ConsoleInitUnattended() {
+  console.unattended = true;
+  // No terminal to restore; the signals' other rules still hold.
+  CatchTerminalSignals();
+}
+
 void ConsoleRestore() { RestoreTerminal(); }
 
 void ConsoleExit(int status) { ::_exit(status); }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
+  if (console.unattended) {
+    // A log's lines end in LF alone.
+    std::string line(text);
+    if (line.ends_with("\r\n")) line.erase(line.size() - 2, 1);
+    return WriteAll(STDERR_FILENO, line);
+  }
   std::string shown = console.utf8 ? Cp437ToUtf8(text) : std::string(text);
   int error = WriteAll(kScreen, shown);
   if (error == 0) {

@@ -36,6 +36,7 @@ struct ConsoleState {
   std::string unread;       // bytes read from standard input that is no console, not yet taken
   std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
   bool atLineStart = true;  // the last text written ended a line
+  bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
 };
 
 ConsoleState console;
@@ -180,6 +181,7 @@ bool ReadPipedBytes() {
 }
 
 Key NextKey() {
+  if (console.unattended) EndOfInput();
   if (console.keyboardIsConsole) {
     ReadConsoleKeys();
     Key key = console.pending.front();
@@ -210,6 +212,7 @@ std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
 
 std::string TakeLine(std::size_t maxChars, bool echo) {
   if (PendingIoError() != 0) return {};
+  if (console.unattended) EndOfInput();
   if (!console.keyboardIsConsole) return TakeLineOfPipe(maxChars, echo);
   LineEditor editor;
   editor.maxChars = maxChars;
@@ -243,6 +246,8 @@ void ConsoleInit() {
   InterlockedExchange(&modesSaved, 1);
 }
 
+void ConsoleInitUnattended() { console.unattended = true; }
+
 void ConsoleRestore() {
   if (InterlockedExchange(&attributeSet, 0) != 0 && console.screenIsConsole)
     SetConsoleTextAttribute(console.screen, console.normalAttributes);
@@ -257,12 +262,15 @@ void ConsoleRestore() {
 }
 
 void ConsoleExit(int status) {
-  WaitForKeyOnOwnConsole();
+  // An unattended run's console may be its own too (a scheduled task): it
+  // ends without a question.
+  if (!console.unattended) WaitForKeyOnOwnConsole();
   std::_Exit(status);
 }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
+  if (console.unattended) return WriteBytes(GetStdHandle(STD_ERROR_HANDLE), text);
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
                                       : WriteBytes(console.screen, text);
