@@ -7,9 +7,9 @@ constexpr int kSignificantBits = 40;
 constexpr int kSmallestExponent = -128;  // 2^-128, the smallest positive value
 
 // A value of the type of the first argument with the given bits.
-SoftExtended WithBits(SoftExtended, ExtendedBits bits) { return SoftExtended::FromBits(bits); }
+SoftExtended WithBits(SoftExtended /*like*/, ExtendedBits bits) { return SoftExtended::FromBits(bits); }
 #if LDBL_MANT_DIG == 64
-long double WithBits(long double, ExtendedBits bits) { return LongDoubleFromBits(bits); }
+long double WithBits(long double /*like*/, ExtendedBits bits) { return LongDoubleFromBits(bits); }
 #endif
 
 // The rounding is done on the x87 bits (a 64-bit significand with its

@@ -219,8 +219,10 @@ Wide WideOf(const U256& n) {
 
 // The top 128 bits of a * b and whether any bit below them is set.
 std::pair<U128, bool> HighProduct(U128 a, U128 b) {
-  U128 aHigh = a >> 64, aLow = static_cast<std::uint64_t>(a);
-  U128 bHigh = b >> 64, bLow = static_cast<std::uint64_t>(b);
+  U128 aHigh = a >> 64;
+  U128 aLow = static_cast<std::uint64_t>(a);
+  U128 bHigh = b >> 64;
+  U128 bLow = static_cast<std::uint64_t>(b);
   U128 lowLow = aLow * bLow;
   U128 middle1 = aHigh * bLow;
   U128 middle2 = aLow * bHigh;
@@ -316,7 +318,7 @@ SoftExtended Sine(SoftExtended x) {
   // k, the multiple of pi/2 nearest to |x|, from a binary64 estimate: one
   // off near the middle between two multiples only widens r a little.
   double estimate = std::ldexp(static_cast<double>(a.significand >> 11), a.exponent - 52);
-  auto k = static_cast<std::uint64_t>(estimate * 0.63661977236758134 + 0.5);
+  auto k = static_cast<std::uint64_t>(std::lround(estimate * 0.63661977236758134));
   U256 fixed = ShiftedIn(a.significand, a.exponent - 63 + kFixedPoint);
   U256 multiple = TimesSmall(kHalfPiFixed, k);
   bool rNegative = Below(fixed, multiple);

@@ -98,7 +98,7 @@ constexpr SoftExtended operator-(SoftExtended a) {
 }
 
 // IEEE comparisons: NaN is unordered, -0 equals +0.
-std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+std::partial_ordering operator<=>(SoftExtended x, SoftExtended y);
 inline bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
 
 // The correctly rounded square root; NaN below zero, -0 for -0.
