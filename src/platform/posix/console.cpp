@@ -1,7 +1,6 @@
 // The console on a POSIX terminal: keys decoded from the terminal's bytes,
-// typed lines edited by the program itself, screen control from terminfo.
-// Standard input that is no terminal gives its bytes as keys and its lines as
-// typed lines.
+// screen control from terminfo. Piped input and typed lines take the flow
+// every system shares (platform/console_flow.cpp).
 #include "platform/console.h"
 
 #include <langinfo.h>
@@ -14,10 +13,9 @@
 #include <cstring>
 
 #include "terminal/cp437.h"
+#include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
-#include "terminal/line_editor.h"
-#include "terminal/piped_line.h"
 #include "platform/posix/screen_control.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_keys.h"
@@ -36,7 +34,7 @@ struct ConsoleState {
   bool keyboardIsTerminal = false;
   bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
   KeyDecoder decoder;
-  std::string unread;         // bytes read from the keyboard, not yet taken
+  std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
 };
 
@@ -62,21 +60,10 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-// Writes `text` under the pending-error rule.
-void Show(std::string_view text) {
-  if (PendingIoError() != 0 || text.empty()) return;
-  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
-}
-
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
   if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
   else RememberOnScreen(sequence);
-}
-
-[[noreturn]] void EndOfInput() {
-  ConsoleWriteReport("end of input\r\n");
-  ExitProgram(1);
 }
 
 // Waits until the keyboard has bytes (or trouble for the read to report),
@@ -91,15 +78,15 @@ void WaitForKeyboard() {
   }
 }
 
-// Reads what the keyboard has into `unread`; false at end of input. A terminal
+// Appends what the keyboard has to `unread`; false at end of input. A terminal
 // that went away (EIO) is an end of input too.
-bool ReadKeyboard() {
+bool ReadKeyboard(std::string& unread) {
   char bytes[256];
   for (;;) {
     WaitForKeyboard();
     ssize_t count = ::read(kKeyboard, bytes, sizeof bytes);
     if (count > 0) {
-      console.unread.append(bytes, static_cast<std::size_t>(count));
+      unread.append(bytes, static_cast<std::size_t>(count));
       return true;
     }
     if (count == 0) return false;
@@ -120,13 +107,6 @@ bool InputArrives(int milliseconds) {
   }
 }
 
-Key TakeByte() {
-  if (console.unread.empty() && !ReadKeyboard()) EndOfInput();
-  Key key{false, static_cast<unsigned char>(console.unread.front())};
-  console.unread.erase(0, 1);
-  return key;
-}
-
 Key TakeTerminalKey() {
   bool force = false;
   for (;;) {
@@ -142,38 +122,10 @@ Key TakeTerminalKey() {
     // A pause ends what the bytes so far began: a lone Escape, say.
     force = status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds);
     if (force) continue;
-    if (!ReadKeyboard()) EndOfInput();
+    if (!ReadKeyboard(console.unread)) EndOfInput();
     PushKeyBytes(console.decoder, console.unread);
     console.unread.clear();
   }
-}
-
-Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte(); }
-
-// A line of input that is no terminal: its bytes up to LF (platform/piped_line.h).
-std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  PipedLine line;
-  line.maxChars = maxChars;
-  while (!line.ended) {
-    if (console.unread.empty() && !ReadKeyboard()) {
-      if (!line.arrived) EndOfInput();
-      break;
-    }
-    TakePipedBytes(line, console.unread);
-  }
-  if (echo) Show(line.text);
-  Show("\r\n");
-  return line.text;
-}
-
-std::string TakeLine(std::size_t maxChars, bool echo) {
-  if (PendingIoError() != 0) return {};
-  if (!console.keyboardIsTerminal) return TakeLineOfPipe(maxChars, echo);
-  LineEditor editor;
-  editor.maxChars = maxChars;
-  editor.echo = echo;
-  while (!editor.done) Show(EditLine(editor, NextKey()));
-  return editor.text;
 }
 
 }  // namespace
@@ -202,18 +154,11 @@ int ConsoleWriteBytes(std::string_view text) {
   return error;
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  // The report is a line of its own, even after a prompt.
-  if (LineIsOpen()) ConsoleWriteBytes("\r\n");
-  // When the console is what failed, standard error still says why the program ended.
-  if (ConsoleWriteBytes(line) != 0) WriteAll(STDERR_FILENO, line);
-}
+Key ReadTypedKey() { return TakeTerminalKey(); }
 
-Key ReadKey() { return NextKey(); }
+bool ReadPipedBytes(std::string& bytes) { return ReadKeyboard(bytes); }
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
-
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+bool ConsoleLineIsOpen() { return LineIsOpen(); }
 
 std::string FileSystemName(const std::string& typed) {
   return console.keyboardIsTerminal && console.utf8 ? Cp437ToUtf8(typed) : typed;
