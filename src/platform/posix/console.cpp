@@ -22,6 +22,7 @@
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
@@ -46,18 +47,6 @@ bool LocaleIsUtf8() {
   // The rest of the program works on 8-bit bytes in the C locale.
   std::setlocale(LC_CTYPE, "C");
   return utf8;
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
 }
 
 void WriteControl(const std::string& sequence) {

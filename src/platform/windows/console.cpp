@@ -17,6 +17,7 @@
 #include "platform/io_result.h"
 #include "terminal/key.h"
 #include "platform/windows/error_numbers.h"
+#include "platform/windows/write_all.h"
 
 namespace {
 
@@ -42,17 +43,6 @@ volatile LONG attributeSet = 0;
 volatile LONG modesSaved = 0;
 
 int LastError() { return ErrnoOfWindowsError(GetLastError()); }
-
-int WriteBytes(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-      return LastError();
-    if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
-    bytes.remove_prefix(written);
-  }
-  return 0;
-}
 
 int WriteCharacters(const std::wstring& text) {
   std::size_t start = 0;
@@ -195,7 +185,7 @@ int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
-                                      : WriteBytes(console.screen, text);
+                                      : WriteAll(console.screen, text);
   if (error == 0) console.atLineStart = text.back() == '\n';
   return error;
 }
