@@ -138,6 +138,24 @@ class RedrawTest(SampleGameTestCase):
         self.assertEqual(s.wait_exit(), 0)
 
 
+    def test_ctrl_l_redraws_with_a_clear_over_a_kilobyte(self):
+        # Padding that the entry makes mandatory: 300 ms of NULs, 1152 of them
+        # at the terminal's 38400 baud (some entries of the terminfo database
+        # have clear sequences as long).
+        terminfo = self.path("terminfo")
+        source = self.path("longclear.ti")
+        with open(source, "w") as f:
+            f.write("longclear|terminal with a long clear,\n\tam, cols#80, lines#25,\n"
+                    "\tclear=\\E[H\\E[2J$<300/>, cup=\\E[%i%p1%d;%p2%dH,\n")
+        subprocess.run(["tic", "-o", terminfo, source], check=True)
+        s = Session([self.dir], env={"TERM": "longclear", "TERMINFO": terminfo})
+        s.expect(PLAYER_PROMPT)
+        self.assertGreater(s.output.count(b"\0"), 1024)
+        self.assert_redraws(s)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+
 class TypedLineTest(SampleGameTestCase):
     def enter_password(self, player, typed):
         s = Session([self.dir])

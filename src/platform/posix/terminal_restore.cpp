@@ -5,14 +5,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
+#include <string>
 
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/write_all.h"
 
 namespace {
 
-constexpr std::size_t kSequenceBytes = 64;
 // How often, and how long each time, a signal's restore waits for terminal
 // output that is full for a moment; a stopped terminal gets no more.
 constexpr int kOutputTries = 5;
@@ -20,7 +19,10 @@ constexpr int kOutputWaitMilliseconds = 20;
 
 int screenFd = -1;
 volatile std::sig_atomic_t screenIsTerminal = 0;
-char normalSequence[kSequenceBytes];
+// The normal attribute's sequence, as long as the terminal's entry makes it;
+// a handler reads only the pointer and the length, set once it is in place.
+std::string normalStorage;
+const char* volatile normalBytes = nullptr;
 volatile std::sig_atomic_t normalLength = 0;
 volatile std::sig_atomic_t attributeSet = 0;
 volatile std::sig_atomic_t lineOpen = 0;
@@ -44,7 +46,7 @@ void WriteScreen(std::string_view bytes, bool wait) {
 void Restore(bool wait) {
   if (attributeSet) {
     attributeSet = 0;
-    WriteScreen({normalSequence, static_cast<std::size_t>(normalLength)}, wait);
+    WriteScreen({normalBytes, static_cast<std::size_t>(normalLength)}, wait);
   }
   // The shell's prompt then starts a line of its own, not after ours.
   if (lineOpen && screenIsTerminal) {
@@ -59,9 +61,10 @@ void Restore(bool wait) {
 void PrepareTerminalRestore(int fd, std::string_view sequence) {
   screenFd = fd;
   screenIsTerminal = ::isatty(fd);
-  if (sequence.size() > kSequenceBytes) sequence = {};
-  std::memcpy(normalSequence, sequence.data(), sequence.size());
-  normalLength = static_cast<std::sig_atomic_t>(sequence.size());
+  normalLength = 0;  // a signal meanwhile writes none of it
+  normalStorage.assign(sequence);
+  normalBytes = normalStorage.data();
+  normalLength = static_cast<std::sig_atomic_t>(normalStorage.size());
 }
 
 void NoteAttributeSet(bool set) { attributeSet = set; }
