@@ -3,6 +3,8 @@ found on signals and stops, code page 437 on screen, input that is no terminal."
 import errno
 import os
 import pty
+import re
+import shutil
 import signal
 import subprocess
 import termios
@@ -89,6 +91,37 @@ class KeyTest(SampleGameTestCase):
                 self.assertNotIn(PASSWORD_PROMPT.encode(), s.output)
                 s.send("00")
                 self.assertEqual(s.wait_exit(), 0)
+
+
+CLEAR = b"\x1b[H\x1b[2J"  # xterm-256color's clear
+
+
+class StartTest(SampleGameTestCase):
+    def test_the_screen_is_cleared_once_at_start(self):
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        self.assertEqual(s.output.count(CLEAR), 1)
+        self.assertTrue(s.output.startswith(CLEAR))
+        s.send("1")  # and once for each menu after it
+        s.expect(REPORT_MENU_END)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        self.assertEqual(s.output.count(CLEAR), 3)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+    @unittest.skipUnless(shutil.which("strace"), "strace is not installed (scripts/install-deps installs it)")
+    def test_the_terminfo_entry_is_read_once(self):
+        log = self.path("openat.log")
+        child = pexpect.spawn("strace", ["-f", "-e", "trace=openat", "-o", log, STARLEDGER, self.dir],
+                              env=session_env(), dimensions=(25, 80), timeout=20)
+        self.addCleanup(child.close, force=True)
+        child.expect_exact(PLAYER_PROMPT.encode())
+        child.send("0")
+        child.expect(pexpect.EOF)
+        with open(log) as f:
+            opened = [line for line in f if re.search(r'openat\(.*/terminfo/.*\) = \d+$', line)]
+        self.assertEqual(len(opened), 1, opened)
 
 
 class RedrawTest(SampleGameTestCase):

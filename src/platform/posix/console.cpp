@@ -37,6 +37,7 @@ struct ConsoleState {
   KeyDecoder decoder;
   std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
+  bool screenIsClear = false;  // nothing was written since the last clear
 };
 
 ConsoleState console;
@@ -139,6 +140,7 @@ int ConsoleWriteBytes(std::string_view text) {
   if (error == 0) {
     RememberOnScreen(shown);
     NoteLineOpen(text.back() != '\n');
+    console.screenIsClear = false;
   }
   return error;
 }
@@ -156,9 +158,15 @@ std::string FileSystemName(const std::string& typed) {
 bool KeysAreTyped() { return console.keyboardIsTerminal; }
 
 void ClearScreen() {
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (console.screenIsClear) return;
   WriteControl(console.screen.clear);
-  if (PendingIoError() == 0) ForgetScreen(console.screen.clear);
-  if (PendingIoError() == 0 && !console.screen.clear.empty()) NoteLineOpen(false);
+  if (PendingIoError() != 0) return;
+  ForgetScreen(console.screen.clear);
+  if (console.screen.clear.empty()) return;  // plain text: nothing was cleared
+  NoteLineOpen(false);
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {

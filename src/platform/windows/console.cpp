@@ -34,6 +34,7 @@ struct ConsoleState {
   WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
   std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
   bool atLineStart = true;  // the last text written ended a line
+  bool screenIsClear = false;  // nothing was written since the last clear
 };
 
 ConsoleState console;
@@ -186,7 +187,10 @@ int ConsoleWriteBytes(std::string_view text) {
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
                                       : WriteAll(console.screen, text);
-  if (error == 0) console.atLineStart = text.back() == '\n';
+  if (error == 0) {
+    console.atLineStart = text.back() == '\n';
+    console.screenIsClear = false;
+  }
   return error;
 }
 
@@ -232,7 +236,9 @@ std::string FileSystemName(const std::string& typed) {
 bool KeysAreTyped() { return console.keyboardIsConsole; }
 
 void ClearScreen() {
-  if (PendingIoError() != 0 || !console.screenIsConsole) return;
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (PendingIoError() != 0 || !console.screenIsConsole || console.screenIsClear) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(console.screen, &info)) {
     SetIoError(LastError());
@@ -248,6 +254,7 @@ void ClearScreen() {
     return;
   }
   console.atLineStart = true;
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {
