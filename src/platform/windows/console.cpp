@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kUnknownBottomRow = 24;
 constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
@@ -272,10 +271,16 @@ void NormalAttribute() {
   InterlockedExchange(&attributeSet, 0);
 }
 
-int ScreenBottomRow() {
+// The window's rows, and the screen buffer's columns, at which lines wrap;
+// the console moves the cursor on as soon as the last column is written.
+WindowSize ConsoleWindowSize() {
+  WindowSize window;
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (console.screenIsConsole && GetConsoleScreenBufferInfo(console.screen, &info) &&
-      info.srWindow.Bottom > info.srWindow.Top)
-    return info.srWindow.Bottom - info.srWindow.Top;
-  return kUnknownBottomRow;
+  if (!console.screenIsConsole || !GetConsoleScreenBufferInfo(console.screen, &info))
+    return window;
+  if (info.srWindow.Bottom > info.srWindow.Top)
+    window.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  window.columns = info.dwSize.X;
+  window.wrapsAtLastColumn = true;
+  return window;
 }
