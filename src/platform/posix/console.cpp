@@ -9,7 +9,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstring>
 
@@ -114,10 +116,15 @@ bool ReadKeyboard() {
 bool InputArrives(int milliseconds) {
   pollfd keyboard = {kKeyboard, POLLIN, 0};
   for (;;) {
-    int ready = ::poll(&keyboard, 1, milliseconds);
+    int ready = ::poll(&keyboard, 1, std::max(milliseconds, 0));
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return true;  // let the read report the trouble
   }
+}
+
+int MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 Key TakeByte() {
@@ -128,23 +135,29 @@ Key TakeByte() {
 }
 
 Key TakeTerminalKey() {
-  bool force = false;
+  // When the bytes held last grew. A pause since then, with no byte waiting
+  // to be read, ends what they began (a lone Escape, say).
+  static auto lastBytes = std::chrono::steady_clock::now();
+  int waited = 0;
   for (;;) {
     Key key;
-    KeyStatus status = TakeKey(console.decoder, force, key);
+    KeyStatus status = TakeKey(console.decoder, waited, key);
     if (status == KeyStatus::Key) {
       if (key != CharacterKey(kRedrawKey)) return key;
       // Ctrl-L draws the screen again, as in other terminal programs: no key.
       if (PendingIoError() == 0) RedrawScreen(kScreen);
-      force = false;
+      waited = 0;
       continue;
     }
-    // A pause ends what the bytes so far began: a lone Escape, say.
-    force = status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds);
-    if (force) continue;
+    if (status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds - MillisecondsSince(lastBytes))) {
+      waited = MillisecondsSince(lastBytes);
+      continue;
+    }
     if (!ReadKeyboard()) EndOfInput();
     PushKeyBytes(console.decoder, console.unread);
     console.unread.clear();
+    lastBytes = std::chrono::steady_clock::now();
+    waited = 0;
   }
 }
 
@@ -183,7 +196,7 @@ void ConsoleInit() {
   console.screen = LoadScreenControl(kScreen);
   PrepareTerminalRestore(kScreen, console.screen.normal);
   console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
-  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.utf8);
+  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.utf8 ? Utf8Charset() : ByteCharset());
   CatchTerminalSignals();
 }
 

@@ -17,12 +17,12 @@
 #include "terminal/key.h"
 #include "terminal/line_editor.h"
 #include "terminal/piped_line.h"
+#include "platform/windows/console_keys.h"
 #include "platform/windows/error_numbers.h"
 
 namespace {
 
 constexpr int kUnknownBottomRow = 24;
-constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   HANDLE keyboard = INVALID_HANDLE_VALUE;
@@ -98,54 +98,6 @@ void SetAttributes(WORD attributes) {
 BOOL WINAPI OnConsoleControl(DWORD) {
   ConsoleRestore();
   ExitProcess(STATUS_CONTROL_C_EXIT);
-}
-
-bool IsModifierOnly(WORD virtualKey) {
-  switch (virtualKey) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_CAPITAL:
-    case VK_NUMLOCK:
-    case VK_SCROLL:
-    case VK_LWIN:
-    case VK_RWIN:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The number pad's keys pressed with Alt held make up a character code; the
-// character arrives as Alt is let go.
-bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
-  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
-  constexpr WORD kNumberPadFirst = 0x47, kNumberPadLast = 0x52;  // 7 ... 0 and the point
-  return (event.dwControlKeyState & kAlt) != 0 && (event.dwControlKeyState & ENHANCED_KEY) == 0 &&
-         event.wVirtualScanCode >= kNumberPadFirst && event.wVirtualScanCode <= kNumberPadLast;
-}
-
-// The key of a console key event, if it is one: a character as its code page
-// 437 byte; any other key but a lone modifier special, with its scan code.
-bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
-  wchar_t character = event.uChar.UnicodeChar;
-  bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
-  if (!event.bKeyDown && !composed) return false;
-  // Ctrl-L, which draws a terminal's screen again, is no key; the console
-  // keeps its screen, so there is nothing to draw.
-  if (character == kRedrawKey) return false;
-  if (character != 0) {
-    unsigned char byte =
-        character < 0x80 ? static_cast<unsigned char>(character) : Cp437Byte(character);
-    if (byte == 0) return false;  // no code page 437 character
-    key = {false, byte};
-    return true;
-  }
-  if (IsModifierOnly(event.wVirtualKeyCode) || event.wVirtualScanCode == 0 ||
-      ComposesCharacter(event))
-    return false;
-  key = {true, event.wVirtualScanCode};
-  return true;
 }
 
 void ReadConsoleKeys() {
