@@ -267,9 +267,12 @@ class ScreenTextTest(SampleGameTestCase):
         self.assertIn("Café Gün Ü".encode("utf-8"), output)
         self.assertNotIn(b"\x82", output.replace("é".encode("utf-8"), b""))
 
-    def test_eight_bit_terminal_gets_the_bytes(self):
+    def test_terminal_of_unknown_encoding_shows_question_marks(self):
+        # The C locale says nothing of the terminal's encoding: ASCII as it
+        # is, "?" for the rest, never a raw byte an 8-bit terminal takes as C1.
         output = self.screen_listing("C")
-        self.assertIn(b"Caf\x82 G\x81n \x9a", output)
+        self.assertIn(b"Caf? G?n ?", output)
+        self.assertNotIn(b"\x9a", output)
 
 
 class ScreenControlTest(SampleGameTestCase):

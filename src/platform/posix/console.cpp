@@ -4,7 +4,6 @@
 // typed lines.
 #include "platform/console.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -12,10 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
-#include <cstring>
 
-#include "terminal/cp437.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
 #include "terminal/line_editor.h"
@@ -23,6 +19,7 @@
 #include "platform/posix/screen_control.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_keys.h"
+#include "platform/posix/terminal_locale.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
 #include "platform/posix/terminal_signals.h"
@@ -36,21 +33,13 @@ constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
-  bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
+  TerminalLocale locale;      // how typed characters arrive and text shows
   KeyDecoder decoder;
   std::string unread;         // bytes read from the keyboard, not yet taken
   ScreenControl screen;
 };
 
 ConsoleState console;
-
-bool LocaleIsUtf8() {
-  bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
-              std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  // The rest of the program works on 8-bit bytes in the C locale.
-  std::setlocale(LC_CTYPE, "C");
-  return utf8;
-}
 
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -192,11 +181,11 @@ std::string TakeLine(std::size_t maxChars, bool echo) {
 }  // namespace
 
 void ConsoleInit() {
-  console.utf8 = LocaleIsUtf8();
+  console.locale = LoadTerminalLocale();
   console.screen = LoadScreenControl(kScreen);
   PrepareTerminalRestore(kScreen, console.screen.normal);
   console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
-  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.utf8 ? Utf8Charset() : ByteCharset());
+  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.locale.keys);
   CatchTerminalSignals();
 }
 
@@ -204,15 +193,28 @@ void ConsoleRestore() { RestoreTerminal(); }
 
 void ConsoleExit(int status) { ::_exit(status); }
 
-int ConsoleWriteBytes(std::string_view text) {
-  if (text.empty()) return 0;
-  std::string shown = console.utf8 ? Cp437ToUtf8(text) : std::string(text);
+namespace {
+
+// Writes `shown`, the terminal's form of `text`.
+int WriteShown(std::string_view text, const std::string& shown) {
   int error = WriteAll(kScreen, shown);
   if (error == 0) {
     RememberOnScreen(shown);
     NoteLineOpen(text.back() != '\n');
   }
   return error;
+}
+
+}  // namespace
+
+int ConsoleWriteBytes(std::string_view text) {
+  if (text.empty()) return 0;
+  return WriteShown(text, ShowProgramText(console.locale.text, text));
+}
+
+int ConsoleWriteGameText(std::string_view text) {
+  if (text.empty()) return 0;
+  return WriteShown(text, ShowGameText(console.locale.text, text));
 }
 
 void ConsoleWriteReport(std::string_view line) {
@@ -229,7 +231,7 @@ std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
 std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
 
 std::string FileSystemName(const std::string& typed) {
-  return console.keyboardIsTerminal && console.utf8 ? Cp437ToUtf8(typed) : typed;
+  return console.keyboardIsTerminal ? ShowProgramText(console.locale.text, typed) : typed;
 }
 
 bool KeysAreTyped() { return console.keyboardIsTerminal; }

@@ -17,6 +17,7 @@
 #include "terminal/key.h"
 #include "terminal/line_editor.h"
 #include "terminal/piped_line.h"
+#include "terminal/terminal_text.h"
 #include "platform/windows/console_keys.h"
 #include "platform/windows/error_numbers.h"
 
@@ -74,6 +75,21 @@ std::wstring Cp437ToUtf16(std::string_view text) {
   wide.reserve(text.size());
   for (char byte : text)
     wide.push_back(static_cast<wchar_t>(Cp437Character(static_cast<unsigned char>(byte))));
+  return wide;
+}
+
+// A line of game text as the console shows it: each byte its code page 437
+// character, the control bytes' pictures among them, so that the console
+// takes none as a control; a CR LF at its end stays the line's end.
+std::wstring GameTextToUtf16(std::string_view text) {
+  bool lineEnd = TakeLineEnd(text);
+  std::wstring wide;
+  wide.reserve(text.size() + 2);
+  for (char byte : text) {
+    char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
+    wide.push_back(glyph != 0 ? static_cast<wchar_t>(glyph) : L'?');
+  }
+  if (lineEnd) wide.append(L"\r\n");
   return wide;
 }
 
@@ -214,6 +230,15 @@ int ConsoleWriteBytes(std::string_view text) {
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
                                       : WriteBytes(console.screen, text);
+  if (error == 0) console.atLineStart = text.back() == '\n';
+  return error;
+}
+
+int ConsoleWriteGameText(std::string_view text) {
+  if (text.empty()) return 0;
+  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!console.screenIsConsole) return WriteBytes(console.screen, text);
+  int error = WriteCharacters(GameTextToUtf16(text));
   if (error == 0) console.atLineStart = text.back() == '\n';
   return error;
 }
