@@ -3,6 +3,8 @@ found on signals and stops, code page 437 on screen, input that is no terminal."
 import errno
 import os
 import pty
+import re
+import shutil
 import signal
 import subprocess
 import termios
@@ -91,6 +93,37 @@ class KeyTest(SampleGameTestCase):
                 self.assertEqual(s.wait_exit(), 0)
 
 
+CLEAR = b"\x1b[H\x1b[2J"  # xterm-256color's clear
+
+
+class StartTest(SampleGameTestCase):
+    def test_the_screen_is_cleared_once_at_start(self):
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        self.assertEqual(s.output.count(CLEAR), 1)
+        self.assertTrue(s.output.startswith(CLEAR))
+        s.send("1")  # and once for each menu after it
+        s.expect(REPORT_MENU_END)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        self.assertEqual(s.output.count(CLEAR), 3)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+    @unittest.skipUnless(shutil.which("strace"), "strace is not installed (scripts/install-deps installs it)")
+    def test_the_terminfo_entry_is_read_once(self):
+        log = self.path("openat.log")
+        child = pexpect.spawn("strace", ["-f", "-e", "trace=openat", "-o", log, STARLEDGER, self.dir],
+                              env=session_env(), dimensions=(25, 80), timeout=20)
+        self.addCleanup(child.close, force=True)
+        child.expect_exact(PLAYER_PROMPT.encode())
+        child.send("0")
+        child.expect(pexpect.EOF)
+        with open(log) as f:
+            opened = [line for line in f if re.search(r'openat\(.*/terminfo/.*\) = \d+$', line)]
+        self.assertEqual(len(opened), 1, opened)
+
+
 class RedrawTest(SampleGameTestCase):
     def assert_redraws(self, s):
         """Ctrl-L, and the screen is drawn again: what the program writes for
@@ -135,6 +168,24 @@ class RedrawTest(SampleGameTestCase):
         s.send("q")
         s.expect(REPORT_MENU_END)
         s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+
+
+    def test_ctrl_l_redraws_with_a_clear_over_a_kilobyte(self):
+        # Padding that the entry makes mandatory: 300 ms of NULs, 1152 of them
+        # at the terminal's 38400 baud (some entries of the terminfo database
+        # have clear sequences as long).
+        terminfo = self.path("terminfo")
+        source = self.path("longclear.ti")
+        with open(source, "w") as f:
+            f.write("longclear|terminal with a long clear,\n\tam, cols#80, lines#25,\n"
+                    "\tclear=\\E[H\\E[2J$<300/>, cup=\\E[%i%p1%d;%p2%dH,\n")
+        subprocess.run(["tic", "-o", terminfo, source], check=True)
+        s = Session([self.dir], env={"TERM": "longclear", "TERMINFO": terminfo})
+        s.expect(PLAYER_PROMPT)
+        self.assertGreater(s.output.count(b"\0"), 1024)
+        self.assert_redraws(s)
+        s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
 

@@ -1,7 +1,6 @@
 // The console on a POSIX terminal: keys decoded from the terminal's bytes,
-// typed lines edited by the program itself, screen control from terminfo.
-// Standard input that is no terminal gives its bytes as keys and its lines as
-// typed lines.
+// screen control from terminfo. Piped input and typed lines take the flow
+// every system shares (platform/console_flow.cpp).
 #include "platform/console.h"
 
 #include <poll.h>
@@ -12,10 +11,9 @@
 #include <cerrno>
 #include <chrono>
 
+#include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
-#include "terminal/line_editor.h"
-#include "terminal/piped_line.h"
 #include "platform/posix/screen_control.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_keys.h"
@@ -23,6 +21,7 @@
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
@@ -35,39 +34,17 @@ struct ConsoleState {
   bool keyboardIsTerminal = false;
   TerminalLocale locale;      // how typed characters arrive and text shows
   KeyDecoder decoder;
-  std::string unread;         // bytes read from the keyboard, not yet taken
+  std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
+  bool screenIsClear = false;  // nothing was written since the last clear
 };
 
 ConsoleState console;
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-// Writes `text` under the pending-error rule.
-void Show(std::string_view text) {
-  if (PendingIoError() != 0 || text.empty()) return;
-  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
-}
 
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
   if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
   else RememberOnScreen(sequence);
-}
-
-[[noreturn]] void EndOfInput() {
-  ConsoleWriteReport("end of input\r\n");
-  ExitProgram(1);
 }
 
 // Waits until the keyboard has bytes (or trouble for the read to report),
@@ -82,15 +59,15 @@ void WaitForKeyboard() {
   }
 }
 
-// Reads what the keyboard has into `unread`; false at end of input. A terminal
+// Appends what the keyboard has to `unread`; false at end of input. A terminal
 // that went away (EIO) is an end of input too.
-bool ReadKeyboard() {
+bool ReadKeyboard(std::string& unread) {
   char bytes[256];
   for (;;) {
     WaitForKeyboard();
     ssize_t count = ::read(kKeyboard, bytes, sizeof bytes);
     if (count > 0) {
-      console.unread.append(bytes, static_cast<std::size_t>(count));
+      unread.append(bytes, static_cast<std::size_t>(count));
       return true;
     }
     if (count == 0) return false;
@@ -116,13 +93,6 @@ int MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-Key TakeByte() {
-  if (console.unread.empty() && !ReadKeyboard()) EndOfInput();
-  Key key{false, static_cast<unsigned char>(console.unread.front())};
-  console.unread.erase(0, 1);
-  return key;
-}
-
 Key TakeTerminalKey() {
   // When the bytes held last grew. A pause since then, with no byte waiting
   // to be read, ends what they began (a lone Escape, say).
@@ -142,7 +112,7 @@ Key TakeTerminalKey() {
       waited = MillisecondsSince(lastBytes);
       continue;
     }
-    if (!ReadKeyboard()) EndOfInput();
+    if (!ReadKeyboard(console.unread)) EndOfInput();
     PushKeyBytes(console.decoder, console.unread);
     console.unread.clear();
     lastBytes = std::chrono::steady_clock::now();
@@ -150,32 +120,15 @@ Key TakeTerminalKey() {
   }
 }
 
-Key NextKey() { return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte(); }
-
-// A line of input that is no terminal: its bytes up to LF (platform/piped_line.h).
-std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  PipedLine line;
-  line.maxChars = maxChars;
-  while (!line.ended) {
-    if (console.unread.empty() && !ReadKeyboard()) {
-      if (!line.arrived) EndOfInput();
-      break;
-    }
-    TakePipedBytes(line, console.unread);
+// Writes `shown`, the terminal's form of `text`.
+int WriteShown(std::string_view text, const std::string& shown) {
+  int error = WriteAll(kScreen, shown);
+  if (error == 0) {
+    RememberOnScreen(shown);
+    NoteLineOpen(text.back() != '\n');
+    console.screenIsClear = false;
   }
-  if (echo) Show(line.text);
-  Show("\r\n");
-  return line.text;
-}
-
-std::string TakeLine(std::size_t maxChars, bool echo) {
-  if (PendingIoError() != 0) return {};
-  if (!console.keyboardIsTerminal) return TakeLineOfPipe(maxChars, echo);
-  LineEditor editor;
-  editor.maxChars = maxChars;
-  editor.echo = echo;
-  while (!editor.done) Show(EditLine(editor, NextKey()));
-  return editor.text;
+  return error;
 }
 
 }  // namespace
@@ -193,20 +146,6 @@ void ConsoleRestore() { RestoreTerminal(); }
 
 void ConsoleExit(int status) { ::_exit(status); }
 
-namespace {
-
-// Writes `shown`, the terminal's form of `text`.
-int WriteShown(std::string_view text, const std::string& shown) {
-  int error = WriteAll(kScreen, shown);
-  if (error == 0) {
-    RememberOnScreen(shown);
-    NoteLineOpen(text.back() != '\n');
-  }
-  return error;
-}
-
-}  // namespace
-
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
   return WriteShown(text, ShowProgramText(console.locale.text, text));
@@ -217,18 +156,11 @@ int ConsoleWriteGameText(std::string_view text) {
   return WriteShown(text, ShowGameText(console.locale.text, text));
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  // The report is a line of its own, even after a prompt.
-  if (LineIsOpen()) ConsoleWriteBytes("\r\n");
-  // When the console is what failed, standard error still says why the program ended.
-  if (ConsoleWriteBytes(line) != 0) WriteAll(STDERR_FILENO, line);
-}
+Key ReadTypedKey() { return TakeTerminalKey(); }
 
-Key ReadKey() { return NextKey(); }
+bool ReadPipedBytes(std::string& bytes) { return ReadKeyboard(bytes); }
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
-
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+bool ConsoleLineIsOpen() { return LineIsOpen(); }
 
 std::string FileSystemName(const std::string& typed) {
   return console.keyboardIsTerminal ? ShowProgramText(console.locale.text, typed) : typed;
@@ -237,9 +169,15 @@ std::string FileSystemName(const std::string& typed) {
 bool KeysAreTyped() { return console.keyboardIsTerminal; }
 
 void ClearScreen() {
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (console.screenIsClear) return;
   WriteControl(console.screen.clear);
-  if (PendingIoError() == 0) ForgetScreen(console.screen.clear);
-  if (PendingIoError() == 0 && !console.screen.clear.empty()) NoteLineOpen(false);
+  if (PendingIoError() != 0) return;
+  ForgetScreen(console.screen.clear);
+  if (console.screen.clear.empty()) return;  // plain text: nothing was cleared
+  NoteLineOpen(false);
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {

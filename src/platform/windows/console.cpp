@@ -1,9 +1,9 @@
-// The console on Windows: keys from the console's key events, typed lines
-// edited by the program itself (the console's own line input is off), text
-// written as UTF-16 so code page 437 bytes show as their characters whatever
-// the console's code page, screen control through the console's own calls.
-// Standard input that is no console gives its bytes as keys and its lines as
-// typed lines; standard output that is no console gets the bytes unchanged.
+// The console on Windows: keys from the console's key events (the console's
+// own line input is off), text written as UTF-16 so code page 437 bytes show
+// as their characters whatever the console's code page, screen control
+// through the console's own calls. Piped input and typed lines take the flow
+// every system shares (platform/console_flow.cpp); standard output that is no
+// console gets the bytes unchanged.
 #include "platform/console.h"
 
 #include <windows.h>
@@ -13,13 +13,13 @@
 #include <string>
 
 #include "terminal/cp437.h"
+#include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key.h"
-#include "terminal/line_editor.h"
-#include "terminal/piped_line.h"
 #include "terminal/terminal_text.h"
 #include "platform/windows/console_keys.h"
 #include "platform/windows/error_numbers.h"
+#include "platform/windows/write_all.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ struct ConsoleState {
   DWORD savedInputMode = 0;
   DWORD savedOutputMode = 0;
   WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
-  std::string unread;       // bytes read from standard input that is no console, not yet taken
   std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
   bool atLineStart = true;  // the last text written ended a line
+  bool screenIsClear = false;  // nothing was written since the last clear
 };
 
 ConsoleState console;
@@ -45,17 +45,6 @@ volatile LONG attributeSet = 0;
 volatile LONG modesSaved = 0;
 
 int LastError() { return ErrnoOfWindowsError(GetLastError()); }
-
-int WriteBytes(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-      return LastError();
-    if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
-    bytes.remove_prefix(written);
-  }
-  return 0;
-}
 
 int WriteCharacters(const std::wstring& text) {
   std::size_t start = 0;
@@ -93,20 +82,9 @@ std::wstring GameTextToUtf16(std::string_view text) {
   return wide;
 }
 
-// Writes `text` under the pending-error rule.
-void Show(std::string_view text) {
-  if (PendingIoError() != 0 || text.empty()) return;
-  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
-}
-
 void SetAttributes(WORD attributes) {
   if (PendingIoError() != 0 || !console.screenIsConsole) return;
   if (!SetConsoleTextAttribute(console.screen, attributes)) SetIoError(LastError());
-}
-
-[[noreturn]] void EndOfInput() {
-  ConsoleWriteReport("end of input\r\n");
-  ExitProgram(1);
 }
 
 // Ctrl-C, Ctrl-Break, closing the window, logoff and shutdown end the program
@@ -130,59 +108,6 @@ void ReadConsoleKeys() {
         console.pending.push_back(key);
     }
   }
-}
-
-// Reads what standard input has into `unread`; false at its end.
-bool ReadPipedBytes() {
-  char bytes[256];
-  DWORD count = 0;
-  if (!ReadFile(console.keyboard, bytes, sizeof bytes, &count, nullptr)) {
-    DWORD error = GetLastError();
-    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
-    FatalIoError(ErrnoOfWindowsError(error));
-  }
-  if (count == 0) return false;
-  console.unread.append(bytes, count);
-  return true;
-}
-
-Key NextKey() {
-  if (console.keyboardIsConsole) {
-    ReadConsoleKeys();
-    Key key = console.pending.front();
-    console.pending.pop_front();
-    return key;
-  }
-  if (console.unread.empty() && !ReadPipedBytes()) EndOfInput();
-  Key key{false, static_cast<unsigned char>(console.unread.front())};
-  console.unread.erase(0, 1);
-  return key;
-}
-
-// A line of input that is no console: its bytes up to LF (platform/piped_line.h).
-std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  PipedLine line;
-  line.maxChars = maxChars;
-  while (!line.ended) {
-    if (console.unread.empty() && !ReadPipedBytes()) {
-      if (!line.arrived) EndOfInput();
-      break;
-    }
-    TakePipedBytes(line, console.unread);
-  }
-  if (echo) Show(line.text);
-  Show("\r\n");
-  return line.text;
-}
-
-std::string TakeLine(std::size_t maxChars, bool echo) {
-  if (PendingIoError() != 0) return {};
-  if (!console.keyboardIsConsole) return TakeLineOfPipe(maxChars, echo);
-  LineEditor editor;
-  editor.maxChars = maxChars;
-  editor.echo = echo;
-  while (!editor.done) Show(EditLine(editor, NextKey()));
-  return editor.text;
 }
 
 }  // namespace
@@ -229,32 +154,44 @@ int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
-                                      : WriteBytes(console.screen, text);
-  if (error == 0) console.atLineStart = text.back() == '\n';
+                                      : WriteAll(console.screen, text);
+  if (error == 0) {
+    console.atLineStart = text.back() == '\n';
+    console.screenIsClear = false;
+  }
   return error;
 }
 
 int ConsoleWriteGameText(std::string_view text) {
   if (text.empty()) return 0;
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!console.screenIsConsole) return WriteBytes(console.screen, text);
+  if (!console.screenIsConsole) return WriteAll(console.screen, text);
   int error = WriteCharacters(GameTextToUtf16(text));
   if (error == 0) console.atLineStart = text.back() == '\n';
   return error;
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  // The report is a line of its own, even after a prompt.
-  if (!console.atLineStart) ConsoleWriteBytes("\r\n");
-  // When the console is what failed, standard error still says why the program ended.
-  if (ConsoleWriteBytes(line) != 0) WriteBytes(GetStdHandle(STD_ERROR_HANDLE), line);
+Key ReadTypedKey() {
+  ReadConsoleKeys();
+  Key key = console.pending.front();
+  console.pending.pop_front();
+  return key;
 }
 
-Key ReadKey() { return NextKey(); }
+bool ReadPipedBytes(std::string& bytes) {
+  char chunk[256];
+  DWORD count = 0;
+  if (!ReadFile(console.keyboard, chunk, sizeof chunk, &count, nullptr)) {
+    DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
+    FatalIoError(ErrnoOfWindowsError(error));
+  }
+  if (count == 0) return false;
+  bytes.append(chunk, count);
+  return true;
+}
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
-
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+bool ConsoleLineIsOpen() { return !console.atLineStart; }
 
 // Report files are made by the ANSI functions: a name typed at the console
 // (code page 437 characters) goes to the ANSI code page. A character that
@@ -276,7 +213,9 @@ std::string FileSystemName(const std::string& typed) {
 bool KeysAreTyped() { return console.keyboardIsConsole; }
 
 void ClearScreen() {
-  if (PendingIoError() != 0 || !console.screenIsConsole) return;
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (PendingIoError() != 0 || !console.screenIsConsole || console.screenIsClear) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(console.screen, &info)) {
     SetIoError(LastError());
@@ -292,6 +231,7 @@ void ClearScreen() {
     return;
   }
   console.atLineStart = true;
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {
