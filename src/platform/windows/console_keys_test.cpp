@@ -60,7 +60,9 @@ TEST_P(ConsoleKeyEvents, GiveTheTerminalsKeyCodes) {
   event.dwControlKeyState = c.state;
   Key key;
   ASSERT_EQ(KeyOfEvent(event, key), c.isKey) << c.what;
-  if (c.isKey) EXPECT_EQ(key, c.key) << c.what;
+  if (c.isKey) {
+    EXPECT_EQ(key, c.key) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ConsoleKeys, ConsoleKeyEvents, testing::ValuesIn(kCases), NameFromWhat());
