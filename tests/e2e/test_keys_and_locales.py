@@ -3,14 +3,14 @@ strings that begin other key strings, an arrow whose bytes arrive apart, C1
 controls sent as UTF-8, typed characters of 8-bit locales, and game text
 that never reaches the terminal as a control."""
 import os
+import shutil
 import subprocess
 import tempfile
-import shutil
 import time
 import unittest
 
-from harness import (DEVICE_PROMPT, FILE_NAME_PROMPT, PASSWORD_PROMPT, PLAYER_PROMPT, REPORT_MENU_END,
-                     SHOW_ALL, SampleGameTestCase, Session, list_to_file)
+from harness import (DEVICE_PROMPT, PASSWORD_PROMPT, PLAYER_PROMPT, REPORT_MENU_END,
+                     SHOW_ALL, SampleGameTestCase, Session, first_screen_page, list_to_file)
 
 # A planet name (the 12 characters the short listing shows) that would leave
 # mouse reporting and the keypad's application mode on, and the letters é
@@ -176,17 +176,8 @@ class GameTextOnScreenTest(SessionTestCase):
             f.write(HOSTILE_NAME.ljust(20, b" ") * 500)
 
     def listing_on_screen(self, env):
-        s = self.start(env)
-        s.send("1")
-        s.expect(REPORT_MENU_END)
-        s.send("3")
-        s.expect(DEVICE_PROMPT)
-        s.send("s")
-        s.expect(SHOW_ALL)
-        start = len(s.output)
-        s.send("y")
-        s.expect("press a key")
-        shown = s.output[start:]
+        s = Session([self.dir], env=env)
+        shown = first_screen_page(s)
         s.send("q")
         s.expect(REPORT_MENU_END)
         s.send("00")
