@@ -55,14 +55,27 @@ struct Listing {
 // and the row the cursor takes after it. A page takes at least one planet's
 // row, however small the window.
 bool Fits(const Listing& listing, int rows) {
-  int promptRows = ScreenRowsOf(kPagePrompt, listing.window) + 1;
+  int promptRows = ScreenRowsOfLine(kPagePrompt, listing.window) + 1;
   return !listing.pageHasRow || listing.rowsOnPage + rows + promptRows <= listing.window.rows;
 }
 
-// Writes `text` on the screen's page and counts its rows.
-void ShowOnPage(Listing& listing, std::string_view text) {
-  CheckedWrite(listing.sink.stream, text);
-  listing.rowsOnPage += ScreenRowsOf(text, listing.window);
+// Writes the header's lines on the screen's page, each a write of its own as
+// the header writes them, and counts their rows.
+void ShowHeaderOnPage(Listing& listing, std::string_view text) {
+  while (!text.empty()) {
+    std::size_t end = text.find("\r\n");
+    std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 2);
+    CheckedWrite(listing.sink.stream, line);
+    listing.rowsOnPage += ScreenRowsOfLine(line, listing.window);
+    text.remove_prefix(line.size());
+  }
+}
+
+// Writes a planet's row, one line of game text, on the screen's page.
+void ShowRowOnPage(Listing& listing, std::string_view row) {
+  CheckedWrite(listing.sink.stream, row);
+  listing.rowsOnPage += ScreenRowsOfLine(row, listing.window);
+  listing.pageHasRow = true;
 }
 
 // The header at the top of the listing and of every page; on the screen the
@@ -78,7 +91,7 @@ void StartPage(Listing& listing) {
   listing.pageHasRow = false;
   OpenMemoryStream(listing.measured);
   WriteListingHeader(listing.measured, listing.game, listing.layout);
-  ShowOnPage(listing, listing.measured.buffer);
+  ShowHeaderOnPage(listing, listing.measured.buffer);
 }
 
 // Shows the page prompt; false when the user quits with "q" (a capital Q
@@ -99,12 +112,11 @@ bool WritePlanetRow(Listing& listing, int id, bool scanned) {
   OpenMemoryStream(listing.measured);
   WriteListingRow(listing.measured, listing.game, listing.layout, id, scanned);
   std::string row = std::move(listing.measured.buffer);
-  if (!Fits(listing, ScreenRowsOf(row, listing.window))) {
+  if (!Fits(listing, ScreenRowsOfLine(row, listing.window))) {
     if (!NextPage()) return false;
     StartPage(listing);
   }
-  ShowOnPage(listing, row);
-  listing.pageHasRow = true;
+  ShowRowOnPage(listing, row);
   return true;
 }
 
@@ -124,13 +136,13 @@ constexpr char kScannedCaption[] = "Scanned planets :";
 void WriteScannedCaption(Listing& listing) {
   WriteLine(listing.sink.stream);
   WriteLine(listing.sink.stream, kScannedCaption);
-  listing.rowsOnPage += 1 + ScreenRowsOf(kScannedCaption, listing.window);
+  listing.rowsOnPage += 1 + ScreenRowsOfLine(kScannedCaption, listing.window);
 }
 
 // The caption and the scanned planets. On the screen the caption begins a
 // new page unless it fits with one row after it.
 void WriteScannedSection(Listing& listing) {
-  int captionRows = 1 + ScreenRowsOf(kScannedCaption, listing.window);
+  int captionRows = 1 + ScreenRowsOfLine(kScannedCaption, listing.window);
   if (listing.onScreen() && !Fits(listing, captionRows + 1)) {
     if (!NextPage()) return;
     // The header clears the screen, so the caption follows it on the new page.

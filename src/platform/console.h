@@ -25,9 +25,17 @@ void ConsoleRestore();
 // Ends the process with `status` (the terminal is restored already).
 [[noreturn]] void ConsoleExit(int status);
 
-// Writes text to the console; returns 0 or the errno of the failure. Bytes
-// 0x80..0xFF are shown as code page 437 characters on a UTF-8 terminal.
+// Writes text to the console; returns 0 or the errno of the failure. Its
+// controls are the program's own; bytes 0x80..0xFF are shown as the code
+// page 437 characters they are in a typed line, where the terminal's
+// encoding has them.
 int ConsoleWriteBytes(std::string_view text);
+
+// Writes a line of game text (a listing's row, a planet's name in it): every
+// byte shown as its code page 437 character, "?" where the terminal has
+// none, so that no byte of a game file reaches the terminal as a control. A
+// CR LF at its end is the line's end.
+int ConsoleWriteGameText(std::string_view text);
 
 // Writes the fatal I/O error report line; when the console cannot take it,
 // to standard error instead. Any failure is ignored.

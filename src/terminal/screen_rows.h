@@ -14,7 +14,7 @@ struct WindowSize {
   bool wrapsAtLastColumn = false;
 };
 
-// The rows `text` takes in `window`: each line (ended by LF, or the text's
-// end) takes as many rows as it wraps into, an empty one a row of its own.
-// Every byte is one character cell, as the console shows game text.
-int ScreenRowsOf(std::string_view text, const WindowSize& window);
+// The rows one line takes in `window` (a CR LF at its end is its line end):
+// as many as it wraps into, an empty one a row of its own. Every other byte
+// is one character cell, as the console shows game text.
+int ScreenRowsOfLine(std::string_view line, const WindowSize& window);

@@ -22,16 +22,19 @@ TEST(ScreenRowsTest, LinesTakeTheRowsTheyWrapInto) {
        }) {
     SCOPED_TRACE(testing::Message() << c.width << " in " << c.columns << (c.wrapsAtLastColumn ? " at once" : ""));
     WindowSize window{25, c.columns, c.wrapsAtLastColumn};
-    EXPECT_EQ(ScreenRowsOf(std::string(c.width, 'x') + "\r\n", window), c.rows);
+    EXPECT_EQ(ScreenRowsOfLine(std::string(c.width, 'x') + "\r\n", window), c.rows);
+    EXPECT_EQ(ScreenRowsOfLine(std::string(c.width, 'x'), window), c.rows);  // a prompt
   }
 }
 
-TEST(ScreenRowsTest, EachLineOfATextCountsOnItsOwn) {
+// A row's planet name may hold any byte, CR and LF among them: the console
+// shows them as characters, one cell each.
+TEST(ScreenRowsTest, ALineOfGameTextIsOneLineWhateverItsBytes) {
   WindowSize window{25, 80, false};
-  EXPECT_EQ(ScreenRowsOf("", window), 0);
-  EXPECT_EQ(ScreenRowsOf("\r\nScanned planets :\r\n", window), 2);
-  EXPECT_EQ(ScreenRowsOf(std::string(100, 'x') + "\r\n" + std::string(81, 'y') + "\r\n", window), 4);
-  EXPECT_EQ(ScreenRowsOf("a prompt without its line end", window), 1);
+  std::string row = " 12 Mor\r\nEast" + std::string(60, ' ') + "\r\n";
+  EXPECT_EQ(ScreenRowsOfLine(row, window), 1);
+  EXPECT_EQ(ScreenRowsOfLine(row + std::string(20, 'x'), window), 2);
+  EXPECT_EQ(ScreenRowsOfLine("\r\n", window), 1);
 }
 
 }  // namespace

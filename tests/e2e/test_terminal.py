@@ -16,7 +16,7 @@ import pyte
 
 from harness import (ANALYSIS_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, PAGE_PROMPT, PASSWORD_PROMPT,
                      PLAYER_MENU, PLAYER_PROMPT, REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL,
-                     STARLEDGER, SampleGameTestCase, Session, list_to_file, session_env)
+                     STARLEDGER, SampleGameTestCase, Session, first_screen_page, list_to_file, session_env)
 
 # Sequences as xterm sends them: arrows in normal and application mode, with
 # modifiers, function keys, the editing keys.
@@ -301,26 +301,19 @@ class ScreenTextTest(SampleGameTestCase):
             f.write(b"Caf\x82 G\x81n \x9a".ljust(20, b" ") * 500)
 
     def screen_listing(self, locale):
-        s = Session([self.dir], env={"LANG": locale, "LC_ALL": locale})
-        s.expect(PLAYER_PROMPT)
-        s.send("1")
-        s.expect(REPORT_MENU_END)
-        s.send("3")
-        s.expect(DEVICE_PROMPT)
-        s.send("s")
-        s.expect(SHOW_ALL)
-        s.send("y")
-        s.expect("press a key")
-        return s.output
+        return first_screen_page(Session([self.dir], env={"LANG": locale, "LC_ALL": locale}))
 
     def test_utf8_terminal_shows_code_page_437(self):
         output = self.screen_listing("C.UTF-8")
         self.assertIn("Café Gün Ü".encode("utf-8"), output)
         self.assertNotIn(b"\x82", output.replace("é".encode("utf-8"), b""))
 
-    def test_eight_bit_terminal_gets_the_bytes(self):
+    def test_terminal_of_unknown_encoding_shows_question_marks(self):
+        # The C locale says nothing of the terminal's encoding: ASCII as it
+        # is, "?" for the rest, never a raw byte an 8-bit terminal takes as C1.
         output = self.screen_listing("C")
-        self.assertIn(b"Caf\x82 G\x81n \x9a", output)
+        self.assertIn(b"Caf? G?n ?", output)
+        self.assertNotIn(b"\x9a", output)
 
 
 class ScreenControlTest(SampleGameTestCase):

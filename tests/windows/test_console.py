@@ -1,6 +1,8 @@
 """starledger.exe on Wine's console in a pseudo-terminal: Wine's console
 reads the terminal's keys as key events and draws the console's screen on
 the terminal, which pyte renders for the assertions."""
+import os
+
 import pyte
 
 from harness import GameDirTestCase, list_to_file
@@ -12,6 +14,11 @@ REPORT_MENU = "8... init printer ( $1b $4d $1b $0f)"
 PAGE_PROMPT = "... press a key ( q for quit)"
 # Arrow keys, Home and F1 as an xterm sends them.
 SPECIAL_KEYS = "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1bOP"
+# With modifiers, as Wine's console reads them from the terminal: Ctrl-Up,
+# Alt-Down, Shift-F1, Ctrl-F5, F11, F12, Alt-F12, Shift-Tab, Ctrl-Delete,
+# Ctrl-Page Up. Their letters and digits would choose players and reports.
+MODIFIED_SPECIAL_KEYS = ("\x1b[1;5A\x1b[1;3B\x1b[1;2P\x1b[15;5~\x1b[23~\x1b[24~\x1b[24;3~"
+                         "\x1b[Z\x1b[3;5~\x1b[5;5~")
 
 
 def render(output, rows, cols=80):
@@ -84,6 +91,26 @@ class ConsoleSessionTest(GameDirTestCase):
         screen = render(s.output, 25)
         self.assertFalse(screen.cursor.attrs.bold)
         self.assertEqual(screen.cursor.x, 0)
+
+    def test_modified_special_keys_are_no_choice_and_no_character(self):
+        s = self.start()
+        s.send(MODIFIED_SPECIAL_KEYS)
+        s.send("1")  # player 1 has no password
+        s.expect(REPORT_MENU)
+        self.assertNotIn(b"password", s.output)
+        s.send(MODIFIED_SPECIAL_KEYS + "3")
+        s.expect("(S)creen")
+        s.send("F")
+        s.expect("Name:")
+        s.send("ke" + MODIFIED_SPECIAL_KEYS + "ys.txt\r")
+        s.expect("Show all planets (y/n) ?")
+        s.send("y")
+        s.expect(REPORT_MENU)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(sorted(n for n in os.listdir(self.dir) if n.endswith(".txt")), ["keys.txt"])
 
     def test_listing_pages_at_the_window_height(self):
         for rows in (25, 35):

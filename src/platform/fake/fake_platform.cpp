@@ -35,6 +35,9 @@ int ConsoleWriteBytes(std::string_view text) {
   return 0;
 }
 
+// The fake screen keeps the bytes: tests see the text as the program made it.
+int ConsoleWriteGameText(std::string_view text) { return ConsoleWriteBytes(text); }
+
 void ConsoleWriteReport(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }

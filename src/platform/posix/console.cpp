@@ -3,22 +3,21 @@
 // every system shares (platform/console_flow.cpp).
 #include "platform/console.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <clocale>
-#include <cstring>
+#include <chrono>
 
-#include "terminal/cp437.h"
 #include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
 #include "platform/posix/screen_control.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_keys.h"
+#include "platform/posix/terminal_locale.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
 #include "platform/posix/terminal_signals.h"
@@ -32,7 +31,7 @@ constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
-  bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
+  TerminalLocale locale;      // how typed characters arrive and text shows
   KeyDecoder decoder;
   std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
@@ -40,14 +39,6 @@ struct ConsoleState {
 };
 
 ConsoleState console;
-
-bool LocaleIsUtf8() {
-  bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
-              std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  // The rest of the program works on 8-bit bytes in the C locale.
-  std::setlocale(LC_CTYPE, "C");
-  return utf8;
-}
 
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
@@ -90,51 +81,46 @@ bool ReadKeyboard(std::string& unread) {
 bool InputArrives(int milliseconds) {
   pollfd keyboard = {kKeyboard, POLLIN, 0};
   for (;;) {
-    int ready = ::poll(&keyboard, 1, milliseconds);
+    int ready = ::poll(&keyboard, 1, std::max(milliseconds, 0));
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return true;  // let the read report the trouble
   }
 }
 
+int MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
 Key TakeTerminalKey() {
-  bool force = false;
+  // When the bytes held last grew. A pause since then, with no byte waiting
+  // to be read, ends what they began (a lone Escape, say).
+  static auto lastBytes = std::chrono::steady_clock::now();
+  int waited = 0;
   for (;;) {
     Key key;
-    KeyStatus status = TakeKey(console.decoder, force, key);
+    KeyStatus status = TakeKey(console.decoder, waited, key);
     if (status == KeyStatus::Key) {
       if (key != CharacterKey(kRedrawKey)) return key;
       // Ctrl-L draws the screen again, as in other terminal programs: no key.
       if (PendingIoError() == 0) RedrawScreen(kScreen);
-      force = false;
+      waited = 0;
       continue;
     }
-    // A pause ends what the bytes so far began: a lone Escape, say.
-    force = status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds);
-    if (force) continue;
+    if (status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds - MillisecondsSince(lastBytes))) {
+      waited = MillisecondsSince(lastBytes);
+      continue;
+    }
     if (!ReadKeyboard(console.unread)) EndOfInput();
     PushKeyBytes(console.decoder, console.unread);
     console.unread.clear();
+    lastBytes = std::chrono::steady_clock::now();
+    waited = 0;
   }
 }
 
-}  // namespace
-
-void ConsoleInit() {
-  console.utf8 = LocaleIsUtf8();
-  console.screen = LoadScreenControl(kScreen);
-  PrepareTerminalRestore(kScreen, console.screen.normal);
-  console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
-  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.utf8);
-  CatchTerminalSignals();
-}
-
-void ConsoleRestore() { RestoreTerminal(); }
-
-void ConsoleExit(int status) { ::_exit(status); }
-
-int ConsoleWriteBytes(std::string_view text) {
-  if (text.empty()) return 0;
-  std::string shown = console.utf8 ? Cp437ToUtf8(text) : std::string(text);
+// Writes `shown`, the terminal's form of `text`.
+int WriteShown(std::string_view text, const std::string& shown) {
   int error = WriteAll(kScreen, shown);
   if (error == 0) {
     RememberOnScreen(shown);
@@ -144,6 +130,31 @@ int ConsoleWriteBytes(std::string_view text) {
   return error;
 }
 
+}  // namespace
+
+void ConsoleInit() {
+  console.locale = LoadTerminalLocale();
+  console.screen = LoadScreenControl(kScreen);
+  PrepareTerminalRestore(kScreen, console.screen.normal);
+  console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
+  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.locale.keys);
+  CatchTerminalSignals();
+}
+
+void ConsoleRestore() { RestoreTerminal(); }
+
+void ConsoleExit(int status) { ::_exit(status); }
+
+int ConsoleWriteBytes(std::string_view text) {
+  if (text.empty()) return 0;
+  return WriteShown(text, ShowProgramText(console.locale.text, text));
+}
+
+int ConsoleWriteGameText(std::string_view text) {
+  if (text.empty()) return 0;
+  return WriteShown(text, ShowGameText(console.locale.text, text));
+}
+
 Key ReadTypedKey() { return TakeTerminalKey(); }
 
 bool ReadPipedBytes(std::string& bytes) { return ReadKeyboard(bytes); }
@@ -151,7 +162,7 @@ bool ReadPipedBytes(std::string& bytes) { return ReadKeyboard(bytes); }
 bool ConsoleLineIsOpen() { return LineIsOpen(); }
 
 std::string FileSystemName(const std::string& typed) {
-  return console.keyboardIsTerminal && console.utf8 ? Cp437ToUtf8(typed) : typed;
+  return console.keyboardIsTerminal ? ShowProgramText(console.locale.text, typed) : typed;
 }
 
 bool KeysAreTyped() { return console.keyboardIsTerminal; }

@@ -16,12 +16,12 @@
 #include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key.h"
+#include "terminal/terminal_text.h"
+#include "platform/windows/console_keys.h"
 #include "platform/windows/error_numbers.h"
 #include "platform/windows/write_all.h"
 
 namespace {
-
-constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   HANDLE keyboard = INVALID_HANDLE_VALUE;
@@ -65,6 +65,21 @@ std::wstring Cp437ToUtf16(std::string_view text) {
   return wide;
 }
 
+// A line of game text as the console shows it: each byte its code page 437
+// character, the control bytes' pictures among them, so that the console
+// takes none as a control; a CR LF at its end stays the line's end.
+std::wstring GameTextToUtf16(std::string_view text) {
+  bool lineEnd = TakeLineEnd(text);
+  std::wstring wide;
+  wide.reserve(text.size() + 2);
+  for (char byte : text) {
+    char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
+    wide.push_back(glyph != 0 ? static_cast<wchar_t>(glyph) : L'?');
+  }
+  if (lineEnd) wide.append(L"\r\n");
+  return wide;
+}
+
 void SetAttributes(WORD attributes) {
   if (PendingIoError() != 0 || !console.screenIsConsole) return;
   if (!SetConsoleTextAttribute(console.screen, attributes)) SetIoError(LastError());
@@ -75,54 +90,6 @@ void SetAttributes(WORD attributes) {
 BOOL WINAPI OnConsoleControl(DWORD) {
   ConsoleRestore();
   ExitProcess(STATUS_CONTROL_C_EXIT);
-}
-
-bool IsModifierOnly(WORD virtualKey) {
-  switch (virtualKey) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_CAPITAL:
-    case VK_NUMLOCK:
-    case VK_SCROLL:
-    case VK_LWIN:
-    case VK_RWIN:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The number pad's keys pressed with Alt held make up a character code; the
-// character arrives as Alt is let go.
-bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
-  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
-  constexpr WORD kNumberPadFirst = 0x47, kNumberPadLast = 0x52;  // 7 ... 0 and the point
-  return (event.dwControlKeyState & kAlt) != 0 && (event.dwControlKeyState & ENHANCED_KEY) == 0 &&
-         event.wVirtualScanCode >= kNumberPadFirst && event.wVirtualScanCode <= kNumberPadLast;
-}
-
-// The key of a console key event, if it is one: a character as its code page
-// 437 byte; any other key but a lone modifier special, with its scan code.
-bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
-  wchar_t character = event.uChar.UnicodeChar;
-  bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
-  if (!event.bKeyDown && !composed) return false;
-  // Ctrl-L, which draws a terminal's screen again, is no key; the console
-  // keeps its screen, so there is nothing to draw.
-  if (character == kRedrawKey) return false;
-  if (character != 0) {
-    unsigned char byte =
-        character < 0x80 ? static_cast<unsigned char>(character) : Cp437Byte(character);
-    if (byte == 0) return false;  // no code page 437 character
-    key = {false, byte};
-    return true;
-  }
-  if (IsModifierOnly(event.wVirtualKeyCode) || event.wVirtualScanCode == 0 ||
-      ComposesCharacter(event))
-    return false;
-  key = {true, event.wVirtualScanCode};
-  return true;
 }
 
 void ReadConsoleKeys() {
@@ -139,6 +106,13 @@ void ReadConsoleKeys() {
         console.pending.push_back(key);
     }
   }
+}
+
+// What a written `text` leaves: its line ended or open, the screen no
+// longer clear.
+void NoteWritten(std::string_view text) {
+  console.atLineStart = text.back() == '\n';
+  console.screenIsClear = false;
 }
 
 }  // namespace
@@ -186,10 +160,16 @@ int ConsoleWriteBytes(std::string_view text) {
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
                                       : WriteAll(console.screen, text);
-  if (error == 0) {
-    console.atLineStart = text.back() == '\n';
-    console.screenIsClear = false;
-  }
+  if (error == 0) NoteWritten(text);
+  return error;
+}
+
+int ConsoleWriteGameText(std::string_view text) {
+  if (text.empty()) return 0;
+  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  int error = console.screenIsConsole ? WriteCharacters(GameTextToUtf16(text))
+                                      : WriteAll(console.screen, text);
+  if (error == 0) NoteWritten(text);
   return error;
 }
 
