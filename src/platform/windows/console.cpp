@@ -109,11 +109,15 @@ void ReadConsoleKeys() {
   }
 }
 
-// What a written `text` leaves: its line ended or open, the screen no
-// longer clear.
-void NoteWritten(std::string_view text) {
+// Writes `text`, which is not empty: a console shows `characters`, the
+// text's characters; anything else gets the bytes.
+int WriteScreen(std::string_view text, const std::wstring& characters) {
+  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  int error = console.screenIsConsole ? WriteCharacters(characters) : WriteAll(console.screen, text);
+  if (error != 0) return error;
   console.atLineStart = text.back() == '\n';
   console.screenIsClear = false;
+  return 0;
 }
 
 }  // namespace
@@ -160,21 +164,11 @@ void ConsoleExit(int status) {
 }
 
 int ConsoleWriteBytes(std::string_view text) {
-  if (text.empty()) return 0;
-  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
-                                      : WriteAll(console.screen, text);
-  if (error == 0) NoteWritten(text);
-  return error;
+  return text.empty() ? 0 : WriteScreen(text, Cp437ToUtf16(text));
 }
 
 int ConsoleWriteGameText(std::string_view text) {
-  if (text.empty()) return 0;
-  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  int error = console.screenIsConsole ? WriteCharacters(GameTextToUtf16(text))
-                                      : WriteAll(console.screen, text);
-  if (error == 0) NoteWritten(text);
-  return error;
+  return text.empty() ? 0 : WriteScreen(text, GameTextToUtf16(text));
 }
 
 Key ReadTypedKey() {
