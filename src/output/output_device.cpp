@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kFileNameLength = 79;
 
 OutputDevice OpenPrinter(ReportSink& sink) {
-  OpenPrinterStream(sink.stream, PrintJobKind::Text);
+  OpenPrinterStream(sink.stream, PrintJobKind::Listing);
   WriteLine(sink.stream);  // the probe line: a printer that is off fails here
   // After "Y" the listing goes to the printer all the same.
   PrinterWorkedOrProceed();

@@ -48,7 +48,7 @@ TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
   Close(sink.stream);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "\r\nrow\r\n");
-  EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Text);
+  EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Listing);
 }
 
 TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {

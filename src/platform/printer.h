@@ -9,10 +9,14 @@
 // Bounded in time; never waits without end.
 bool PrinterReady();
 
-// What a job holds: bytes that reach the printer unchanged (control
-// sequences), or plain text that the destination may render.
-enum class PrintJobKind { Raw, Text };
+// What a job holds: control bytes for the printer itself, a page of text
+// (lines ending in CR LF), or a listing: text whose first two lines after
+// the probe line are its column headings.
+enum class PrintJobKind { Raw, Text, Listing };
 
-// Submits `bytes` as one job of `kind`. Returns 0 or an errno value (EIO for
-// a printer that is off).
+// Submits `bytes` as one job of `kind`. A raw destination (one without a
+// driver, or set to take raw jobs) gets the bytes unchanged. Any other is a
+// page printer: text is laid out on its sheets (print_layout.h), and a raw
+// job sends it nothing, since there is nothing to set up. Returns 0 or an
+// errno value (EIO for a printer that is off).
 int PrinterSubmit(std::string_view bytes, PrintJobKind kind);

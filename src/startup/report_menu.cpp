@@ -45,7 +45,8 @@ int ReadReportKey() {
   }
 }
 
-// One raw job, so the four bytes reach the printer unchanged.
+// One raw job, so the four bytes reach the printer unchanged; a page
+// printer, which has nothing to set up, gets none (printer.h).
 void SendInitSequence() {
   TextStream printer;
   OpenPrinterStream(printer, PrintJobKind::Raw);

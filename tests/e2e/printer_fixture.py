@@ -1,10 +1,13 @@
 """A private print service for the printing tests (see tests/print_service).
 
 Each PrintService runs a cupsd of its own under a fresh temporary directory,
-reached only through its Unix socket, so tests may run side by side. Its one
-queue is the default destination and keeps every job's bytes unchanged.
+reached only through its Unix socket, so tests may run side by side. Its raw
+queue is the default destination and keeps every job's bytes unchanged; its
+page printer (PAGE_QUEUE) keeps the PDF its driver makes of each job. The
+functions at the end read such a PDF as a player would (poppler's pdftotext).
 """
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -22,6 +25,12 @@ COMMAND_TIMEOUT = 30
 # The document formats of the jobs the program submits.
 RAW_JOB = "application/vnd.cups-raw"
 TEXT_JOB = "text/plain"
+# What the page printer's driver hands its device.
+PDF_JOB = "application/pdf"
+
+# The page printer: cups-filters' generic PDF printer, whose filters turn a
+# job into the PDF the device gets.
+PAGE_QUEUE = "pages"
 
 
 def short_temp_dir(prefix):
@@ -69,6 +78,37 @@ class PrintService:
     def on(self):
         self._check("on")
 
+    def page_printer_env(self):
+        """`env` with the page printer as the destination, as PRINTER=... lp
+        would take it."""
+        return {**self.env, "PRINTER": PAGE_QUEUE}
+
+    def has_page_printer(self):
+        return PAGE_QUEUE in self._lpstat("-v")
+
+    def set_raw(self, queue, raw):
+        """Sets or removes the queue's "raw" option in the user's lpoptions."""
+        self.lpoptions(queue, *(["-o", "raw"] if raw else ["-r", "raw"]))
+
+    def lpoptions(self, queue, *args):
+        """The user's options of `queue` (lpoptions -p QUEUE ARGS)."""
+        self._tool("lpoptions", "-p", queue, *args)
+
+    def lpadmin(self, queue, *args):
+        """The queue's own settings, on the service (lpadmin -p QUEUE ARGS)."""
+        self._tool("lpadmin", "-p", queue, *args)
+
+    def _tool(self, *args):
+        subprocess.run(args, check=True, capture_output=True, env={**os.environ, **self.env},
+                       timeout=COMMAND_TIMEOUT)
+
+    def _lpstat(self, *args):
+        done = subprocess.run(["lpstat", *args], capture_output=True, text=True,
+                              env={**os.environ, **self.env}, timeout=COMMAND_TIMEOUT)
+        if done.returncode != 0:
+            raise RuntimeError("lpstat %s failed: %s" % (" ".join(args), done.stderr.strip()))
+        return done.stdout
+
     def job_count(self):
         return len(self._job_names())
 
@@ -94,12 +134,8 @@ class PrintService:
         return self.jobs()
 
     def queued(self):
-        """The jobs waiting in the queue, one line each (lpstat -o)."""
-        done = subprocess.run(["lpstat", "-o"], capture_output=True, text=True,
-                              env={**os.environ, **self.env}, timeout=COMMAND_TIMEOUT)
-        if done.returncode != 0:
-            raise RuntimeError("lpstat -o failed: %s" % done.stderr.strip())
-        return done.stdout.splitlines()
+        """The jobs waiting in the queues, one line each (lpstat -o)."""
+        return self._lpstat("-o").splitlines()
 
     def settled_jobs(self, seconds=2):
         """jobs() once the queue is empty (nothing left that might still land),
@@ -126,6 +162,17 @@ def start_print_service(test):
         test.addClassCleanup(service.stop)
     else:
         test.addCleanup(service.stop)
+    return service
+
+
+def start_page_printer(test):
+    """start_print_service, skipped where the page printer's driver (package
+    cups-filters) is missing, except in CI."""
+    service = start_print_service(test)
+    if not service.has_page_printer():
+        if in_ci():
+            raise RuntimeError("the print service has no page printer: is cups-filters installed?")
+        raise unittest.SkipTest("no page printer: cups-filters' generic PDF printer is missing")
     return service
 
 
@@ -191,3 +238,79 @@ class TricklingService(SilentService):
         except OSError:
             pass
         super().close()
+
+
+# --- Reading a printed PDF -------------------------------------------------
+
+# Courier's characters are 0.6 of its size apart.
+FIXED_PITCH_ADVANCE = 0.6
+
+
+def _poppler(tool, pdf, *args):
+    """What poppler's `tool` says of `pdf` on its standard output."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+        f.write(pdf)
+        f.flush()
+        # pdftotext writes to a file named after the PDF's, unless told "-".
+        output = ["-"] if tool == "pdftotext" else []
+        done = subprocess.run([tool, *args, f.name, *output], capture_output=True,
+                              timeout=COMMAND_TIMEOUT)
+    if done.returncode != 0:
+        raise RuntimeError("%s failed: %s" % (tool, done.stderr.decode(errors="replace")))
+    return done.stdout.decode("utf-8")
+
+
+def printed_pages(pdf):
+    """The text of each sheet as pdftotext -layout reads it: its non-empty
+    lines, each as its words."""
+    text = _poppler("pdftotext", pdf, "-layout")
+    pages = text.split("\f")
+    if pages and not pages[-1].strip():
+        pages.pop()
+    return [[line.split() for line in page.splitlines() if line.strip()] for page in pages]
+
+
+def report_lines(report):
+    """The non-empty lines of report bytes (CR LF ends, code page 437), each
+    as its words."""
+    return [line.decode("cp437").split() for line in report.split(b"\r\n") if line.strip()]
+
+
+def smallest_text_points(pdf):
+    """The size in points of the smallest fixed-pitch text on the sheets,
+    from the advance of its characters (words of two or more; a turned sheet
+    runs its lines up or down the page)."""
+    sizes = []
+    for attributes, word in re.findall(r"<word ([^>]*)>([^<]*)</word>", _poppler("pdftotext", pdf, "-bbox")):
+        box = dict((k, float(v)) for k, v in re.findall(r'(\w+)="([-0-9.]+)"', attributes))
+        if len(word) >= 2:
+            along = max(box["xMax"] - box["xMin"], box["yMax"] - box["yMin"])
+            sizes.append(along / len(word) / FIXED_PITCH_ADVANCE)
+    return min(sizes)
+
+
+def sheet_sizes(pdf):
+    """The (width, height) in whole points of every sheet."""
+    info = _poppler("pdfinfo", pdf, "-f", "1", "-l", "9999")
+    return [(round(float(w)), round(float(h)))
+            for w, h in re.findall(r"Page +\d+ size: +([0-9.]+) x ([0-9.]+)", info)]
+
+
+def check_printed_report(test, pdf, report, listing):
+    """Every non-empty line of `report` printed whole as one line of the PDF,
+    in order, its letters right, nothing else; a listing's two heading lines
+    at the top of every sheet; the text at least 6 points high. Returns the
+    pages (printed_pages)."""
+    pages = printed_pages(pdf)
+    wanted = report_lines(report)
+    test.assertTrue(pages, "the job has no sheet")
+    printed = []
+    for number, page in enumerate(pages):
+        if listing:
+            test.assertEqual(page[:2], wanted[:2], "headings of sheet %d" % (number + 1))
+            if number > 0:
+                page = page[2:]
+        printed += page
+    test.assertEqual(printed, wanted)
+    test.assertGreaterEqual(smallest_text_points(pdf), 6 - 0.05)
+    return pages

@@ -8,9 +8,10 @@ import unittest
 
 from harness import (ANALYSIS_PROMPT, FATAL_EIO, FILE_NAME_PROMPT, INIT_PRINTER_LINE, IO_PROBLEM,
                      SHOW_ALL, STARLEDGER, GameDirTestCase, Session, keep_only_player,
-                     make_sample_game)
-from printer_fixture import (RAW_JOB, TEXT_JOB, SilentService, TricklingService, client_env,
-                             start_print_service)
+                     list_to_file, make_sample_game)
+from printer_fixture import (PAGE_QUEUE, PDF_JOB, RAW_JOB, TEXT_JOB, SilentService,
+                             TricklingService, check_printed_report, client_env, sheet_sizes,
+                             start_page_printer, start_print_service)
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 PRINTER_OFF = "I/O error ! (printer may be turned off)"
@@ -22,10 +23,12 @@ class PrinterTestCase(GameDirTestCase):
     """Player 1 of the sample game alone and one print service for the whole
     class, ready again at the start of each test."""
 
+    start_printer = staticmethod(start_print_service)
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.printer = start_print_service(cls)
+        cls.printer = cls.start_printer(cls)
 
     def setUp(self):
         super().setUp()
@@ -34,10 +37,23 @@ class PrinterTestCase(GameDirTestCase):
         self.printer.on()
         self.jobs_before = self.printer.job_count()
 
+    def printer_env(self):
+        return self.printer.env
+
     def start(self):
-        s = Session([self.dir], env=self.printer.env)
+        s = Session([self.dir], env=self.printer_env())
         s.expect(INIT_PRINTER_LINE)
         return s
+
+    def analysis_to_file(self, s):
+        """From the report menu: the analysis page to analysis.txt, back to
+        the menu."""
+        s.send("7")
+        s.expect(ANALYSIS_PROMPT)
+        s.send("f")
+        s.expect(FILE_NAME_PROMPT)
+        s.sendline("analysis.txt")
+        s.expect(INIT_PRINTER_LINE)
 
     def new_jobs(self, count):
         """Waits for `count` jobs of this test; returns every job it made."""
@@ -241,12 +257,7 @@ class ListingToPrinterTest(PrinterTestCase):
 class AnalysisToPrinterTest(PrinterTestCase):
     def test_page_is_one_text_job_and_the_init_sequence_stays_raw(self):
         s = self.start()
-        s.send("7")
-        s.expect(ANALYSIS_PROMPT)
-        s.send("f")
-        s.expect(FILE_NAME_PROMPT)
-        s.sendline("analysis.txt")
-        s.expect(INIT_PRINTER_LINE)
+        self.analysis_to_file(s)
         page = self.read_bytes("analysis.txt")
         self.assertEqual(page.count(b"\r\n"), 18)
         s.send("7")
@@ -276,3 +287,110 @@ class AnalysisToPrinterTest(PrinterTestCase):
         self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
 
+
+
+class PagePrinterTest(PrinterTestCase):
+    """A destination with a driver is a page printer: each report reaches it
+    laid out on sheets, as one PDF, and the initialisation sends it nothing."""
+
+    start_printer = staticmethod(start_page_printer)
+    LAYOUTS = range(1, 7)
+
+    def printer_env(self):
+        return self.printer.page_printer_env()
+
+    def print_report(self, s, report):
+        s.send(str(report))
+        s.expect("Select output : ")
+        s.send("p")
+        if report != 7:
+            s.expect(SHOW_ALL)
+            s.send("y")
+        s.expect(INIT_PRINTER_LINE)
+
+    def test_every_report_prints_each_line_whole_on_sheets(self):
+        s = self.start()
+        for layout in self.LAYOUTS:
+            list_to_file(s, layout, "listing%d.txt" % layout)
+            self.print_report(s, layout)
+        self.analysis_to_file(s)
+        self.print_report(s, 7)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        jobs = self.new_jobs(len(self.LAYOUTS) + 1)
+        self.assertEqual([kind for kind, _ in jobs], [PDF_JOB] * len(jobs))
+        for layout, (_, pdf) in zip(self.LAYOUTS, jobs):
+            with self.subTest(layout=layout):
+                listing = self.read_bytes("listing%d.txt" % layout)
+                pages = check_printed_report(self, pdf, listing, listing=True)
+                if layout == 1:
+                    # Long enough for the headings of a second sheet; names
+                    # with code page 437 letters among its rows.
+                    self.assertGreater(len(pages), 1)
+                    self.assertRegex(listing.decode("cp437"), "[\u00e0-\u00ff]")
+        with self.subTest(report="analysis"):
+            pages = check_printed_report(self, jobs[-1][1], self.read_bytes("analysis.txt"),
+                                         listing=False)
+            self.assertEqual(len(pages), 1)
+
+    def test_sheets_are_the_destinations_media(self):
+        letter, a4 = (612, 792), (595, 842)
+        # (how the media is set, its undoing, sheet of the analysis page)
+        cases = [
+            ("the queue's own default", None, None, letter),
+            ("the user's media option", ("lpoptions", "-o", "media=A4"),
+             ("lpoptions", "-r", "media"), a4),
+            ("the queue's default media", ("lpadmin", "-o", "PageSize=A4"),
+             ("lpadmin", "-o", "PageSize=Letter"), a4),
+        ]
+        for what, setting, undoing, sheet in cases:
+            with self.subTest(what):
+                if setting:
+                    getattr(self.printer, setting[0])(PAGE_QUEUE, *setting[1:])
+                    self.addCleanup(getattr(self.printer, undoing[0]), PAGE_QUEUE, *undoing[1:])
+                self.jobs_before = self.printer.job_count()
+                s = self.start()
+                self.print_report(s, 7)
+                s.send("0")
+                self.assertEqual(s.wait_exit(), 0)
+                [(_, pdf)] = self.new_jobs(1)
+                self.assertEqual(sheet_sizes(pdf), [sheet])
+                if undoing:
+                    getattr(self.printer, undoing[0])(PAGE_QUEUE, *undoing[1:])
+
+    def test_initialisation_sends_nothing_and_an_off_printer_is_still_off(self):
+        # (printer off, answer at "Proceed ?", printer on before answering)
+        cases = [(False, None, False), (True, "n", False), (True, "y", True)]
+        for off, answer, switched_on in cases:
+            with self.subTest(off=off, answer=answer):
+                if off:
+                    self.printer.off()
+                s = self.start()
+                s.send("8")
+                if off:
+                    s.expect(PRINTER_OFF)
+                    s.expect("Proceed ?")
+                    if switched_on:
+                        self.printer.on()
+                    s.send(answer)
+                if answer != "n":
+                    menu_again = s.expect(INIT_PRINTER_LINE)
+                    self.assertNotIn(b"I/O error", menu_again)
+                    s.send("0")
+                self.assertEqual(s.wait_exit(), 0)
+                self.no_new_jobs()
+                self.printer.on()
+
+    def test_raw_option_makes_it_take_the_bytes(self):
+        self.printer.set_raw(PAGE_QUEUE, True)
+        self.addCleanup(self.printer.set_raw, PAGE_QUEUE, False)
+        s = self.start()
+        list_to_file(s, 3, "short.txt")
+        self.print_report(s, 3)
+        s.send("8")
+        s.expect(INIT_PRINTER_LINE)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        listing = self.read_bytes("short.txt")
+        self.assertEqual([data for _, data in self.new_jobs(2)],
+                         [b"\r\n" + listing, INIT_SEQUENCE])

@@ -1,29 +1,51 @@
 """Printing from starledger.exe through Wine's print spooler, which hands
-each RAW job to the private print service, and the printer that is off:
-the same prompts and exit status as the Linux build."""
+each job to the private print service: RAW jobs to a printer whose driver
+takes plain text, GDI pages (as PostScript, which the page printer's
+filters make a PDF of) to the others; and the printer that is off: the
+same prompts and exit status as the Linux build."""
 import subprocess
 
 from harness import STARLEDGER, GameDirTestCase, keep_only_player, session_env
-from printer_fixture import client_env, start_print_service
-from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe
+from printer_fixture import (check_printed_report, client_env, start_page_printer,
+                             start_print_service)
+from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe, wine_command
 
 INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 PRINTER_OFF = b"I/O error ! (printer may be turned off)"
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
+# Where Wine keeps the printers it made of the print service's queues.
+PRINTERS_KEY = r"HKLM\System\CurrentControlSet\Control\Print\Printers"
+
+
+def set_windows_driver(printer, driver):
+    """Names `driver` as the Wine printer's driver, as Windows reports it
+    (Wine names each driver after its queue and leaves the name as set)."""
+    subprocess.run(wine_command("reg", "add", PRINTERS_KEY + "\\" + printer, "/v",
+                                "Printer Driver", "/d", driver, "/f"),
+                   check=True, capture_output=True, timeout=120)
 
 
 class WindowsPrintingTest(GameDirTestCase):
-    """Player 1 of the sample game alone: no password, no player menu."""
+    """Player 1 of the sample game alone: no password, no player menu. The
+    raw queue is a printer with the text-only driver, as a printer on a
+    port would have on Windows."""
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         cls.printer = start_print_service(cls)
+        cls.text_only_driver_set = False
 
     def setUp(self):
         super().setUp()
         make_sample_game_exe(self.dir)
         keep_only_player(self.dir, 1)
+        if not self.text_only_driver_set:
+            # Wine makes its printers of the service's queues when a program
+            # first uses the spooler; until then there is none to set.
+            self.print_with(b"80")
+            set_windows_driver("ledger", "Generic / Text Only")
+            type(self).text_only_driver_set = True
         self.jobs_before = self.printer.job_count()
 
     def print_with(self, keys):
@@ -50,6 +72,57 @@ class WindowsPrintingTest(GameDirTestCase):
     def test_analysis_page_is_one_job_like_its_file(self):
         self.print_with(b"7Fanalysis.txt\n" + b"7P" + b"0")
         self.assertEqual(self.new_jobs(1), [self.read_bytes("analysis.txt")])
+
+
+class WindowsPagePrinterTest(GameDirTestCase):
+    """A printer with any other driver gets the reports drawn on sheets:
+    each line whole, the headings on every sheet of a listing, the text at
+    least 6 points high; the initialisation sends it nothing."""
+
+    LAYOUTS = range(1, 7)
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.printer = start_page_printer(cls)
+
+    def setUp(self):
+        super().setUp()
+        make_sample_game_exe(self.dir)
+        keep_only_player(self.dir, 1)
+        self.jobs_before = self.printer.job_count()
+
+    def print_with(self, keys):
+        # Wine takes the destination lp would take as its default printer.
+        env = {**PLAIN, **self.printer.page_printer_env()}
+        status, console = run_exe(STARLEDGER_EXE, ["."], self.dir, keys, env=env)
+        self.assertEqual(status, 0, console[-300:])
+        return console
+
+    def test_every_report_prints_each_line_whole_on_sheets(self):
+        keys = b""
+        for layout in self.LAYOUTS:
+            keys += b"%dFlisting%d.txt\nY%dPY" % (layout, layout, layout)
+        self.print_with(keys + b"7Fanalysis.txt\n7P0")
+        self.printer.wait_for_jobs(self.jobs_before + len(self.LAYOUTS) + 1, seconds=60)
+        jobs = [data for _, data in self.printer.settled_jobs(seconds=10)[self.jobs_before:]]
+        self.assertEqual(len(jobs), len(self.LAYOUTS) + 1)
+        for layout, pdf in zip(self.LAYOUTS, jobs):
+            with self.subTest(layout=layout):
+                pages = check_printed_report(self, pdf, self.read_bytes("listing%d.txt" % layout),
+                                             listing=True)
+                if layout == 1:
+                    self.assertGreater(len(pages), 1)
+        with self.subTest(report="analysis"):
+            pages = check_printed_report(self, jobs[-1], self.read_bytes("analysis.txt"),
+                                         listing=False)
+            self.assertEqual(len(pages), 1)
+
+    def test_initialisation_sends_nothing(self):
+        console = self.print_with(b"80")
+        self.assertNotIn(b"I/O error", console)
+        self.assertEqual(self.printer.settled_jobs(seconds=5)[self.jobs_before:], [])
+        self.assertEqual(self.printer.queued(), [])
 
 
 class WindowsPrinterOffTest(GameDirTestCase):

@@ -31,7 +31,10 @@ bool BindAll(void* library, CupsLibrary& cups) {
          Bind(library, "cupsStartDocument", cups.startDocument) &&
          Bind(library, "cupsWriteRequestData", cups.writeRequestData) &&
          Bind(library, "cupsFinishDocument", cups.finishDocument) &&
-         Bind(library, "cupsCancelJob2", cups.cancelJob);
+         Bind(library, "cupsCancelJob2", cups.cancelJob) &&
+         Bind(library, "cupsCopyDestInfo", cups.copyDestInfo) &&
+         Bind(library, "cupsGetDestMediaDefault", cups.getDestMediaDefault) &&
+         Bind(library, "cupsFreeDestInfo", cups.freeDestInfo);
 }
 
 // libcups asks for a password on the terminal when a server wants one; that

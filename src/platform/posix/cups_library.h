@@ -23,6 +23,9 @@ struct CupsLibrary {
   decltype(&::cupsWriteRequestData) writeRequestData;
   decltype(&::cupsFinishDocument) finishDocument;
   decltype(&::cupsCancelJob2) cancelJob;
+  decltype(&::cupsCopyDestInfo) copyDestInfo;
+  decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+  decltype(&::cupsFreeDestInfo) freeDestInfo;
 };
 
 // The loaded library, or null when libcups (libcups.so.2, on macOS

@@ -2,16 +2,21 @@
 // reached through libcups (loaded at first use, cups_library.h). Every
 // exchange runs on a connection of the program's own with bounded timeouts,
 // in a child process with one deadline (service_run.h), so a print service
-// that is down, hung or slow gives an error, never a long wait.
+// that is down, hung or slow gives an error, never a long wait. A raw
+// destination gets the report's bytes; a page printer gets them laid out on
+// its sheets as one PDF of the program's own.
 #include "platform/printer.h"
 
 #include <sys/socket.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
+#include "paper/pdf_writer.h"
 #include "platform/posix/cups_library.h"
 #include "platform/posix/service_run.h"
+#include "platform/print_layout.h"
 
 namespace {
 
@@ -62,15 +67,58 @@ bool DestinationReady(const CupsLibrary& cups, const cups_dest_t& dest) {
          !OptionIs(cups, dest, "printer-is-accepting-jobs", "false");
 }
 
+// Options that carry "raw", as lp takes them (lpoptions -o raw).
+bool RawOption(const CupsLibrary& cups, const cups_dest_t& dest) {
+  return cups.getOption("raw", dest.num_options, dest.options) != nullptr;
+}
+
+// A queue without a driver (the scheduler names its model so), or one with
+// the raw option: such a destination prints bytes as they come, so it gets
+// the report's bytes, control sequences included.
+bool RawDestination(const CupsLibrary& cups, const cups_dest_t& dest) {
+  return OptionIs(cups, dest, "printer-make-and-model", "Local Raw Printer") ||
+         RawOption(cups, dest);
+}
+
+// The sheet the destination prints on: the user's "media" (or a driver's
+// "PageSize") option, else the destination's default; Letter when unknown.
+PaperSize DestinationPaper(const CupsLibrary& cups, http_t* http, cups_dest_t& dest) {
+  for (const char* option : {"media", "PageSize"}) {
+    if (const char* media = cups.getOption(option, dest.num_options, dest.options)) {
+      return PaperNamed(media);
+    }
+  }
+  PaperSize paper = PaperSize::Letter;
+  if (cups_dinfo_t* info = cups.copyDestInfo(http, &dest)) {
+    cups_size_t size = {};
+    if (cups.getDestMediaDefault(http, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+      paper = PaperNamed(size.media);
+    }
+    cups.freeDestInfo(info);
+  }
+  return paper;
+}
+
 bool Succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
 
 // One job of one document. The destination's options (lpoptions) go with it,
 // as with lp.
-int SubmitJob(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
-              std::string_view bytes, PrintJobKind kind) {
+int SubmitJob(const CupsLibrary& cups, http_t* http, cups_dest_t& dest, std::string_view bytes,
+              PrintJobKind kind) {
+  // The scheduler heeds the raw option of a job sent this way only in its
+  // format: a queue with a driver would filter text/plain all the same.
+  bool raw = kind == PrintJobKind::Raw || RawOption(cups, dest);
+  const char* format = raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+  std::string pages;
+  if (!RawDestination(cups, dest)) {
+    // A page printer needs no setting up.
+    if (kind == PrintJobKind::Raw) return 0;
+    pages = PdfDocument(LayOutPrintJob(bytes, kind, DestinationPaper(cups, http, dest)));
+    bytes = pages;
+    format = CUPS_FORMAT_PDF;
+  }
   int job = cups.createJob(http, dest.name, kJobTitle, dest.num_options, dest.options);
   if (job == 0) return EIO;
-  const char* format = kind == PrintJobKind::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
   bool sent = cups.startDocument(http, dest.name, job, kJobTitle, format, /*last_document=*/1) ==
                   HTTP_STATUS_CONTINUE &&
               cups.writeRequestData(http, bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;

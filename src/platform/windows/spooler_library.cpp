@@ -8,7 +8,7 @@ bool Bind(HMODULE library, const char* name, Function& function) {
   return function != nullptr;
 }
 
-const SpoolerLibrary* Load() {
+const SpoolerLibrary* LoadSpooler() {
   static SpoolerLibrary spooler;
   // From the system folder only, never a DLL of that name beside the game.
   HMODULE library = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -31,6 +31,36 @@ const SpoolerLibrary* Load() {
 }  // namespace
 
 const SpoolerLibrary* Spooler() {
-  static const SpoolerLibrary* spooler = Load();
+  static const SpoolerLibrary* spooler = LoadSpooler();
   return spooler;
+}
+
+namespace {
+
+const PrintGdiLibrary* LoadGdi() {
+  static PrintGdiLibrary gdi;
+  HMODULE library = LoadLibraryExW(L"gdi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (library == nullptr) return nullptr;
+  bool bound = Bind(library, "CreateDCW", gdi.createDC) && Bind(library, "DeleteDC", gdi.deleteDC) &&
+               Bind(library, "GetDeviceCaps", gdi.getDeviceCaps) &&
+               Bind(library, "StartDocW", gdi.startDoc) &&
+               Bind(library, "StartPage", gdi.startPage) && Bind(library, "EndPage", gdi.endPage) &&
+               Bind(library, "EndDoc", gdi.endDoc) && Bind(library, "AbortDoc", gdi.abortDoc) &&
+               Bind(library, "CreateFontW", gdi.createFont) &&
+               Bind(library, "SelectObject", gdi.selectObject) &&
+               Bind(library, "DeleteObject", gdi.deleteObject) &&
+               Bind(library, "SetTextAlign", gdi.setTextAlign) &&
+               Bind(library, "TextOutW", gdi.textOut);
+  if (!bound) {
+    FreeLibrary(library);
+    return nullptr;
+  }
+  return &gdi;
+}
+
+}  // namespace
+
+const PrintGdiLibrary* PrintGdi() {
+  static const PrintGdiLibrary* gdi = LoadGdi();
+  return gdi;
 }

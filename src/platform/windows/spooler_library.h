@@ -21,3 +21,24 @@ struct SpoolerLibrary {
 // The loaded library, or null when it or one of its functions is missing
 // (then there is no printer). Loaded once.
 const SpoolerLibrary* Spooler();
+
+// The few GDI functions that draw pages on a printer (gdi32.dll), loaded
+// with the spooler's for the same reason.
+struct PrintGdiLibrary {
+  decltype(&::CreateDCW) createDC;
+  decltype(&::DeleteDC) deleteDC;
+  decltype(&::GetDeviceCaps) getDeviceCaps;
+  decltype(&::StartDocW) startDoc;
+  decltype(&::StartPage) startPage;
+  decltype(&::EndPage) endPage;
+  decltype(&::EndDoc) endDoc;
+  decltype(&::AbortDoc) abortDoc;
+  decltype(&::CreateFontW) createFont;
+  decltype(&::SelectObject) selectObject;
+  decltype(&::DeleteObject) deleteObject;
+  decltype(&::SetTextAlign) setTextAlign;
+  decltype(&::TextOutW) textOut;
+};
+
+// Loaded once; null when gdi32.dll or one of its functions is missing.
+const PrintGdiLibrary* PrintGdi();

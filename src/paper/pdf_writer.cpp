@@ -1,0 +1,119 @@
+#include "paper/pdf_writer.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The characters of WinAnsiEncoding's 0x80..0x9F, where it differs from
+// Latin-1; 0 where it has none.
+constexpr std::array<char32_t, 32> kWinAnsi80 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Numbers in content streams: two decimals are finer than any printer.
+// to_chars, unlike printf, writes a point whatever the locale.
+std::string Number(double value) {
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  return std::string(text, end);
+}
+
+// A literal string of the font's bytes: the delimiters and the backslash
+// escaped, bytes outside ASCII in octal so the file stays plain text.
+std::string LiteralString(const std::u32string& line) {
+  std::string literal = "(";
+  for (char32_t character : line) {
+    auto byte = static_cast<unsigned char>(WinAnsiByte(character));
+    if (byte == '(' || byte == ')' || byte == '\\') {
+      literal += '\\';
+      literal += static_cast<char>(byte);
+    } else if (byte >= 0x80) {
+      literal += '\\';
+      literal += static_cast<char>('0' + (byte >> 6));
+      literal += static_cast<char>('0' + ((byte >> 3) & 7));
+      literal += static_cast<char>('0' + (byte & 7));
+    } else {
+      literal += static_cast<char>(byte);
+    }
+  }
+  return literal + ")";
+}
+
+std::string PageContent(const PageLayout& layout, const std::vector<std::u32string>& lines) {
+  std::string content = "BT\n/F1 " + Number(layout.fontSize) + " Tf\n" +
+                        Number(layout.leading) + " TL\n" + Number(layout.left) + " " +
+                        Number(layout.pageHeight - layout.firstBaseline) + " Td\n";
+  for (const std::u32string& line : lines) {
+    if (!line.empty()) content += LiteralString(line) + " Tj\n";
+    content += "T*\n";
+  }
+  return content + "ET\n";
+}
+
+// Collects numbered objects and writes them with their cross-reference table.
+struct PdfFile {
+  std::string bytes = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  std::vector<std::size_t> offsets;  // of object 1, 2, ...
+
+  void Add(int number, const std::string& body) {
+    if (offsets.size() < static_cast<std::size_t>(number)) offsets.resize(number);
+    offsets[number - 1] = bytes.size();
+    bytes += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  }
+
+  std::string Finish(int root) {
+    std::size_t table = bytes.size();
+    bytes += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+      std::string digits = std::to_string(offset);
+      bytes += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
+    }
+    bytes += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root " +
+             std::to_string(root) + " 0 R >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+    return std::move(bytes);
+  }
+};
+
+}  // namespace
+
+char WinAnsiByte(char32_t character) {
+  if (character >= 0x20 && character <= 0x7E) return static_cast<char>(character);
+  if (character >= 0xA0 && character <= 0xFF) return static_cast<char>(character);
+  for (std::size_t i = 0; i < kWinAnsi80.size(); ++i) {
+    if (kWinAnsi80[i] != 0 && kWinAnsi80[i] == character) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+std::string PdfDocument(const PageLayout& layout) {
+  // Objects: 1 catalog, 2 page tree, 3 font, then a page and its content
+  // for each sheet.
+  constexpr int kCatalog = 1, kPages = 2, kFont = 3, kFirstPage = 4;
+  PdfFile file;
+  file.Add(kCatalog, "<< /Type /Catalog /Pages 2 0 R >>");
+  std::string kids;
+  for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+    if (i > 0) kids += ' ';
+    kids += std::to_string(kFirstPage + 2 * i) + " 0 R";
+  }
+  file.Add(kPages, "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                       std::to_string(layout.pages.size()) + " >>");
+  file.Add(kFont,
+           "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+  std::string mediaBox = "[0 0 " + Number(layout.pageWidth) + " " + Number(layout.pageHeight) + "]";
+  for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+    int page = kFirstPage + 2 * static_cast<int>(i);
+    file.Add(page, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox +
+                       " /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+                       std::to_string(page + 1) + " 0 R >>");
+    std::string content = PageContent(layout, layout.pages[i]);
+    file.Add(page + 1, "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
+                           "endstream");
+  }
+  return file.Finish(kCatalog);
+}
