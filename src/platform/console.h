@@ -1,6 +1,7 @@
 #pragma once
-// The console: the terminal the user works at. The program links the POSIX
-// terminal implementation (platform/posix/console.cpp); unit tests link a scripted fake.
+// The console: the terminal the user works at. The program links its
+// system's console (platform/posix/console.cpp, platform/windows/console.cpp,
+// both over platform/console_flow.cpp); unit tests link a scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),
 // which calls ConsoleWriteBytes; the functions here that write (screen control,
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "terminal/key.h"
+#include "terminal/screen_rows.h"
 
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();
@@ -68,6 +70,7 @@ void HighIntensity();
 void LowIntensity();
 void NormalAttribute();
 
-// The number of the last line of the console window, counted from 0
-// (24 on a 25-line window, and when the size is unknown).
-int ScreenBottomRow();
+// The console window's size as it is now (it may change while the program
+// runs): 25 rows when unknown; no columns (no line wraps) when unknown or
+// when the output is no window.
+WindowSize ConsoleWindowSize();

@@ -5,7 +5,8 @@ import os
 
 import pyte
 
-from harness import GameDirTestCase
+from harness import GameDirTestCase, list_to_file
+from pages import listing_lines, page_lines
 from wine import make_sample_game_exe, session
 
 PLAYER_PROMPT = "Please select race (0..9,a,b) :"
@@ -135,6 +136,37 @@ class ConsoleSessionTest(GameDirTestCase):
                 s.expect(PAGE_PROMPT)
                 # "q" leaves the section; the key after it ends the listing.
                 s.send("q ")
+                s.expect(REPORT_MENU)
+                s.send("0")
+                s.expect(PLAYER_PROMPT)
+                s.send("0")
+                self.assertEqual(s.wait_exit(), 0)
+
+    def test_condensed_listing_pages_lose_no_line(self):
+        # Its heading's second line is 148 characters; at 80 columns every
+        # row wraps too. Each page shows the heading and the listing's next
+        # lines, each whole, down to the prompt.
+        for rows, cols in ((25, 80), (43, 132)):
+            with self.subTest(size="%dx%d" % (cols, rows)):
+                s = session([self.dir], rows=rows, cols=cols)
+                s.expect(PLAYER_PROMPT)
+                s.send("1")
+                s.expect(REPORT_MENU)
+                list_to_file(s, 6, "listing.txt")
+                heading, lines = listing_lines(self.read_bytes("listing.txt"))
+                s.send("6S")
+                s.expect("Show all planets (y/n) ?")
+                s.send("y")
+                at, pages = 0, 0
+                while at < len(lines):
+                    s.expect("... press a key")
+                    s.drain(0.5)
+                    shown = render(s.output, rows, cols).display
+                    at, row = page_lines(shown, heading, lines, at, cols)
+                    self.assertIn("... press a key", shown[row], "a line missing:\n%s" % "\n".join(shown))
+                    pages += 1
+                    s.send(" ")
+                self.assertGreater(pages, 2)
                 s.expect(REPORT_MENU)
                 s.send("0")
                 s.expect(PLAYER_PROMPT)

@@ -87,7 +87,11 @@ void ClearScreen() { Marker("<clear>"); }
 void HighIntensity() { Marker("<high>"); }
 void LowIntensity() { Marker("<low>"); }
 void NormalAttribute() { Marker("<normal>"); }
-int ScreenBottomRow() { return Fake().screenBottomRow; }
+WindowSize ConsoleWindowSize() {
+  WindowSize size = Fake().windowSizes.front();
+  if (Fake().windowSizes.size() > 1) Fake().windowSizes.pop_front();
+  return size;
+}
 
 bool PrinterReady() { return Fake().printerReady; }
 

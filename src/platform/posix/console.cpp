@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kKeyboard = 0;
 constexpr int kScreen = 1;
-constexpr int kUnknownBottomRow = 24;
 constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
@@ -195,9 +194,16 @@ void NormalAttribute() {
   NoteAttributeSet(false);
 }
 
-int ScreenBottomRow() {
+WindowSize ConsoleWindowSize() {
+  WindowSize window;
   winsize size = {};
-  for (int fd : {kScreen, kKeyboard})
-    if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row - 1;
-  return kUnknownBottomRow;
+  if (::ioctl(kScreen, TIOCGWINSZ, &size) == 0) {
+    if (console.screen.wrapsLongLines) window.columns = size.ws_col;
+    window.wrapsAtLastColumn = console.screen.wrapsAtLastColumn;
+  } else if (::ioctl(kKeyboard, TIOCGWINSZ, &size) != 0) {
+    size = {};
+  }
+  // Output that is no terminal has no columns: it keeps its lines whole.
+  if (size.ws_row > 0) window.rows = size.ws_row;
+  return window;
 }

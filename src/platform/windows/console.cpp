@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kUnknownBottomRow = 24;
-
 struct ConsoleState {
   HANDLE keyboard = INVALID_HANDLE_VALUE;
   HANDLE screen = INVALID_HANDLE_VALUE;
@@ -110,6 +108,13 @@ void ReadConsoleKeys() {
   }
 }
 
+// What a written `text` leaves: its line ended or open, the screen no
+// longer clear.
+void NoteWritten(std::string_view text) {
+  console.atLineStart = text.back() == '\n';
+  console.screenIsClear = false;
+}
+
 }  // namespace
 
 void ConsoleInit() {
@@ -155,19 +160,16 @@ int ConsoleWriteBytes(std::string_view text) {
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
                                       : WriteAll(console.screen, text);
-  if (error == 0) {
-    console.atLineStart = text.back() == '\n';
-    console.screenIsClear = false;
-  }
+  if (error == 0) NoteWritten(text);
   return error;
 }
 
 int ConsoleWriteGameText(std::string_view text) {
   if (text.empty()) return 0;
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!console.screenIsConsole) return WriteAll(console.screen, text);
-  int error = WriteCharacters(GameTextToUtf16(text));
-  if (error == 0) console.atLineStart = text.back() == '\n';
+  int error = console.screenIsConsole ? WriteCharacters(GameTextToUtf16(text))
+                                      : WriteAll(console.screen, text);
+  if (error == 0) NoteWritten(text);
   return error;
 }
 
@@ -249,10 +251,16 @@ void NormalAttribute() {
   InterlockedExchange(&attributeSet, 0);
 }
 
-int ScreenBottomRow() {
+// The window's rows, and the screen buffer's columns, at which lines wrap;
+// the console moves the cursor on as soon as the last column is written.
+WindowSize ConsoleWindowSize() {
+  WindowSize window;
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (console.screenIsConsole && GetConsoleScreenBufferInfo(console.screen, &info) &&
-      info.srWindow.Bottom > info.srWindow.Top)
-    return info.srWindow.Bottom - info.srWindow.Top;
-  return kUnknownBottomRow;
+  if (!console.screenIsConsole || !GetConsoleScreenBufferInfo(console.screen, &info))
+    return window;
+  if (info.srWindow.Bottom > info.srWindow.Top)
+    window.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  window.columns = info.dwSize.X;
+  window.wrapsAtLastColumn = true;
+  return window;
 }
