@@ -36,8 +36,9 @@ test:
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The program, the sample-game maker and the man page under $(PREFIX)
-# (bin/, share/man/man1/); DESTDIR is honoured for staged installs.
+# The program, the sample-game maker, the man page and the copyright and
+# changelog under $(PREFIX) (bin/, share/man/man1/, share/doc/starledger/);
+# DESTDIR is honoured for staged installs.
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -113,7 +114,9 @@ test-windows:
 	  scripts/wine-run --prefix $(WINEPREFIX_DIR) --stop; exit $$status
 
 # The Windows release, written into $(WINDOWS_BUILD)/: a zip of the two
-# programs and README.txt, and an installer that puts starledger.exe on the PATH.
+# programs, README.txt, LICENSE.txt and the Start menu's batch files, and an
+# installer that puts them on the PATH and into the Start menu
+# (packaging/windows/).
 package-windows: windows
 	@cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
 

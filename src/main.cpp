@@ -9,8 +9,9 @@
 int main(int argc, char** argv) {
   // Answered before the terminal or the game directory is touched.
   CommandLine line = ParseCommandLine(argc, argv);
-  if (line.request == InfoRequest::UnknownOption) return WriteUnknownOption(line.unknownOption);
-  if (line.request != InfoRequest::None) return WriteInfo(line.request);
+  if (line.request == InfoRequest::UnknownOption)
+    ExitProgram(WriteUnknownOption(line.unknownOption));
+  if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
   ConsoleInit();
   std::set_new_handler(OutOfMemory);
   // Made at compile time: its zeroed tables cost nothing at start.

@@ -22,7 +22,8 @@ void ConsoleInit();
 // more than once.
 void ConsoleRestore();
 
-// Ends the process with `status` (the terminal is restored already).
+// Ends the process with `status` (the terminal is restored already). On
+// Windows a console of the program's own asks for a key first.
 [[noreturn]] void ConsoleExit(int status);
 
 // Writes text to the console; returns 0 or the errno of the failure. Its

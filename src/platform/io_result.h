@@ -30,5 +30,5 @@ void EndWhenNoDescriptorIsLeft(int error);
 [[noreturn]] void OutOfMemory();
 
 // Ends the program at once with `status`, the terminal restored. Nothing is
-// flushed or released first.
+// flushed or released first. Every end of the program but a signal's comes here.
 [[noreturn]] void ExitProgram(int status);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/command_line_system.h"
 #include "platform/standard_output.h"
 
 namespace {
@@ -27,12 +28,7 @@ constexpr std::string_view kDescription =
     "Output        P printer, F file (type its name), S screen (not for 1, 2)\n"
     "Listings      Y all planets, or N, a filter 0..9 and a minimum amount;\n"
     "              on the screen a key turns the page, q ends the listing\n"
-    "Errors        N at \"Proceed ?\" or \"Try again ?\" ends the program\n"
-    "\n"
-    "Reports go to the default destination of the print service (as lp would\n"
-    "choose it), to the named file (relative to the game directory) or to the\n"
-    "screen. Exit status: 0 when the user ends it, 1 when it cannot do its job,\n"
-    "the error number after a fatal I/O error. See starledger(1).\n";
+    "Errors        N at \"Proceed ?\" or \"Try again ?\" ends the program\n";
 
 }  // namespace
 
@@ -45,19 +41,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   } else if (first == "--version") {
     line.request = InfoRequest::Version;
   } else if (first == "--") {
-    if (argc > 2) line.gameArgument = argv[2];
+    if (argc > 2) line.gameArgument = SystemGameArgument(argv[2]);
   } else if (first.starts_with('-')) {
     line.request = InfoRequest::UnknownOption;
     line.unknownOption = first;
   } else {
-    line.gameArgument = first;
+    line.gameArgument = SystemGameArgument(argv[1]);
   }
   return line;
 }
 
 std::string InfoText(InfoRequest request) {
   switch (request) {
-    case InfoRequest::Help: return std::string(kSynopsis).append(kDescription);
+    case InfoRequest::Help:
+      return std::string(kSynopsis).append(kDescription).append(SystemHelpText());
     case InfoRequest::Version: return "starledger " STARLEDGER_VERSION "\n";
     case InfoRequest::None:
     case InfoRequest::UnknownOption: break;

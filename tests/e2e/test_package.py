@@ -1,5 +1,6 @@
-"""The Debian package: built by cpack from the tested build, unpacked into a
-scratch root, and run from there."""
+"""The Debian package: built by cpack from the tested build, checked by
+lintian, unpacked into a scratch root, and run from there."""
+import gzip
 import os
 import shutil
 import subprocess
@@ -63,7 +64,25 @@ class DebianPackageTest(unittest.TestCase):
     def test_files_in_place(self):
         for parts in (("bin", "starledger"), ("bin", "starledger-sample-game")):
             self.assertTrue(os.access(self.installed(*parts), os.X_OK), parts)
-        self.assertTrue(os.path.isfile(self.installed("share", "man", "man1", "starledger.1")))
+        # The man page and the changelog compressed, the copyright file plain.
+        with gzip.open(self.installed("share", "man", "man1", "starledger.1.gz")) as f:
+            self.assertTrue(f.read().startswith(b".TH STARLEDGER 1"))
+        self.assertFalse(os.path.exists(self.installed("share", "man", "man1", "starledger.1")))
+        doc = self.installed("share", "doc", "starledger")
+        with gzip.open(os.path.join(doc, "changelog.gz")) as f:
+            self.assertEqual(f.readline(), b"starledger (%s) unstable; urgency=medium\n"
+                             % self.field("Version").encode())
+        with open(os.path.join(doc, "copyright"), "rb") as f:
+            copyright_file = f.read()
+        self.assertIn(b"\nCopyright: 2026 the starledger authors\n", copyright_file)
+        self.assertIn(b"\nLicense: Expat\n", copyright_file)
+
+    @unittest.skipUnless(shutil.which("lintian"), "lintian (scripts/install-deps test) is missing")
+    def test_lintian_finds_no_error(self):
+        done = subprocess.run(["lintian", "--fail-on", "error", self.deb], capture_output=True,
+                              text=True, timeout=120)
+        errors = [line for line in done.stdout.splitlines() if line.startswith("E:")]
+        self.assertEqual((done.returncode, errors), (0, []), done.stdout + done.stderr)
 
     def test_unpacked_program_runs(self):
         program = self.installed("bin", "starledger")

@@ -7,11 +7,12 @@ import pyte
 
 from harness import GameDirTestCase, list_to_file
 from pages import listing_lines, page_lines
-from wine import make_sample_game_exe, session
+from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe, session, windows_path
 
 PLAYER_PROMPT = "Please select race (0..9,a,b) :"
 REPORT_MENU = "8... init printer ( $1b $4d $1b $0f)"
 PAGE_PROMPT = "... press a key ( q for quit)"
+ASK_FOR_KEY = "Press a key to close this window."
 # Arrow keys, Home and F1 as an xterm sends them.
 SPECIAL_KEYS = "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1bOP"
 # With modifiers, as Wine's console reads them from the terminal: Ctrl-Up,
@@ -49,8 +50,8 @@ class ConsoleSessionTest(GameDirTestCase):
         super().setUp()
         make_sample_game_exe(self.dir)
 
-    def start(self, rows=25):
-        s = session([self.dir], rows=rows)
+    def start(self, rows=25, own_console=False):
+        s = session([self.dir], rows=rows, own_console=own_console)
         s.expect(PLAYER_PROMPT)
         return s
 
@@ -174,11 +175,85 @@ class ConsoleSessionTest(GameDirTestCase):
                 self.assertEqual(s.wait_exit(), 0)
 
     def test_ctrl_c_ends_the_program_as_windows_does(self):
-        s = self.start()
+        # On a console of its own, where any other end asks for a key first
+        # (and where no cmd shares the Ctrl-C).
+        s = self.start(own_console=True)
         s.send("\x03")
         # STATUS_CONTROL_C_EXIT (0xC000013A), of which a Unix parent sees the
         # low byte; the console put back first: the prompt's line ended.
         self.assertEqual(s.wait_exit(), 0x3A)
+        self.assertNotIn(ASK_FOR_KEY.encode(), s.output)
         screen = render(s.output, 25)
         self.assertEqual(screen.cursor.x, 0)
         self.assertEqual(screen.cursor.y, find_row(screen, PLAYER_PROMPT) + 1)
+
+
+class OwnConsoleTest(GameDirTestCase):
+    """Started from Explorer or a shortcut, the console is the program's own
+    and closes with it: every end asks for a key first. Dropping a game folder
+    on starledger.exe starts it so, with the folder as the argument and the
+    program's folder as the current one."""
+
+    def setUp(self):
+        super().setUp()
+        self.game = self.path("my game")
+        make_sample_game_exe(self.game)
+        self.empty = self.path("empty")
+        os.mkdir(self.empty)
+
+    def test_every_end_asks_for_a_key(self):
+        program_folder = os.path.dirname(STARLEDGER_EXE)
+        cases = (
+            # (what, arguments, current directory, keys, last words, status)
+            ("startup message", [], self.empty, "",
+             "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!", 1),
+            ("dropped folder, exit choice", [windows_path(self.game)], program_folder, "0",
+             PLAYER_PROMPT, 0),
+            ("usage", ["--help"], self.empty, "", "default Windows printer", 0),
+        )
+        for what, args, cwd, keys, last_words, status in cases:
+            with self.subTest(what):
+                s = session(args, cwd=cwd, own_console=True)
+                s.expect(last_words)
+                s.send(keys)
+                s.expect(ASK_FOR_KEY)
+                # Still there, waiting for the key.
+                s.drain(1.0)
+                self.assertTrue(s.child.isalive())
+                s.send(" ")
+                self.assertEqual(s.wait_exit(), status)
+
+    def test_from_a_console_or_a_pipe_it_ends_without_asking(self):
+        s = session([], cwd=self.empty)
+        s.expect("not found !!!")
+        self.assertEqual(s.wait_exit(), 1)
+        self.assertNotIn(ASK_FOR_KEY.encode(), s.output)
+
+        status, output = run_exe(STARLEDGER_EXE, [], cwd=self.empty)
+        self.assertEqual(status, 1)
+        self.assertNotIn(ASK_FOR_KEY.encode(), output)
+
+
+class CommandLineTest(GameDirTestCase):
+    def test_help_is_the_windows_text(self):
+        status, output = run_exe(STARLEDGER_EXE, ["--help"], cwd=self.dir)
+        self.assertEqual(status, 0)
+        text = output.decode("ascii")
+        self.assertIn("Reports go to the default Windows printer", text)
+        self.assertRegex(text, r'starledger "[A-Z]:\\[^"]+"')
+        for unix in ("lp would", "starledger(1)", "print service"):
+            self.assertNotIn(unix, text)
+
+    def test_quoted_path_ending_in_a_backslash_opens_the_named_game(self):
+        # As "Copy as path" or tab completion write it; typed into a batch
+        # file, so the command line reaches the program as written.
+        game = self.path("sample game")
+        make_sample_game_exe(game)
+        elsewhere = self.path("elsewhere")
+        os.mkdir(elsewhere)
+        script = self.path("start.cmd")
+        with open(script, "w", newline="\r\n") as f:
+            f.write('@"%s" "%s\\"\n' % (windows_path(STARLEDGER_EXE), windows_path(game)))
+        status, output = run_exe("cmd", ["/c", windows_path(script)], cwd=elsewhere, keys=b"0")
+        self.assertIn(PLAYER_PROMPT.encode(), output)
+        self.assertEqual(status, 0, output)

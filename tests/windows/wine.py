@@ -73,8 +73,22 @@ class WineSession(harness.Session):
             pass
 
 
-def session(args=(), cwd=None, rows=25, cols=80, env=None, timeout=60):
-    """starledger.exe in a pseudo-terminal of `rows` x `cols`: Wine's console
-    reads the terminal and draws on it."""
-    return WineSession(["--prefix", WINEPREFIX, STARLEDGER_EXE, *args], cwd=cwd, rows=rows,
+def console(program, *args, cwd=None, rows=25, cols=80, env=None, timeout=60):
+    """`program` under Wine in a pseudo-terminal of `rows` x `cols`: Wine's
+    console reads the terminal and draws on it."""
+    return WineSession(["--prefix", WINEPREFIX, program, *args], cwd=cwd, rows=rows,
                        cols=cols, env=env, timeout=timeout, program=WINE_RUN)
+
+
+def session(args=(), cwd=None, rows=25, cols=80, env=None, timeout=60, own_console=False):
+    """starledger.exe on Wine's console, started from Wine's cmd as from a
+    console the player opened; with `own_console` alone on its console, as
+    Explorer or a shortcut starts it (Wine's console on a terminal then
+    counts the program alone, as Windows counts one in a window of its own)."""
+    command = (STARLEDGER_EXE,) if own_console else ("cmd", "/c", STARLEDGER_EXE)
+    return console(*command, *args, cwd=cwd, rows=rows, cols=cols, env=env, timeout=timeout)
+
+
+def windows_path(path):
+    """The Windows name of a Unix path (Wine's drive Z: is the root)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")

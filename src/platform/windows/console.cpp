@@ -18,6 +18,7 @@
 #include "terminal/key.h"
 #include "terminal/terminal_text.h"
 #include "platform/windows/console_keys.h"
+#include "platform/windows/console_owner.h"
 #include "platform/windows/error_numbers.h"
 #include "platform/windows/write_all.h"
 
@@ -153,7 +154,10 @@ void ConsoleRestore() {
   if (console.screenIsConsole) SetConsoleMode(console.screen, console.savedOutputMode);
 }
 
-void ConsoleExit(int status) { std::_Exit(status); }
+void ConsoleExit(int status) {
+  WaitForKeyOnOwnConsole();
+  std::_Exit(status);
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;

@@ -1,0 +1,12 @@
+#include "platform/command_line_system.h"
+
+std::string_view SystemHelpText() {
+  return "\n"
+         "Reports go to the default destination of the print service (as lp would\n"
+         "choose it), to the named file (relative to the game directory) or to the\n"
+         "screen. Exit status: 0 when the user ends it, 1 when it cannot do its job,\n"
+         "the error number after a fatal I/O error. See starledger(1).\n";
+}
+
+// The shell has taken the quoting apart: the argument is the name.
+std::string SystemGameArgument(std::string argument) { return argument; }

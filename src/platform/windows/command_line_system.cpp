@@ -1,0 +1,17 @@
+#include "platform/command_line_system.h"
+
+#include <utility>
+
+#include "platform/stray_quote.h"
+
+std::string_view SystemHelpText() {
+  return "\n"
+         "Reports go to the default Windows printer, to the named file (relative to\n"
+         "the game directory) or to the screen. Exit status: 0 when the user ends it,\n"
+         "1 when it cannot do its job, the error number after a fatal I/O error.\n"
+         "Example: starledger \"D:\\Games\\my game\"     README.txt tells more.\n";
+}
+
+std::string SystemGameArgument(std::string argument) {
+  return WithoutStrayQuote(std::move(argument));
+}
