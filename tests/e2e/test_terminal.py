@@ -308,6 +308,12 @@ class ScreenTextTest(SampleGameTestCase):
         self.assertIn("Café Gün Ü".encode("utf-8"), output)
         self.assertNotIn(b"\x82", output.replace("é".encode("utf-8"), b""))
 
+    def test_a_missing_locale_named_utf8_is_utf8(self):
+        # Not installed, as in many containers: the name says UTF-8.
+        for locale in ("xx_NOWHERE.UTF-8", "xx_NOWHERE.utf8"):
+            with self.subTest(locale=locale):
+                self.assertIn("Café Gün Ü".encode("utf-8"), self.screen_listing(locale))
+
     def test_terminal_of_unknown_encoding_shows_question_marks(self):
         # The C locale says nothing of the terminal's encoding: ASCII as it
         # is, "?" for the rest, never a raw byte an 8-bit terminal takes as C1.
