@@ -110,8 +110,11 @@ class StartTest(SampleGameTestCase):
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
-    @unittest.skipUnless(shutil.which("strace"), "strace is not installed (scripts/install-deps installs it)")
     def test_the_terminfo_entry_is_read_once(self):
+        if not shutil.which("strace"):
+            self.skipTest("strace is not installed (scripts/install-deps installs it)")
+        if subprocess.run(["strace", "-o", "/dev/null", "true"], stderr=subprocess.DEVNULL).returncode:
+            self.skipTest("strace may not trace here (ptrace is not allowed)")
         log = self.path("openat.log")
         child = pexpect.spawn("strace", ["-f", "-e", "trace=openat", "-o", log, STARLEDGER, self.dir],
                               env=session_env(), dimensions=(25, 80), timeout=20)
