@@ -10,7 +10,7 @@ char32_t Cp437Character(unsigned char byte);
 
 // What a PC screen shows for `byte`: its character, and for the control
 // bytes 0x01..0x1F and 0x7F their pictures (U+263A for 0x01, U+2302 for
-// 0x7F); 0 for 0x00, which shows nothing.
+// 0x7F); a blank for 0x00, as the PC's screen shows it.
 char32_t Cp437Glyph(unsigned char byte);
 
 // `character` (below U+10000) as UTF-8.

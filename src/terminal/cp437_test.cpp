@@ -42,7 +42,7 @@ TEST(Cp437, ControlBytesShowTheirPictures) {
   EXPECT_EQ(Cp437Glyph(0x0D), U'\u266A');
   EXPECT_EQ(Cp437Glyph(0x1F), U'\u25BC');
   EXPECT_EQ(Cp437Glyph(0x7F), U'\u2302');
-  EXPECT_EQ(Cp437Glyph(0x00), 0u);
+  EXPECT_EQ(Cp437Glyph(0x00), U' ');
   EXPECT_EQ(Cp437Glyph(0x82), U'\u00E9');
   EXPECT_EQ(Cp437Glyph('A'), U'A');
 }

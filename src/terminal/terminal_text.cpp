@@ -7,18 +7,18 @@
 TerminalText Utf8TerminalText() {
   TerminalText terminal;
   terminal.typedIsCp437 = true;
-  for (int byte = 0; byte < 256; ++byte) {
-    char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
-    terminal.shown[static_cast<std::size_t>(byte)] = glyph != 0 ? Utf8Of(glyph) : "?";
-  }
+  for (int byte = 0; byte < 256; ++byte)
+    terminal.shown[static_cast<std::size_t>(byte)] = Utf8Of(Cp437Glyph(static_cast<unsigned char>(byte)));
   return terminal;
 }
 
 TerminalText ByteTerminalText() {
   TerminalText terminal;
-  for (int byte = 0; byte < 256; ++byte)
+  for (int byte = 0; byte < 256; ++byte) {
+    char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
     terminal.shown[static_cast<std::size_t>(byte)] =
-        byte >= 0x20 && byte < 0x7F ? std::string(1, static_cast<char>(byte)) : "?";
+        glyph >= 0x20 && glyph < 0x7F ? std::string(1, static_cast<char>(glyph)) : "?";
+  }
   return terminal;
 }
 

@@ -14,14 +14,14 @@ TEST(TerminalText, GameTextOnAUtf8TerminalHoldsNoControl) {
   // A planet name that would turn mouse reporting and keypad mode on.
   EXPECT_EQ(ShowGameText(utf8, "\x1b[?1000h\x1b=\r\n"sv), "\u2190[?1000h\u2190=\r\n");
   EXPECT_EQ(ShowGameText(utf8, "\x01\x02\x03\x07\x08\x7f"sv), "\u263a\u263b\u2665\u2022\u25d8\u2302");
-  // Only the CR LF at the end is the line's end; 0x00 shows nothing a terminal could draw.
-  EXPECT_EQ(ShowGameText(utf8, "a\r\nb\0\r\n"sv), "a\u266a\u25d9b?\r\n");
+  // Only the CR LF at the end is the line's end; 0x00 is a blank cell, as on a PC.
+  EXPECT_EQ(ShowGameText(utf8, "a\r\nb\0\r\n"sv), "a\u266a\u25d9b \r\n");
   EXPECT_EQ(ShowGameText(utf8, "Caf\x82 \x9b\x9a"sv), "Caf\u00e9 \u00a2\u00dc");
 }
 
 TEST(TerminalText, GameTextOnAnUnknownTerminalIsPrintableAscii) {
   const TerminalText bytes = ByteTerminalText();
-  EXPECT_EQ(ShowGameText(bytes, "Caf\x82 \x1b[?1000h\x9b" "A\r\n"sv), "Caf? ?[?1000h?A\r\n");
+  EXPECT_EQ(ShowGameText(bytes, "Caf\x82 \x1b[?1000h\x9b" "A\0\r\n"sv), "Caf? ?[?1000h?A \r\n");
 }
 
 TEST(TerminalText, ProgramTextKeepsItsControlsAndShowsTypedCharacters) {

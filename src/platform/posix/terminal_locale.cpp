@@ -63,7 +63,6 @@ bool HoldsControl(const std::string& bytes, const KeyCharset& keys) {
 
 // `glyph` in the encoding `converter` leads to; "?" where it has none.
 std::string Converted(iconv_t converter, char32_t glyph, const KeyCharset& keys) {
-  if (glyph == 0) return "?";
   std::string utf8 = Utf8Of(glyph);
   char out[16];
   char* in = utf8.data();

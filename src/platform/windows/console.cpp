@@ -73,10 +73,7 @@ std::wstring GameTextToUtf16(std::string_view text) {
   bool lineEnd = TakeLineEnd(text);
   std::wstring wide;
   wide.reserve(text.size() + 2);
-  for (char byte : text) {
-    char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
-    wide.push_back(glyph != 0 ? static_cast<wchar_t>(glyph) : L'?');
-  }
+  for (char byte : text) wide.push_back(static_cast<wchar_t>(Cp437Glyph(static_cast<unsigned char>(byte))));
   if (lineEnd) wide.append(L"\r\n");
   return wide;
 }
