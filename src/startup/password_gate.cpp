@@ -16,9 +16,9 @@ constexpr char kMaskSwitch[] = "zephyr";
 constexpr std::size_t kEntryLength = 30;
 }  // namespace
 
-std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* b) {
+std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* storedBytes) {
   std::array<std::uint8_t, 10> p{};
-  for (std::size_t i = 0; i < 10; ++i) p[i] = static_cast<std::uint8_t>(b[i] - b[19 - i] + 32);
+  for (std::size_t i = 0; i < 10; ++i) p[i] = static_cast<std::uint8_t>(storedBytes[i] - storedBytes[19 - i] + 32);
   return p;
 }
 
