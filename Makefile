@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz \
-	windows test-windows package-windows
+	test-clang tidy windows test-windows package-windows
 
 all: build
 
@@ -14,7 +14,7 @@ all: build
 # uses: the program alone needs only "build"; the test tools come with the
 # targets that run them.
 deps:
-	@scripts/install-deps build test package bench fuzz windows
+	@scripts/install-deps build test package bench fuzz clang windows
 
 configure = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
@@ -73,6 +73,27 @@ test-sanitize:
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The program and the unit tests built with clang in a build of their own,
+# so that code only one compiler takes is seen; the end-to-end tests add
+# nothing a compiler changes and stay with the gcc build.
+CLANG_BUILD ?= build-clang
+CLANG_CONFIGURE = cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
+	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+test-clang:
+	@scripts/install-deps build test clang
+	@$(CLANG_CONFIGURE)
+	@cmake --build $(CLANG_BUILD) -j $(JOBS) --target starledger starledger_tests
+	@$(CLANG_BUILD)/starledger_tests --gtest_brief=1
+
+# The checks of .clang-tidy over every file the clang build compiles,
+# JOBS at a time; any finding fails.
+tidy:
+	@scripts/install-deps build test clang
+	@$(CLANG_CONFIGURE)
+	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) >$(CLANG_BUILD)/tidy.log 2>&1 \
+	  || { sed 's/\x1b\[[0-9;]*m//g' $(CLANG_BUILD)/tidy.log | grep -E 'warning:|error:' | sort -u; exit 1; }
+
 # The fuzz targets of fuzz/ (clang, libFuzzer, ASan, UBSan), each run for
 # FUZZ_SECONDS, FUZZ_JOBS at a time; see docs/robustness.md.
 FUZZ_BUILD ?= build-fuzz
@@ -121,4 +142,4 @@ package-windows: windows
 	@cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

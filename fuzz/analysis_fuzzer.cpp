@@ -10,9 +10,6 @@
 #include "analysis/analysis_page.h"
 #include "analysis/analysis_report.h"
 #include "analysis/analysis_totals.h"
-#include "analysis/derived_scores.h"
-#include "analysis/fleet_pass.h"
-#include "analysis/planet_pass.h"
 #include "analysis/report_io.h"
 #include "fuzz_input.h"
 #include "gamedata/game.h"
@@ -56,15 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Game game;
   game = Game{};
   FuzzInput input{data, size};
-  game.currentPlayer = static_cast<std::int8_t>(TakeByte(input));
+  int playerByte = TakeByte(input);
+  game.currentPlayer = playerByte < 128 ? playerByte : playerByte - 256;  // a signed byte
   while (!AtEnd(input)) TakeChunk(input, game);
 
   ResetPlatform();
-  AnalysisTotals totals;
-  AccumulatePlanets(game, totals);
-  AccumulateShips(game, totals);
-  AccumulateBases(game, totals);
-  DeriveScores(totals);
+  AnalysisTotals totals = ComputeAnalysisTotals(game);
   ReportIo io;
   TextStream page;
   OpenMemoryStream(page);

@@ -392,7 +392,7 @@ PlayerFiles SampleFiles(Prng& prng, const Universe& u, int player) {
     if (s.owner() == player || (OneIn(prng, 30) && foreignShips++ < 5)) files.ships.push_back(s);
   int foreignBases = 0;
   for (const BaseRecord& b : u.bases)
-    if (b.owner() == player || (seen.count(b.planetId()) && foreignBases++ < 3)) files.bases.push_back(b);
+    if (b.owner() == player || (seen.contains(b.planetId()) && foreignBases++ < 3)) files.bases.push_back(b);
   files.gen = MakeGen(player);
   return files;
 }

@@ -44,6 +44,61 @@ TEST(AnalysisPage, EmptyEmpireShowsZeros) {
   EXPECT_EQ(Page(AnalysisTotals{}, 1), expected);
 }
 
+// Every figure a value of its own (and each average a quotient of its own),
+// so a figure written in another's place shows.
+TEST(AnalysisPage, EveryFigureInItsOwnPlace) {
+  ResetPlatform();
+  AnalysisTotals t;
+  t.mined = {1010, 2020, 3030, 4040};
+  t.ground = {5050, 6060, 7070, 8080};
+  t.production = {110, 120, 130, 140};
+  t.densitySum = {150, 180, 210, 240};
+  t.richPlanetCount = {3, 4, 5, 6};
+  t.warshipCount = 21;
+  t.freighterCount = 22;
+  t.freighterCapacity = 23;
+  t.planetCount = 10;
+  t.colonizedCount = 9;
+  t.nativePlanetCount = 8;
+  t.baseCount = 7;
+  t.supplies = 3000;
+  t.factories = 2500;
+  t.mines = 1700;
+  t.defensePosts = 900;
+  t.nativeQuality = 31;
+  t.income = 32;
+  t.megacredits = 33;
+  t.colonistClans = 34;
+  t.planetScore = 41;
+  t.baseScore = 42;
+  t.warshipScore = 43;
+  t.freighterScore = 44;
+  t.totalScore = 1000;
+  t.usedScore = 720;
+  t.growth = 54;
+  const std::string expected =
+      "              " "       N" "       T" "       D" "       M" "         (avg.)" "\r\n"
+      "mined       : " "    1010" "    2020" "    3030" "    4040" "      101" "   202" "   303" "   404" "\r\n"
+      "in ground   : " "    5050" "    6060" "    7070" "    8080" "      505" "   606" "   707" "   808" "\r\n"
+      "production  : " "     110" "     120" "     130" "     140" "       11" "    12" "    13" "    14" "\r\n"
+      "resources   : " "      50" "%" "   45" "%" "   42" "%" "   40" "%" "\r\n"
+      "\r\n"
+      "Turn      :" "     77" "\r\n"
+      "Warships  :" "     21" "   Freighters:" "     22" "  cargo   :" "     23" "\r\n"
+      "planets   :  " "   10" "   colonized:   " "    9" "  natives :" "      8" "   bases    :" "      7" "\r\n"
+      "supplies  :" "   3000" "   #fact.   : " "   2500" "  #mines  :" "   1700" "   #defense : " "   900" "\r\n"
+      "avg. supp.:" "    300" "   avg fact : " "    250" "  avg min :" "    170" "   avg def. : " "    90" "\r\n"
+      "Nat. Qual.:" "     31" "   income   : " "     32" "  credits :" "     33" "   clans    : " "    34" "\r\n"
+      "\r\n"
+      "Scores : " "\r\n"
+      "planets     :" "     41" "  bases :" "     42" "  warships :" "      43" "  freighters :" "     44" "\r\n"
+      "Total score :" "   1000" "   used :" "    720" "  efficiency  :" "  72" "%" "  growth :" "    54" " (" "5"
+      "%)" "\r\n"
+      "\r\n"
+      "\r\n";
+  EXPECT_EQ(Page(t, 77), expected);
+}
+
 // Line `number` (counted from 1) of the page, without its line end.
 std::string LineOf(const std::string& page, int number) {
   std::size_t start = 0;

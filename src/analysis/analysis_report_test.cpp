@@ -23,6 +23,7 @@
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
 #include "scratch_dir.h"
+#include "test_records.h"
 
 namespace {
 
@@ -36,26 +37,9 @@ std::unique_ptr<Game> SmallEmpire() {
   game->genData.set_turnNumber(42);
 
   // Hull 1: 100 + 3 x 60 = 280, two engines, cargo 60; hull 2 costs nothing.
-  HullSpec& hull = game->hullSpecs[1];
-  hull.set_megacreditCost(100);
-  hull.set_mineralCost(0, 10);
-  hull.set_mineralCost(1, 20);
-  hull.set_mineralCost(2, 30);
-  hull.set_engineCount(2);
-  hull.set_cargoCapacity(60);
-  // Engine 1: 50 + 3 x 16 = 98. Beam 1: 4 + 3 x 2 = 10.
-  EngineSpec& engine = game->engineSpecs[1];
-  engine.set_megacreditCost(50);
-  engine.set_mineralCost(0, 1);
-  engine.set_mineralCost(1, 5);
-  engine.set_mineralCost(2, 10);
-  game->beamSpecs[1].set_megacreditCost(4);
-  game->beamSpecs[1].set_mineralCost(0, 2);
-  // Torpedo 1: 15 + 9 = 24 a torpedo; its launcher 7 + 3 x 3 = 16.
-  TorpSpec& torp = game->torpSpecs[1];
-  torp.set_torpedoCost(15);
-  torp.set_launcherMegacreditCost(7);
-  for (int i = 0; i < 3; ++i) torp.set_launcherMineralCost(i, 1);
+  // Engine 1: 50 + 3 x 16 = 98. Beam 1: 4 + 3 x 2 = 10. Torpedo 1: 15 + 9 =
+  // 24 a torpedo; its launcher 7 + 3 x 3 = 16.
+  SetTestParts(*game);
 
   // Planet 1: colonized by industry (200 + 104 > 300), score 200 + 104 + 110
   // = 414, colonist tax 1000 x 0.001 x 10 = 10. Mining with 40 mines:
@@ -70,7 +54,8 @@ std::unique_ptr<Game> SmallEmpire() {
   a.set_supplies(200);
   a.set_megacredits(500);
   a.set_colonistTax(10);
-  const std::int32_t minedA[] = {100, 200, 300, 400}, groundA[] = {2000, 500, 1500, 1000};
+  const std::int32_t minedA[] = {100, 200, 300, 400};
+  const std::int32_t groundA[] = {2000, 500, 1500, 1000};
   const std::int16_t densityA[] = {50, 20, 35, 90};
   // Planet 5: building a starbase (3486); natives of government 5 with 40000
   // clans at a safe tax of 6: quality 240; at tax 5 they pay 200, capped by
@@ -90,7 +75,8 @@ std::unique_ptr<Game> SmallEmpire() {
   b.set_nativeClans(40000);
   b.set_nativeRace(1);
   b.set_nativeTax(5);
-  const std::int32_t minedB[] = {7, 0, 0, 3}, groundB[] = {500, 3000, 10, 2000};
+  const std::int32_t minedB[] = {7, 0, 0, 3};
+  const std::int32_t groundB[] = {500, 3000, 10, 2000};
   const std::int16_t densityB[] = {10, 55, 99, 25};
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     a.set_mined(k, minedA[k]);

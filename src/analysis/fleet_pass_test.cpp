@@ -2,41 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "analysis/analysis_totals.h"
 #include "gamedata/game.h"
+#include "test_records.h"
 
 namespace {
 
 constexpr int kPlayer = 4;
 
-// Hull 1: 100 MC and 10/20/30 minerals (worth 280), two engines, cargo 60.
-// Engine 1: 50 MC and 1/5/10 minerals (worth 98). Torpedo 1 costs 15 (24 a
-// torpedo), its launcher 7 MC and 1/1/1 (16). Beam 1: 4 MC and 2/0/0 (10).
-// Hull 2 and every other part cost nothing.
+// The parts of SetTestParts; hull 2 costs nothing and carries 500.
 std::unique_ptr<Game> SpecGame() {
   auto game = std::make_unique<Game>();
   game->currentPlayer = kPlayer;
-  HullSpec& hull = game->hullSpecs[1];
-  hull.set_megacreditCost(100);
-  hull.set_mineralCost(0, 10);
-  hull.set_mineralCost(1, 20);
-  hull.set_mineralCost(2, 30);
-  hull.set_engineCount(2);
-  hull.set_cargoCapacity(60);
+  SetTestParts(*game);
   game->hullSpecs[2].set_cargoCapacity(500);
-  EngineSpec& engine = game->engineSpecs[1];
-  engine.set_megacreditCost(50);
-  engine.set_mineralCost(0, 1);
-  engine.set_mineralCost(1, 5);
-  engine.set_mineralCost(2, 10);
-  TorpSpec& torp = game->torpSpecs[1];
-  torp.set_torpedoCost(15);
-  torp.set_launcherMegacreditCost(7);
-  for (int i = 0; i < 3; ++i) torp.set_launcherMineralCost(i, 1);
-  game->beamSpecs[1].set_megacreditCost(4);
-  game->beamSpecs[1].set_mineralCost(0, 2);
   return game;
 }
 
@@ -139,13 +121,13 @@ TEST(ShipPass, OtherPlayersShipsAddNothing) {
 
 TEST(ShipPass, TypesOutsideTheirTablesAreWorthNothing) {
   auto game = SpecGame();
-  for (std::int16_t hull : {0, -1, 106, 32767}) {
+  for (std::int16_t hull : std::initializer_list<std::int16_t>{0, -1, 106, 32767}) {
     AnalysisTotals totals = ShipTotals(*game, Ship(hull));
     EXPECT_EQ(totals.freighterCount, 1) << hull;
     EXPECT_EQ(totals.freighterScore, 0) << hull;
     EXPECT_EQ(totals.freighterCapacity, 0) << hull;
   }
-  for (std::int16_t engine : {0, 10, -32768}) EXPECT_EQ(ShipTotals(*game, Ship(1, engine)).freighterScore, 280);
+  for (std::int16_t engine : std::initializer_list<std::int16_t>{0, 10, -32768}) EXPECT_EQ(ShipTotals(*game, Ship(1, engine)).freighterScore, 280);
 
   ShipRecord s = Ship(2);
   s.set_beamType(11);

@@ -198,6 +198,9 @@ TEST(PlanetPass, MiningProduction) {
       {"race 3 and player 2", 25, 2, 5000, 3, 100, 2, 2},
       {"three native clans are no race 3", 25, 2, 5000, 1, 3, 3, 0},
       {"no mines", 80, 0, 5000, 0, 0, 3, 0},
+      // 0.09 x 650 is a hair above 58.5 in binary; held as a Real6 it is
+      // 58.5 and goes to even.
+      {"58.5 to even as a Real6", 9, 650, 5000, 0, 0, 3, 58},
   };
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     for (const MiningCase& c : cases) {

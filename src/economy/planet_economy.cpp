@@ -107,13 +107,13 @@ std::int32_t ColonistIncome(const PlanetRecord& planet) {
 std::int16_t NativeIncome(const PlanetRecord& planet) {
   std::int16_t income = NativeTaxYield(planet.nativeTax(), planet);
   if (income > planet.colonistClans()) income = Low16(planet.colonistClans());
-  if (planet.nativesAre(NativeRace::Ins)) income = Low16(2 * income);
+  if (planet.nativesAre(NativeRace::Ins)) income = Low16(std::int64_t{2} * income);
   return income;
 }
 
 std::int16_t NativeSafeIncome(const PlanetRecord& planet) {
   std::int16_t income = NativeTaxYield(SafeNativeTax(planet), planet);
-  if (planet.nativesAre(NativeRace::Ins)) income = Low16(2 * income);
+  if (planet.nativesAre(NativeRace::Ins)) income = Low16(std::int64_t{2} * income);
   if (planet.nativesAre(NativeRace::Bov)) {
     Extended supplyValue = Extended(planet.nativeClans()) / 100;
     if (supplyValue > Extended(income)) income = Low16(RoundHalfEven(supplyValue));

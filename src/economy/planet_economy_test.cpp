@@ -5,24 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "economy/extended.h"
 #include "gamedata/player_layouts.h"
+#include "test_records.h"
 
 namespace {
-// Temperature 50, 5000 colonist clans at 10 %, 20000 natives of race 6 with
-// government 6 at 5 %, no industry.
-PlanetRecord PlanetA() {
-  PlanetRecord p;
-  p.set_temperatureCode(50);
-  p.set_colonistClans(5000);
-  p.set_colonistTax(10);
-  p.set_colonistHappiness(80);
-  p.set_nativeClans(20000);
-  p.set_nativeRace(6);
-  p.set_nativeGovernment(6);
-  p.set_nativeTax(5);
-  p.set_nativeHappiness(90);
-  return p;
-}
 
 TEST(ClimateLimits, FollowTheSineOfTheTemperatureCode) {
   struct Case {
@@ -105,6 +92,34 @@ TEST(NativeGrowth, ZeroWhenUnhappyAtTheLimitOrScannedButNotForTemperature) {
     p.set_nativeTax(static_cast<std::int16_t>(c.tax));
     p.set_nativeHappiness(static_cast<std::int16_t>(c.happiness));
     EXPECT_NEAR(static_cast<double>(NativeGrowth(p, c.scanned)), c.expected, 1e-6) << c.what;
+  }
+}
+
+// The growths and the climate factor are Real6 values: 40 significant bits,
+// the 41st rounding away from zero. Their exact bits, so that a dropped
+// rounding step shows (a tolerance hides it).
+TEST(RealSixFigures, ExactBits) {
+  struct Case {
+    const char* what;
+    int temperatureCode, colonistTax, nativeTax;
+    Extended climate, colonistGrowth, nativeGrowth;
+  };
+  const Case cases[] = {
+      // 5 / 3 = 1.1010...: bits 2-40 kept, the 41st (0) drops the rest;
+      // 4 / 2.4 likewise.
+      {"planet A", 50, 10, 7, 0x1p+0L, 0x1.aaaaaaaaaap+0L, 0x1.aaaaaaaaaap+0L},
+      // sin 45 degrees = 0x1.6a09e667f3bc...p-1: the 41st bit is 1, so up.
+      {"code 25", 25, 10, 5, 0x1.6a09e667f4p-1L, 0x1.2db2eaabf6p+0L, 0x1.6a09e667f4p+0L},
+      {"code 16: sin 28.8 degrees", 16, 10, 5, 0x1.ed50d5cbfap-2L, 0x1.9b18b229fcp-1L, 0x1.ed50d5cbfap-1L},
+  };
+  for (const Case& c : cases) {
+    PlanetRecord p = PlanetA();
+    p.set_temperatureCode(static_cast<std::int16_t>(c.temperatureCode));
+    p.set_colonistTax(static_cast<std::int16_t>(c.colonistTax));
+    p.set_nativeTax(static_cast<std::int16_t>(c.nativeTax));
+    EXPECT_EQ(ClimateFactor(p), c.climate) << c.what;
+    EXPECT_EQ(ColonistGrowth(p, false), c.colonistGrowth) << c.what;
+    EXPECT_EQ(NativeGrowth(p, false), c.nativeGrowth) << c.what;
   }
 }
 

@@ -95,4 +95,35 @@ TEST(ColonistFormulas, SafeTaxAndHappinessChange) {
     EXPECT_EQ(ColonistHappinessChange(p), c.change) << c.what;
   }
 }
+
+// Values that are whole (or, for the safe tax, halves) in decimals fall a
+// hair short or long in binary; only the Real6 rounding of x brings the
+// game's figure back. Each case here changes by one without its rounding.
+TEST(NativeFormulas, RealSixRoundingDecidesNearWholeValues) {
+  const NativesCase cases[] = {
+      {"change: x = 5 - 0.5 - 0.95 - 2.55 = 1", 0, 2500, 190, 0, 1, 3, 5, 1},
+      {"safe tax: x = 4.11, (x + 0.99) / 0.85 - 0.5 = 5.5 goes to 6", 0, 2500, 68, 10, 1, 3, 6, 1},
+      // x = 3.46, held, then x + 10 = 13.46 held again: 14.45 / 0.85 - 0.5 is
+      // 16.5 in decimals and a hair above in binary.
+      {"safe tax of race 4: the second rounding", 0, 2500, 200, 8, 4, 3, 17, 10},
+  };
+  for (const NativesCase& c : cases) {
+    PlanetRecord p = NativesPlanet(c);
+    EXPECT_EQ(SafeNativeTax(p), c.safeTax) << c.what;
+    EXPECT_EQ(NativeHappinessChange(p), c.change) << c.what;
+  }
+}
+
+TEST(ColonistFormulas, RealSixRoundingDecidesNearWholeValues) {
+  const ColonistsCase cases[] = {
+      {"change: x = 10 - 0.5 - 0.1 - 2.4 = 7", 2500, 30, 0, 50, 3, 12, 7},
+      // (x + 0.99) / 0.8 - 0.5 is 12.5 in decimals and a hair above in binary.
+      {"safe tax: x = 10 - 0.5 - 0.09 = 9.41", 2500, 20, 7, 50, 3, 13, 7},
+  };
+  for (const ColonistsCase& c : cases) {
+    PlanetRecord p = ColonistsPlanet(c);
+    EXPECT_EQ(SafeColonistTax(p), c.safeTax) << c.what;
+    EXPECT_EQ(ColonistHappinessChange(p), c.change) << c.what;
+  }
+}
 }  // namespace

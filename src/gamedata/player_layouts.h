@@ -22,6 +22,13 @@ constexpr int kMolybdenum = 3;
 // them. A file may hold any other value.
 enum class NativeRace : std::int16_t { None = 0, Hum, Bov, Rept, Avian, Amor, Ins, Amph, Ghip, Sil };
 
+// The s16 recordCount that opens pdataN.dat, bdataN.dat and shipN.dat.
+struct RecordCountField {
+  static constexpr std::size_t kSize = 2;
+  std::array<std::uint8_t, kSize> bytes{};
+  RECORD_S16(recordCount, 0)
+};
+
 struct PlanetRecord {
   static constexpr std::size_t kSize = 85;
   std::array<std::uint8_t, kSize> bytes{};

@@ -9,17 +9,18 @@ namespace {
 
 // The most a file can hold under its s16 record count.
 template <typename Record>
-constexpr std::size_t kMostBytes = 2 + 32767 * Record::kSize;
+constexpr std::size_t kMostBytes = RecordCountField::kSize + 32767 * Record::kSize;
 
 // Reads the count and the counted records; `store` takes each one. False when
 // the file cannot be read or holds fewer records than its count promises.
 template <typename Record, typename Store>
 bool LoadRecordFile(const std::string& fileName, Store store) {
   auto bytes = ReadGameFile(fileName, kMostBytes<Record>);
-  if (!bytes || bytes->size() < 2) return false;
-  auto count = static_cast<std::int16_t>((*bytes)[0] | ((*bytes)[1] << 8));
-  std::size_t offset = 2;
-  for (int i = 0; i < count; ++i) {
+  if (!bytes || bytes->size() < RecordCountField::kSize) return false;
+  RecordCountField count;
+  std::copy_n(bytes->begin(), RecordCountField::kSize, count.bytes.begin());
+  std::size_t offset = RecordCountField::kSize;
+  for (int i = 0; i < count.recordCount(); ++i) {
     if (bytes->size() - offset < Record::kSize) return false;
     Record record;
     std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(offset), Record::kSize,

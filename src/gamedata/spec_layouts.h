@@ -68,12 +68,12 @@ struct TorpSpec {
 // ((p-1) * kHullSlots + (k-1)) * 2.
 struct TrueHullTable {
   static constexpr std::size_t kSize = 440;
-  static_assert(kSize == kPlayers * kHullSlots * 2);
+  static_assert(kSize == std::size_t{kPlayers} * kHullSlots * 2);
   std::array<std::uint8_t, kSize> bytes{};
   std::int16_t hullType(int player, int slot) const {
-    return ReadS16(bytes, static_cast<std::size_t>(((player - 1) * kHullSlots + (slot - 1)) * 2));
+    return ReadS16(bytes, static_cast<std::size_t>((player - 1) * kHullSlots + (slot - 1)) * 2);
   }
   void set_hullType(int player, int slot, std::int16_t v) {
-    WriteS16(bytes, static_cast<std::size_t>(((player - 1) * kHullSlots + (slot - 1)) * 2), v);
+    WriteS16(bytes, static_cast<std::size_t>((player - 1) * kHullSlots + (slot - 1)) * 2, v);
   }
 };

@@ -32,12 +32,12 @@ class SpecLoaderTest : public testing::Test {
     WritePlanetNames(".", *written);
   }
   // Rewrites `name` with `size` bytes: cut short, or longer with filler bytes.
-  void Resize(const std::string& name, std::size_t size) {
+  static void Resize(const std::string& name, std::size_t size) {
     Bytes bytes = FileBytes(name);
     bytes.resize(size, 0x5A);
     WriteBytes(name, bytes);
   }
-  Bytes FileBytes(const std::string& name) {
+  static Bytes FileBytes(const std::string& name) {
     FILE* f = std::fopen(name.c_str(), "rb");
     Bytes bytes;
     for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
@@ -63,7 +63,7 @@ TEST_F(SpecLoaderTest, RecordIGoesToEntryI) {
 }
 
 TEST_F(SpecLoaderTest, FileSizes) {
-  struct { const char* file; std::size_t size; bool loads; } cases[] = {
+  struct { const char* file; int size; bool loads; } cases[] = {
       {"hullspec.dat", 104 * 60, false},   // one record short
       {"hullspec.dat", 105 * 60 - 1, false},
       {"hullspec.dat", 106 * 60, true},    // extra records are ignored
@@ -79,7 +79,7 @@ TEST_F(SpecLoaderTest, FileSizes) {
   };
   for (const auto& c : cases) {
     WriteSpecFiles(".", *written);
-    Resize(c.file, c.size);
+    Resize(c.file, static_cast<std::size_t>(c.size));
     EXPECT_EQ(LoadSpecFiles(*game), c.loads) << c.file << " of " << c.size << " bytes";
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
+#include "test_records.h"
 
 namespace {
 // The test planets of goldens.h, as their records hold them once loaded.
@@ -24,7 +25,9 @@ PlanetRecord Planet42() {
   p.set_mines(123);
   p.set_factories(45);
   p.set_defensePosts(6);
-  const int mined[] = {1234, 56, 7, 0}, ground[] = {1500, 250, 30000, 4}, density[] = {50, 5, 99, 12};
+  const int mined[] = {1234, 56, 7, 0};
+  const int ground[] = {1500, 250, 30000, 4};
+  const int density[] = {50, 5, 99, 12};
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     p.set_mined(k, mined[k]);
     p.set_ground(k, ground[k]);
@@ -61,21 +64,12 @@ PlanetRecord Planet7() {
 
 // Planet 12: "planet A" of the economy layouts.
 PlanetRecord Planet12() {
-  PlanetRecord p;
+  PlanetRecord p = PlanetA();
   p.set_owner(3);
   p.set_planetId(12);
   p.set_friendlyCode("xyz");
   p.set_megacredits(300);
   p.set_supplies(40);
-  p.set_temperatureCode(50);
-  p.set_colonistClans(5000);
-  p.set_colonistTax(10);
-  p.set_colonistHappiness(80);
-  p.set_nativeClans(20000);
-  p.set_nativeRace(6);
-  p.set_nativeGovernment(6);
-  p.set_nativeTax(5);
-  p.set_nativeHappiness(90);
   return p;
 }
 
@@ -153,6 +147,36 @@ TEST_F(ListingRowTest, EconomyLayouts) {
   for (const RowCase& c : cases)
     EXPECT_EQ(Row(c.layout, c.planetId, c.scanned), c.expected + "\r\n")
         << static_cast<int>(c.layout) << " " << c.planetId << " " << c.scanned;
+}
+
+// Planet 12 at code 50 divides evenly in every column; these figures do not,
+// so each column's own rounding shows: the economy layout's colonist limit
+// (one decimal), natives and native limit in thousands (to even), and the
+// alternative layout's growths (two decimals).
+TEST_F(ListingRowTest, EconomyColumnsRoundFiguresThatDoNotDivide) {
+  struct Case {
+    const char* what;
+    int temperatureCode;
+    std::int32_t nativeClans;
+    std::string colonistLimit, natives, nativeLimit, colonistGrowth, nativeGrowth;
+  };
+  const Case cases[] = {
+      // sin 36 degrees = 0.5877853: 58.779, 91.694; 5/3 and 2 times it.
+      {"code 20, 34.7 thousand natives", 20, 34700, "  58.8", "  35", "  92", "0.98", "1.18"},
+      {"34.5 thousand natives go down to even", 50, 34500, " 100.0", "  34", " 156", "1.67", "2.00"},
+      {"35.5 thousand natives go up to even", 50, 35500, " 100.0", "  36", " 156", "1.67", "2.00"},
+  };
+  for (const Case& c : cases) {
+    game.planetTable[12]->set_temperatureCode(static_cast<std::int16_t>(c.temperatureCode));
+    game.planetTable[12]->set_nativeClans(c.nativeClans);
+    std::string economy = Row(Layout::Economy, 12);
+    EXPECT_EQ(economy.substr(13, 6), c.colonistLimit) << c.what;
+    EXPECT_EQ(economy.substr(45, 4), c.natives) << c.what;
+    EXPECT_EQ(economy.substr(49, 4), c.nativeLimit) << c.what;
+    std::string alternative = Row(Layout::Alternative, 12);
+    EXPECT_EQ(alternative.substr(51, 4), c.colonistGrowth) << c.what;
+    EXPECT_EQ(alternative.substr(98, 4), c.nativeGrowth) << c.what;
+  }
 }
 
 TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {

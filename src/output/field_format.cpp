@@ -53,15 +53,12 @@ inline std::size_t Padding(int width, std::size_t length) {
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
   for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    pairs[2 * static_cast<std::size_t>(i)] = static_cast<char>('0' + i / 10);
+    pairs[2 * static_cast<std::size_t>(i) + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
 
-// Writes the decimal digits of `value` two at a time, backwards, ending just
-// before `end`; returns where they start. Listing fields fit 32 bits, whose
-// divisions are the cheaper.
 // 10^0 .. 10^19, all that fit 64 bits.
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -73,6 +70,10 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   return powers;
 }();
 
+// Writes the decimal digits of `value` two at a time, backwards, ending just
+// before `end`; returns where they start. AppendInt passes a 32-bit value
+// wherever it fits (every listing field does), whose divisions are the
+// cheaper.
 template <typename Unsigned>
 char* DigitsBefore(char* end, Unsigned value) {
   char* first = end;
@@ -216,10 +217,10 @@ bool ExactSignificand(long double magnitude, Significand& significand) {
   bool lastOdd = (significand.digits.back() - '0') % 2 == 1;
   if (dropped > 5 || (dropped == 5 && (restNonZero || lastOdd))) {
     // One unit up in the last place; all nines carry into a new first digit.
-    auto digit = significand.digits.end();
-    while (digit != significand.digits.begin() && *(digit - 1) == '9') *--digit = '0';
-    if (digit != significand.digits.begin()) {
-      ++*(digit - 1);
+    std::size_t digit = significand.digits.size();
+    while (digit > 0 && significand.digits[digit - 1] == '9') significand.digits[--digit] = '0';
+    if (digit > 0) {
+      ++significand.digits[digit - 1];
     } else {
       significand.digits.front() = '1';
       ++significand.exponent;

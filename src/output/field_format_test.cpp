@@ -108,13 +108,14 @@ std::string ReferenceField(long double value, int decimals) {
   std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
   int integerLength = std::atoi(text + 20) + 1;
   if (integerLength <= 0) {
-    digits = std::string(static_cast<std::size_t>(1 - integerLength), '0') + digits;
+    int zeros = 1 - integerLength;
+    digits = std::string(static_cast<std::size_t>(zeros), '0') + digits;
     integerLength = 1;
   }
-  if (static_cast<int>(digits.size()) < integerLength + decimals + 1)
-    digits.resize(static_cast<std::size_t>(integerLength + decimals + 1), '0');
-  bool up = digits[static_cast<std::size_t>(integerLength + decimals)] >= '5';
-  digits.resize(static_cast<std::size_t>(integerLength + decimals));
+  auto kept = static_cast<std::size_t>(integerLength) + static_cast<std::size_t>(decimals);
+  if (digits.size() < kept + 1) digits.resize(kept + 1, '0');
+  bool up = digits[kept] >= '5';
+  digits.resize(kept);
   for (std::size_t i = digits.size(); up && i-- > 0;) {
     up = digits[i] == '9';
     digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -73,7 +74,7 @@ PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape sh
   if (shape == ReportShape::Listing && first != last && first->empty()) ++first;
   std::vector<std::u32string> headings;
   if (shape == ReportShape::Listing) {
-    std::size_t count = std::min<std::size_t>(kHeadingLines, last - first);
+    auto count = std::min<std::ptrdiff_t>(kHeadingLines, last - first);
     headings.assign(first, first + count);
     first += count;
   }
@@ -91,7 +92,8 @@ PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape sh
   do {
     std::vector<std::u32string> page = headings;
     std::size_t count = std::min(rowsPerPage, body.size() - next);
-    page.insert(page.end(), body.begin() + next, body.begin() + next + count);
+    auto from = body.begin() + static_cast<std::ptrdiff_t>(next);
+    page.insert(page.end(), from, from + static_cast<std::ptrdiff_t>(count));
     next += count;
     layout.pages.push_back(std::move(page));
   } while (next < body.size());

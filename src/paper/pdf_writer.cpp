@@ -19,7 +19,7 @@ constexpr std::array<char32_t, 32> kWinAnsi80 = {
 // to_chars, unlike printf, writes a point whatever the locale.
 std::string Number(double value) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
   return std::string(text, end);
 }
 
@@ -93,7 +93,10 @@ char WinAnsiByte(char32_t character) {
 std::string PdfDocument(const PageLayout& layout) {
   // Objects: 1 catalog, 2 page tree, 3 font, then a page and its content
   // for each sheet.
-  constexpr int kCatalog = 1, kPages = 2, kFont = 3, kFirstPage = 4;
+  constexpr int kCatalog = 1;
+  constexpr int kPages = 2;
+  constexpr int kFont = 3;
+  constexpr int kFirstPage = 4;
   PdfFile file;
   file.Add(kCatalog, "<< /Type /Catalog /Pages 2 0 R >>");
   std::string kids;

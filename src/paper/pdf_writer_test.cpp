@@ -72,7 +72,7 @@ TEST(PdfDocument, CrossReferenceTablePointsAtEveryObject) {
   // Catalog, page tree, font, two pages and their contents.
   ASSERT_EQ(pdf.compare(table + 5, 4, "0 8\n"), 0);
   for (int object = 1; object < 8; ++object) {
-    std::string entry = pdf.substr(table + 9 + 20 * object, 20);
+    std::string entry = pdf.substr(table + 9 + 20 * static_cast<std::size_t>(object), 20);
     ASSERT_EQ(entry.substr(10), " 00000 n \n");
     std::size_t offset = std::stoul(entry.substr(0, 10));
     EXPECT_EQ(pdf.substr(offset, std::to_string(object).size() + 6),

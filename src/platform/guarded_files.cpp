@@ -1,5 +1,6 @@
 #include "platform/guarded_files.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -14,7 +15,5 @@ void GuardFiles(std::vector<std::string> paths) { guardedPaths = std::move(paths
 bool IsGuardedFile(const std::string& name) {
   std::optional<FileIdentity> target = IdentifyFile(name);
   if (!target) return false;  // nothing there yet: creating it replaces nothing
-  for (const std::string& path : guardedPaths)
-    if (IdentifyFile(path) == target) return true;
-  return false;
+  return std::ranges::any_of(guardedPaths, [&](const std::string& path) { return IdentifyFile(path) == target; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The system print service: the user's default print destination. The program
-// links the POSIX implementation (platform/posix/printer.cpp), unit tests a fake.
+// links its system's implementation (platform/posix/printer.cpp through CUPS,
+// platform/windows/printer.cpp through the print spooler), unit tests a fake.
 
 #include <string_view>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The process's standard output and standard error, for the answers given
-// before the console is set up (--help, --version, an unknown option). The program links the POSIX implementation,
-// unit tests the fake.
+// before the console is set up (--help, --version, an unknown option). The
+// program links its system's implementation (platform/posix/ or
+// platform/windows/), unit tests the fake.
 
 #include <string_view>
 

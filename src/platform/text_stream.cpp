@@ -11,10 +11,10 @@
 namespace {
 
 // Files collect this much before a write(2), so a report costs a few calls.
-constexpr std::size_t kFileBufferSize = 64 * 1024;
+constexpr std::size_t kFileBufferSize = std::size_t{64} * 1024;
 // A file's buffer is made this large once: the line that fills it fits as
 // well, so the buffer is never copied into a larger one.
-constexpr std::size_t kFileBufferRoom = kFileBufferSize + 4 * 1024;
+constexpr std::size_t kFileBufferRoom = kFileBufferSize + std::size_t{4} * 1024;
 
 TextStream StreamOf(StreamKind kind) {
   TextStream stream;

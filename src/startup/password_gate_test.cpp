@@ -51,7 +51,7 @@ TEST(PasswordGateTest, AcceptanceRules) {
 class CheckPasswordTest : public testing::Test {
  protected:
   void SetUp() override { ResetPlatform(); }
-  void WriteGen(const std::string& password, std::size_t size = GenRecord::kSize) {
+  static void WriteGen(const std::string& password, std::size_t size = GenRecord::kSize) {
     GenRecord gen;
     SetPassword(gen, password);
     WriteBytes("gen5.dat", Bytes(gen.bytes.begin(), gen.bytes.begin() + static_cast<std::ptrdiff_t>(size)));

@@ -274,17 +274,17 @@ ControlSequence ReadControlSequence(std::string_view bytes, std::size_t introduc
       sequence.plain = false;
     } else if (byte < 0x30 || byte > 0x3F) {
       continue;  // dropped
-    } else if (afterIntermediate) {
-      sequence.plain = false;
-    } else if (byte >= '0' && byte <= '9') {
+    } else if (!afterIntermediate && byte >= '0' && byte <= '9') {
       value = std::min(value * 10 + (byte - '0'), kLargestParameter);
       present = true;
-    } else if (byte == ';') {
+    } else if (!afterIntermediate && byte == ';') {
       AddParameter(sequence, present ? value : -1);
       present = false;
       value = 0;
     } else {
-      sequence.plain = false;  // a private marker (< = > ?) or a sub-parameter (:)
+      // A parameter byte after an intermediate, a private marker (< = > ?)
+      // or a sub-parameter (:).
+      sequence.plain = false;
     }
   }
   if (present) AddParameter(sequence, value);

@@ -7,7 +7,7 @@
 namespace {
 
 // A screen page of text, attributes and echo fits easily.
-constexpr std::size_t kScreenBytes = 32 * 1024;
+constexpr std::size_t kScreenBytes = std::size_t{32} * 1024;
 
 // The clear sequence takes the room its padding needs (the line's speed
 // decides how many NULs that is); once it is kept, clearing again with the

@@ -26,6 +26,15 @@ class PlayerMenuTest(GameDirTestCase):
         for prefix in ("pdata", "ship", "bdata", "gen"):
             os.rename(self.path("%s%d.dat" % (prefix, old)), self.path("%s%d.dat" % (prefix, new)))
 
+    def choose_and_leave(self, s, key, password):
+        """Chooses a player with `key`, gives the password, leaves both menus."""
+        s.send(key)
+        s.expect(PASSWORD_PROMPT)
+        s.sendline(password)
+        s.expect(REPORT_MENU_END)
+        s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+
     def line_prefix(self, output, player):
         """The bytes on the menu line of `player` before its text."""
         text = ("%2s ... player%d" % (player_key(player), player)).encode()
@@ -65,12 +74,17 @@ class PlayerMenuTest(GameDirTestCase):
         self.keep_players(3, 10)
         s = Session([self.dir])
         s.expect(PLAYER_PROMPT)
-        s.send("A")
-        s.expect(PASSWORD_PROMPT)
-        s.sendline(SAMPLE_PASSWORDS[10])
-        s.expect(REPORT_MENU_END)
-        s.send("00")
-        self.assertEqual(s.wait_exit(), 0)
+        self.choose_and_leave(s, "A", SAMPLE_PASSWORDS[10])
+
+    def test_player_11_is_found_and_chosen_with_b(self):
+        self.keep_players(3, 10)
+        self.rename_player(10, 11)
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        menu = screen_text(s.output)
+        for n in PLAYERS:
+            self.assertEqual(BOLD in self.line_prefix(menu, n), n in (3, 11), "player %d" % n)
+        self.choose_and_leave(s, "b", SAMPLE_PASSWORDS[10])
 
     def test_single_player_runs_once_without_a_menu(self):
         self.keep_players(9)

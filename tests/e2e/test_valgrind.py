@@ -1,8 +1,10 @@
 """valgrind's memcheck over one whole session from piped input: every report
 of the sample game's player 1 (the six listings and the analysis page to
 files, a listing and the page on the screen) and the player menu. It must
-report no error and no leak. (Memory still reachable at the end is the run's
-tables, freed by the exit itself: no leak.)"""
+report no error and no leak. (The tables are static, not on the heap; what
+is still reachable at the end, the command line, the guarded paths, the key
+buffer and the C++ runtime's exception pool, is freed by the exit itself:
+no leak.)"""
 import os
 import shutil
 import subprocess

@@ -32,7 +32,7 @@ struct FakePlatform {
   std::string standardError;       // what WriteStandardError wrote
 };
 
-// The fake's state; tests reset it with Fake() = {}.
+// The fake's state; ResetPlatform() starts it afresh.
 FakePlatform& Fake();
 
 // One character key for each of `characters`, for FakePlatform::keys.

@@ -40,7 +40,10 @@ bool BindAll(void* library, CupsLibrary& cups) {
 // libcups asks for a password on the terminal when a server wants one; that
 // would wait for an answer in the middle of a menu. The program has no
 // password to give, so the request fails instead (a library callback).
-const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+const char* NoPassword(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/, const char* /*resource*/,
+                       void* /*data*/) {
+  return nullptr;
+}
 
 const CupsLibrary* Load() {
   static CupsLibrary cups;

@@ -33,7 +33,7 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
   for (;;) {
     if (got == bytes.size()) {
       if (got >= maxBytes) break;
-      bytes.resize(std::min<std::size_t>(maxBytes, got + 64 * 1024));
+      bytes.resize(std::min<std::size_t>(maxBytes, got + std::size_t{64} * 1024));
     }
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;

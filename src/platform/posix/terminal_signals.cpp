@@ -82,7 +82,7 @@ void OnStopSignal(int signal) {
   errno = savedErrno;
 }
 
-void OnContinue(int) {
+void OnContinue(int /*signal*/) {
   int savedErrno = errno;
   ResumeKeyMode();
   continued = 1;
