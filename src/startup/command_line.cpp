@@ -50,47 +50,51 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (argument == "--help" || argument == "-h") {
       line.request = InfoRequest::Help;
       return line;
-    } else if (argument == "--version") {
+    }
+    if (argument == "--version") {
       line.request = InfoRequest::Version;
       return line;
-    } else if (argument == "--") {
+    }
+    if (argument == "--") {
       if (i + 1 < argc) line.gameArgument = SystemGameArgument(argv[i + 1]);
       break;
-    } else if (GivesPassword(argument)) {
+    }
+    if (GivesPassword(argument)) {
       // The value is named nowhere, not even in the complaint.
       line.request = InfoRequest::UsageError;
       line.usageError = kPasswordRefused;
       return line;
-    } else if (IsUnattendedOption(name)) {
-      if (!line.unattended) line.unattended.emplace();
-      std::string_view value;
-      if (name.size() < argument.size()) {
-        value = argument.substr(name.size() + 1);
-      } else if (TakesValue(name)) {
-        if (i + 1 >= argc) {
-          line.request = InfoRequest::UsageError;
-          line.usageError = std::string(name) + " needs a value";
-          return line;
-        }
-        value = argv[++i];
-      }
-      if (name.size() < argument.size() && !TakesValue(name)) {
-        line.request = InfoRequest::UsageError;
-        line.usageError = std::string(name) + " takes no value";
-        return line;
-      }
-      line.usageError = TakeUnattendedOption(*line.unattended, name, value);
-      if (!line.usageError.empty()) {
-        line.request = InfoRequest::UsageError;
-        return line;
-      }
-    } else if (argument.starts_with('-')) {
+    }
+    if (argument.starts_with('-') && !IsUnattendedOption(name)) {
       line.request = InfoRequest::UnknownOption;
       line.unknownOption = argument;
       return line;
-    } else {
+    }
+    if (!IsUnattendedOption(name)) {
       line.gameArgument = SystemGameArgument(std::string(argument));
       break;
+    }
+    if (!line.unattended) line.unattended.emplace();
+    std::string_view value;
+    if (name.size() < argument.size()) {
+      value = argument.substr(name.size() + 1);
+    } else if (TakesValue(name)) {
+      if (i + 1 >= argc) {
+        line.request = InfoRequest::UsageError;
+        line.usageError = std::string(name) + " needs a value";
+        return line;
+      }
+      value = argv[++i];
+    }
+    if (name.size() < argument.size() && !TakesValue(name)) {
+      line.request = InfoRequest::UsageError;
+      line.usageError = std::string(name) + " takes no value";
+      return line;
+    }
+    line.usageError = TakeUnattendedOption(*line.unattended, name, value);
+    if (!line.usageError.empty()) {
+      line.request = InfoRequest::UsageError;
+      return line;
     }
   }
   if (line.unattended) line.usageError = CheckUnattendedRun(*line.unattended);

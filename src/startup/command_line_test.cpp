@@ -142,7 +142,7 @@ TEST(CommandLine, UnattendedOptionsGiveTheMenusKeys) {
 }
 
 TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
-  for (std::vector<const char*> args : {std::vector<const char*>{"--password", "s3cret", "--report", "7"},
+  for (const std::vector<const char*>& args : {std::vector<const char*>{"--password", "s3cret", "--report", "7"},
                                         std::vector<const char*>{"--report", "7", "--password=s3cret"},
                                         std::vector<const char*>{"--password"}}) {
     CommandLine line = Parse(args);

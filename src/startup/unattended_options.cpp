@@ -1,5 +1,6 @@
 #include "startup/unattended_options.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "gamedata/game.h"
@@ -28,22 +29,20 @@ bool TakeReports(UnattendedRun& run, std::string_view list) {
   }
 }
 
+// The game's answers are ASCII letters; anything else stays as it is.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
 bool AsksMinerals(int filterKey) { return filterKey >= 1 && filterKey <= 5; }
 
 }  // namespace
 
 bool TakesValue(std::string_view name) {
-  for (std::string_view option : kValueOptions)
-    if (name == option) return true;
-  return false;
+  return std::ranges::find(kValueOptions, name) != std::end(kValueOptions);
 }
 
 bool IsUnattendedOption(std::string_view name) {
-  if (TakesValue(name)) return true;
-  for (std::string_view option : kFlagOptions)
-    if (name == option) return true;
-  return false;
+  return TakesValue(name) || std::ranges::find(kFlagOptions, name) != std::end(kFlagOptions);
 }
 
 std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
@@ -71,9 +70,7 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
     run.minimum = ParseMinimumAmount(value);
     if (!run.minimum) return "--minimum takes a whole number from -32768 to 32767";
   } else if (name == "--minerals") {
-    char key = value.size() == 1
-                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])))
-                   : 0;
+    char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
     if (key != 'M' && key != 'G' && key != 'A')
       return "--minerals takes m (mined), g (in ground) or a (all)";
     run.minerals = key;
