@@ -5,17 +5,22 @@
 #include "platform/io_result.h"
 #include "startup/command_line.h"
 #include "startup/startup.h"
+#include "startup/unattended_run.h"
 
 int main(int argc, char** argv) {
   // Answered before the terminal or the game directory is touched.
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.request == InfoRequest::UnknownOption)
     ExitProgram(WriteUnknownOption(line.unknownOption));
+  // Only a script or a typed command gives options: no window waits for a key.
+  if (line.request == InfoRequest::UsageError) return WriteUsageError(line.usageError);
   if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
-  ConsoleInit();
+  if (line.unattended) ConsoleInitUnattended();
+  else ConsoleInit();
   std::set_new_handler(OutOfMemory);
   // Made at compile time: its zeroed tables cost nothing at start.
   constinit static Game game;
-  int status = RunStarledger(game, line.gameArgument);
+  int status = line.unattended ? RunUnattended(game, *line.unattended, line.gameArgument)
+                               : RunStarledger(game, line.gameArgument);
   ExitProgram(status);
 }

@@ -1,7 +1,7 @@
 // starledger-sample-game [--] DIR [--records N]
 //
-// Writes the invented sample game (sample_game.h) into DIR, creating it when
-// missing. Prints nothing on success.
+// Writes the invented sample game (sample_game.h) into DIR, creating it and
+// any missing folder above it. Prints nothing on success.
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     records = static_cast<int>(n);
   }
   std::error_code error;
-  std::filesystem::create_directory(dir, error);
+  std::filesystem::create_directories(dir, error);
   if (error) {
     std::fprintf(stderr, "starledger-sample-game: cannot create %s: %s\n", dir.c_str(),
                  error.message().c_str());

@@ -29,6 +29,13 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game) {
   return totals;
 }
 
+void OpenAnalysisPrintJob(TextStream& page) { OpenPrinterStream(page, PrintJobKind::Text); }
+
+void WriteAnalysisReport(ReportIo& io, TextStream& output, const Game& game) {
+  AnalysisTotals totals = ComputeAnalysisTotals(game);
+  WriteAnalysis(io, output, game.genData.turnNumber(), totals);
+}
+
 void AnalysisReport(Game& game) {
   ReportIo io;
   ReportWriteLine(io, Console());
@@ -40,7 +47,7 @@ void AnalysisReport(Game& game) {
   TextStream page;
   TextStream* output = &Console();
   if (choice == 'P') {
-    OpenPrinterStream(page, PrintJobKind::Text);
+    OpenAnalysisPrintJob(page);
     output = &page;
   }
   if (choice == 'F') {
@@ -50,10 +57,8 @@ void AnalysisReport(Game& game) {
     output = &page;
   }
 
-  AnalysisTotals totals = ComputeAnalysisTotals(game);
-
   ReportWriteLine(io, Console());
-  WriteAnalysis(io, *output, game.genData.turnNumber(), totals);
+  WriteAnalysisReport(io, *output, game);
 
   if (choice == 'S') WaitKey();
   // The printer gets the page as one job; a file that could not be created

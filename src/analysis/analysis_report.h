@@ -4,6 +4,8 @@
 #include "analysis/analysis_totals.h"
 
 struct Game;
+struct ReportIo;
+struct TextStream;
 
 // The planet, ship and starbase passes over the current player's data, and
 // the scores derived from them.
@@ -13,3 +15,10 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game);
 // program on an I/O error: it writes "i/o problem !" at its end instead and,
 // at a terminal, waits for a key so that the line is seen.
 void AnalysisReport(Game& game);
+
+// Opens the page's own print job, as "P" at the report's question does.
+void OpenAnalysisPrintJob(TextStream& page);
+
+// The passes and the page, written into `output` (the console, a file or a
+// print job) through `io`, as AnalysisReport writes them.
+void WriteAnalysisReport(ReportIo& io, TextStream& output, const Game& game);

@@ -7,7 +7,10 @@
 namespace {
 
 void TakeResult(ReportIo& io) {
-  if (TakeIoResult() != 0) io.failed = true;
+  int error = TakeIoResult();
+  if (error == 0) return;
+  io.failed = true;
+  if (io.error == 0) io.error = error;
 }
 
 }  // namespace

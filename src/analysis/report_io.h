@@ -12,6 +12,7 @@ struct TextStream;
 
 struct ReportIo {
   bool failed = false;
+  int error = 0;  // the error number of the first failure
 };
 
 void ReportWrite(ReportIo& io, TextStream& stream, std::string_view text);

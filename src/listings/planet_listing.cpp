@@ -19,8 +19,8 @@ namespace {
 constexpr char kPagePrompt[] = "             ... press a key ( q for quit)";
 constexpr char kClosingPrompt[] = "             ... press a key";
 
-// The filter menu's key gives the code; "9" stands for scanned planets only.
-int AskFilterCode() {
+// The filter menu's key (0..9).
+int AskFilterKey() {
   static const char* const menu[] = {
       "select filter :",         "1..Fuel",        "2..Tritanium",
       "3..Duranium",             "4..Molybdenium", "5..all minerals (T/D/M)",
@@ -32,13 +32,29 @@ int AskFilterCode() {
   CheckedWrite(Console(), lines);
   int digit = ReadChoiceKey("0123456789") - '0';
   CheckedWriteLine(Console());
-  return digit == 9 ? kScannedOnly : digit;
+  return digit;
+}
+
+ListingChoices AskListingChoices() {
+  ListingChoices choices;
+  CheckedWriteLine(Console(), "Show all planets (y/n) ?");
+  if (AskYesNo()) return choices;
+  int filterKey = AskFilterKey();
+  choices.filterCode = FilterCodeOfKeys(filterKey, 'M');
+  if (choices.filterCode == kNoFilter || choices.filterCode == kScannedOnly) return choices;
+  CheckedWrite(Console(), "minimum amount :");
+  choices.minimumAmount = ReadMinimumAmount();
+  if (IsMineralFilter(choices.filterCode)) {
+    WriteLine(Console(), "mined (m), in ground (g) or all (a) ?");
+    choices.filterCode = FilterCodeOfKeys(filterKey, ReadChoiceKey("MGA"));
+  }
+  return choices;
 }
 
 struct Listing {
   Game& game;
   Layout layout;
-  ReportSink sink;
+  ReportSink& sink;
   int filterCode = kNoFilter;
   std::int16_t minimumAmount = 0;
   // On the screen a page holds what fits in the window once long lines wrap:
@@ -152,30 +168,10 @@ void WriteScannedSection(Listing& listing) {
   WriteSection(listing, /*scanned=*/true);
 }
 
-}  // namespace
-
-void PlanetListing(Game& game, Layout layout) {
-  Listing listing{game, layout, {}};
-  CheckedWriteLine(Console());
-  // The two layouts wider than a screen go to the printer or a file only.
-  const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
-  SelectOutputDevice(listing.sink, wide ? kPrinterOrFile : kPrinterFileOrScreen);
-
-  CheckedWriteLine(Console(), "Show all planets (y/n) ?");
-  if (!AskYesNo()) {
-    listing.filterCode = AskFilterCode();
-    if (listing.filterCode != kNoFilter && listing.filterCode != kScannedOnly) {
-      CheckedWrite(Console(), "minimum amount :");
-      listing.minimumAmount = ReadMinimumAmount();
-      if (IsMineralFilter(listing.filterCode)) {
-        WriteLine(Console(), "mined (m), in ground (g) or all (a) ?");
-        char amount = ReadChoiceKey("MGA");
-        if (amount == 'G') listing.filterCode += kInGround;
-        if (amount == 'A') listing.filterCode += kMinedAndInGround;
-      }
-    }
-  }
-
+void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoices& choices) {
+  Listing listing{game, layout, sink};
+  listing.filterCode = choices.filterCode;
+  listing.minimumAmount = choices.minimumAmount;
   StartPage(listing);
   if (WriteSection(listing, /*scanned=*/false)) {
     WriteScannedSection(listing);
@@ -186,4 +182,29 @@ void PlanetListing(Game& game, Layout layout) {
   }
   WriteLine(listing.sink.stream);
   Close(listing.sink.stream);
+}
+
+}  // namespace
+
+int FilterCodeOfKeys(int filterKey, char amountKey) {
+  int code = filterKey == 9 ? kScannedOnly : filterKey;
+  if (!IsMineralFilter(code)) return code;
+  if (amountKey == 'G') return code + kInGround;
+  if (amountKey == 'A') return code + kMinedAndInGround;
+  return code;
+}
+
+void PlanetListing(Game& game, Layout layout) {
+  CheckedWriteLine(Console());
+  ReportSink sink;
+  // The two layouts wider than a screen go to the printer or a file only.
+  const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
+  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen);
+  ListingChoices choices = AskListingChoices();
+  WriteListing(game, layout, sink, choices);
+}
+
+void WritePlanetListing(Game& game, Layout layout, ReportSink& sink,
+                        const ListingChoices& choices) {
+  WriteListing(game, layout, sink, choices);
 }

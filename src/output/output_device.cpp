@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t kFileNameLength = 79;
 
 OutputDevice OpenPrinter(ReportSink& sink) {
-  OpenPrinterStream(sink.stream, PrintJobKind::Listing);
-  WriteLine(sink.stream);  // the probe line: a printer that is off fails here
+  OpenPrinterSink(sink);
   // After "Y" the listing goes to the printer all the same.
   PrinterWorkedOrProceed();
   return OutputDevice::Printer;
@@ -30,7 +29,7 @@ OutputDevice OpenFile(ReportSink& sink) {
       CheckIo();
       continue;
     }
-    CreateTextFile(sink.stream, name);
+    OpenFileSink(sink, name);
     int error = TakeIoResult();
     if (error == 0) return OutputDevice::File;
     WriteLine(Console(), "I/O error " + std::to_string(error) + " !");
@@ -40,6 +39,17 @@ OutputDevice OpenFile(ReportSink& sink) {
 }
 
 }  // namespace
+
+void OpenPrinterSink(ReportSink& sink) {
+  OpenPrinterStream(sink.stream, PrintJobKind::Listing);
+  sink.device = OutputDevice::Printer;
+  WriteLine(sink.stream);  // the probe line: a printer that is off fails here
+}
+
+void OpenFileSink(ReportSink& sink, const std::string& name) {
+  CreateTextFile(sink.stream, name);
+  sink.device = OutputDevice::File;
+}
 
 OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices) {
   bool screenOffered = deviceChoices != kPrinterOrFile;

@@ -2,6 +2,7 @@
 // The output of one planet listing: printer, a named file or the screen.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/text_stream.h"
 
@@ -16,6 +17,14 @@ struct ReportSink {
 // value also offers the screen.
 constexpr std::int16_t kPrinterOrFile = 1;
 constexpr std::int16_t kPrinterFileOrScreen = 2;
+
+// Opens a print job for the listing and writes its probe line, which fails
+// when the printer is off. The result of both is left for the caller to take.
+void OpenPrinterSink(ReportSink& sink);
+
+// Creates (or empties) the listing's file `name`; the result is left for the
+// caller to take.
+void OpenFileSink(ReportSink& sink, const std::string& name);
 
 // Asks where the listing goes and opens the sink there, with the recovery of a
 // printer that is off ("Proceed ?") and of a file that cannot be created

@@ -19,6 +19,13 @@
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();
 
+// Sets the console up for a run that asks nothing (unattended reports): no
+// key or line is ever read (a read ends the program as at the end of input),
+// nothing is drawn, and the lines the program would show go to standard
+// error, where a script's log keeps them. Called once at start, in place of
+// ConsoleInit.
+void ConsoleInitUnattended();
+
 // Puts the terminal's modes back as they were before ConsoleInit. Safe to call
 // more than once.
 void ConsoleRestore();

@@ -14,3 +14,7 @@ int CreateOutputFile(const std::string& name, int& handle);
 int WriteOutputFile(int handle, std::string_view bytes);
 
 int CloseOutputFile(int handle);
+
+// Makes the folder `path` and every missing folder above it; 0 when `path`
+// is a folder afterwards (ENOTDIR when a file stands in the way).
+int CreateFolders(const std::string& path);

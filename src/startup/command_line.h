@@ -1,21 +1,30 @@
 #pragma once
-// The command line: the usage text and the version, an unknown option, or
-// the game directory, each answered or taken before anything else is done.
+// The command line: the usage text and the version, an unknown option, a
+// usage error, the options of an unattended run, and the game directory, each
+// answered or taken before anything else is done.
 
+#include <optional>
 #include <string>
 
-enum class InfoRequest { None, Help, Version, UnknownOption };
+#include "startup/unattended_options.h"
+
+enum class InfoRequest { None, Help, Version, UnknownOption, UsageError };
 
 struct CommandLine {
   InfoRequest request = InfoRequest::None;
   std::string unknownOption;  // the argument, for UnknownOption
+  std::string usageError;     // the complaint, for UsageError
   std::string gameArgument;   // the game directory as given; empty when none
+  std::optional<UnattendedRun> unattended;  // given any of its options: reports made without a question
 };
 
-// Only the first argument can be an option: "--help" or "-h", "--version",
-// "--" (the next argument is the game directory, whatever it begins with),
-// or any other argument that begins with '-', which is an unknown option.
-// Any other first argument is the game directory; later ones are ignored.
+// Options come before the game directory: "--help" or "-h", "--version",
+// the options of an unattended run (unattended_options.h; a value follows
+// as the next argument or after "="), "--" (the next argument is the game
+// directory, whatever it begins with), or any other argument that begins
+// with '-', which is an unknown option. "--password" is refused: an argument
+// is seen by every user of the machine. The first argument that is no
+// option is the game directory; later ones are ignored.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The text printed for a request (empty for None and UnknownOption),
@@ -33,3 +42,6 @@ std::string UnknownOptionText(const std::string& option);
 // Writes that complaint to standard error; returns the exit status
 // of a usage error, 2.
 int WriteUnknownOption(const std::string& option);
+
+// Writes the one line of a usage error to standard error; returns 2.
+int WriteUsageError(const std::string& complaint);

@@ -13,7 +13,6 @@
 namespace {
 constexpr char kNoPassword[] = "OPENACCESS";
 constexpr char kMaskSwitch[] = "zephyr";
-constexpr std::size_t kEntryLength = 30;
 }  // namespace
 
 std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* storedBytes) {
@@ -31,21 +30,31 @@ bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::st
   return true;
 }
 
-bool CheckPassword(int player) {
+std::optional<std::array<std::uint8_t, 10>> StoredPassword(int player) {
   auto bytes = ReadGameFile(PlayerFileName(PlayerFile::General, player),
                             GenRecord::kPasswordOffset + GenRecord::kPasswordLength);
-  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength) {
+  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength)
+    return std::nullopt;
+  return DerivePassword(bytes->data() + GenRecord::kPasswordOffset);
+}
+
+bool HasNoPassword(const std::array<std::uint8_t, 10>& password) {
+  return std::memcmp(password.data(), kNoPassword, password.size()) == 0;
+}
+
+bool CheckPassword(int player) {
+  auto password = StoredPassword(player);
+  if (!password) {
     WriteLine(Console(), "Data file not found !");
     return false;
   }
-  auto password = DerivePassword(bytes->data() + GenRecord::kPasswordOffset);
   // Console failures here make the check fail; they do not end the program.
   WriteLine(Console());
-  if (std::memcmp(password.data(), kNoPassword, password.size()) == 0) return TakeIoResult() == 0;
+  if (HasNoPassword(*password)) return TakeIoResult() == 0;
   Write(Console(), "Please enter the password :");
-  std::string entry = ReadPassword(kEntryLength);
+  std::string entry = ReadPassword(kPasswordEntryLength);
   NormalAttribute();
-  bool matches = PasswordMatches(password, entry);
+  bool matches = PasswordMatches(*password, entry);
   return TakeIoResult() == 0 && matches;
 }
 

@@ -19,11 +19,7 @@ namespace {
 // Loads the player's files, passes the gate and runs the reports. False when
 // the player's reports could not be shown.
 bool WorkWithPlayer(Game& game, int player) {
-  bool loaded = LoadPlanets(game, PlayerFileName(PlayerFile::Planets, player)) &&
-                LoadShips(game, PlayerFileName(PlayerFile::Ships, player)) &&
-                LoadBases(game, PlayerFileName(PlayerFile::Bases, player)) &&
-                LoadGenFile(PlayerFileName(PlayerFile::General, player), game.genData);
-  if (!loaded) {
+  if (!LoadPlayerFiles(game, player)) {
     CheckedWriteLine(Console());
     CheckedWriteLine(Console(), "sorry, data files not found");
     WaitKey();
@@ -59,10 +55,7 @@ void ShowMenu(const Game& game) {
 
 // The player a key stands for (0..kPlayers), or -1 for a key that is not accepted.
 int PlayerOfKey(const Game& game, int key) {
-  key = std::toupper(key);
-  int player = -1;
-  if (key >= '0' && key <= '9') player = key - '0';
-  if (key == 'A' || key == 'B') player = 10 + (key - 'A');
+  int player = PlayerOfMenuKey(key);
   if (player > 0 && !game.playerPresent[static_cast<std::size_t>(player)]) return -1;
   return player;
 }
@@ -76,6 +69,20 @@ int ReadPlayerChoice(const Game& game) {
 }
 
 }  // namespace
+
+int PlayerOfMenuKey(int key) {
+  key = std::toupper(key);
+  if (key >= '0' && key <= '9') return key - '0';
+  if (key == 'A' || key == 'B') return 10 + (key - 'A');
+  return -1;
+}
+
+bool LoadPlayerFiles(Game& game, int player) {
+  return LoadPlanets(game, PlayerFileName(PlayerFile::Planets, player)) &&
+         LoadShips(game, PlayerFileName(PlayerFile::Ships, player)) &&
+         LoadBases(game, PlayerFileName(PlayerFile::Bases, player)) &&
+         LoadGenFile(PlayerFileName(PlayerFile::General, player), game.genData);
+}
 
 void FindPlayerFiles(Game& game) {
   for (int player = 1; player <= kPlayers; ++player)

@@ -27,11 +27,10 @@ std::vector<std::string> GameFilePaths(const std::vector<std::string>& directori
 
 }  // namespace
 
-int RunStarledger(Game& game, const std::string& gameArgument) {
+bool OpenGame(Game& game, const std::string& gameArgument, const std::string& startDir) {
   game.maskSwitch = IsMaskSwitch(gameArgument);
   // Both directories are kept whole: a cut path names another directory.
   std::string gameDir = gameArgument;
-  std::string startDir = CurrentDirectory();
   if (gameDir.empty()) gameDir = startDir;
 
   bool loaded = EnterDirectory(gameDir) == 0 && LoadSpecFiles(game);
@@ -44,21 +43,24 @@ int RunStarledger(Game& game, const std::string& gameArgument) {
   }
   if (!loaded) {
     WriteLine(Console(), "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!");
-    return 1;
+    return false;
   }
 
   // A report must not replace a file of the game directory (the current one
   // now) or one of the specification files the start directory may hold.
   GuardFiles(GameFilePaths({CurrentDirectory(), startDir}));
 
-  int status = 0;
-  if (LoadPlanetNames(game)) {
-    FindPlayerFiles(game);
-    status = PlayerMenu(game);
-  } else {
+  if (!LoadPlanetNames(game)) {
     CheckedWriteLine(Console(), "planet.nm not found in .");
-    status = 1;
+    return false;
   }
+  FindPlayerFiles(game);
+  return true;
+}
+
+int RunStarledger(Game& game, const std::string& gameArgument) {
+  std::string startDir = CurrentDirectory();
+  int status = OpenGame(game, gameArgument, startDir) ? PlayerMenu(game) : 1;
   // The current directory does not outlive the process: a start directory
   // that went away is no failure of the user's, whose status stands.
   EnterDirectory(startDir);

@@ -59,9 +59,14 @@ class SampleGameTest(GameDirTestCase):
                         self.assertEqual(record_count(path), n, path)
                         self.assertEqual(os.path.getsize(path), 2 + n * size, path)
 
+    def test_missing_parent_folders_are_made(self):
+        make_sample_game(self.path("no", "such", "game"), "--records", "2")
+        self.assertEqual(record_count(self.path("no", "such", "game", "pdata1.dat")), 2)
+
     def test_bad_arguments_fail(self):
+        open(self.path("a-file"), "w").close()
         for args in ([], ["--records", "5"], [self.dir, "--records", "501"], [self.dir, "--records", "x"],
-                     [self.dir, "--records"], [os.path.join(self.dir, "no", "such")]):
+                     [self.dir, "--records"], [os.path.join(self.dir, "a-file", "game")]):
             with self.subTest(args=args):
                 result = subprocess.run([SAMPLE_GAME_MAKER, *args], capture_output=True)
                 self.assertNotEqual(result.returncode, 0)

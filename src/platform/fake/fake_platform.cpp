@@ -22,6 +22,7 @@ void ResetPlatform() {
 }
 
 void ConsoleInit() {}
+void ConsoleInitUnattended() {}
 void ConsoleRestore() {}
 
 void ConsoleExit(int status) {

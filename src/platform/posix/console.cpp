@@ -31,6 +31,7 @@ constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
+  bool unattended = false;    // ConsoleInitUnattended: no keys, lines to standard error
   TerminalLocale locale;      // how typed characters arrive and text shows
   KeyDecoder decoder;
   std::string unread;         // bytes read from the terminal, not yet decoded
@@ -130,6 +131,14 @@ int WriteShown(std::string_view text, const std::string& shown) {
   return error;
 }
 
+// An unattended run's console lines, for a script's log: their lines end in
+// LF alone.
+int WriteLog(std::string_view text) {
+  std::string line(text);
+  if (line.ends_with("\r\n")) line.erase(line.size() - 2, 1);
+  return WriteAll(STDERR_FILENO, line);
+}
+
 }  // namespace
 
 void ConsoleInit() {
@@ -141,23 +150,32 @@ void ConsoleInit() {
   CatchTerminalSignals();
 }
 
+void ConsoleInitUnattended() {
+  console.unattended = true;
+  // No terminal to restore; the signals' other rules still hold.
+  CatchTerminalSignals();
+}
+
 void ConsoleRestore() { RestoreTerminal(); }
 
 void ConsoleExit(int status) { ::_exit(status); }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
+  if (console.unattended) return WriteLog(text);
   return WriteShown(text, ShowProgramText(console.locale.text, text));
 }
 
 int ConsoleWriteGameText(std::string_view text) {
   if (text.empty()) return 0;
+  if (console.unattended) return WriteLog(text);
   return WriteShown(text, ShowGameText(console.locale.text, text));
 }
 
 Key ReadTypedKey() { return TakeTerminalKey(); }
 
-bool ReadPipedBytes(std::string& bytes) { return ReadKeyboard(bytes); }
+// An unattended run reads nothing: its first read is the end of input.
+bool ReadPipedBytes(std::string& bytes) { return !console.unattended && ReadKeyboard(bytes); }
 
 bool ConsoleLineIsOpen() { return LineIsOpen(); }
 

@@ -1,6 +1,7 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,3 +27,17 @@ int CreateOutputFile(const std::string& name, int& handle) {
 int WriteOutputFile(int handle, std::string_view bytes) { return WriteAll(handle, bytes); }
 
 int CloseOutputFile(int handle) { return ::close(handle) != 0 ? errno : 0; }
+
+int CreateFolders(const std::string& path) {
+  // Each folder on the way, from the top; one that exists already is no failure.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    std::string folder = path.substr(0, end);
+    if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0777) != 0 &&
+        errno != EEXIST)
+      return errno;
+    if (end == std::string::npos) break;
+  }
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) != 0) return errno;
+  return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+}

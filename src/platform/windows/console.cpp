@@ -35,6 +35,7 @@ struct ConsoleState {
   std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
   bool atLineStart = true;  // the last text written ended a line
   bool screenIsClear = false;  // nothing was written since the last clear
+  bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
 };
 
 ConsoleState console;
@@ -109,6 +110,8 @@ void ReadConsoleKeys() {
 // Writes `text`, which is not empty: a console shows `characters`, the
 // text's characters; anything else gets the bytes.
 int WriteScreen(std::string_view text, const std::wstring& characters) {
+  // An unattended run's lines go to a script's log.
+  if (console.unattended) return WriteAll(GetStdHandle(STD_ERROR_HANDLE), text);
   if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
   int error = console.screenIsConsole ? WriteCharacters(characters) : WriteAll(console.screen, text);
   if (error != 0) return error;
@@ -142,6 +145,8 @@ void ConsoleInit() {
   InterlockedExchange(&modesSaved, 1);
 }
 
+void ConsoleInitUnattended() { console.unattended = true; }
+
 void ConsoleRestore() {
   if (InterlockedExchange(&attributeSet, 0) != 0 && console.screenIsConsole)
     SetConsoleTextAttribute(console.screen, console.normalAttributes);
@@ -156,7 +161,9 @@ void ConsoleRestore() {
 }
 
 void ConsoleExit(int status) {
-  WaitForKeyOnOwnConsole();
+  // An unattended run's console may be its own too (a scheduled task): it
+  // ends without a question.
+  if (!console.unattended) WaitForKeyOnOwnConsole();
   std::_Exit(status);
 }
 
@@ -175,7 +182,9 @@ Key ReadTypedKey() {
   return key;
 }
 
+// An unattended run reads nothing: its first read is the end of input.
 bool ReadPipedBytes(std::string& bytes) {
+  if (console.unattended) return false;
   char chunk[256];
   DWORD count = 0;
   if (!ReadFile(console.keyboard, chunk, sizeof chunk, &count, nullptr)) {

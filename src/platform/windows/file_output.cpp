@@ -42,3 +42,20 @@ int WriteOutputFile(int handle, std::string_view bytes) {
 }
 
 int CloseOutputFile(int handle) { return ::_close(handle) != 0 ? EIO : 0; }
+
+int CreateFolders(const std::string& path) {
+  // Each folder on the way, from the top (a drive or a share is no folder to
+  // make); one that exists already is no failure.
+  for (std::size_t end = path.find_first_of("/\\", 1);; end = path.find_first_of("/\\", end + 1)) {
+    std::string folder = path.substr(0, end);
+    bool isRoot = folder.empty() || folder.back() == ':' || folder.back() == '/' ||
+                  folder.back() == '\\';
+    if (!isRoot && !CreateDirectoryA(folder.c_str(), nullptr) &&
+        GetLastError() != ERROR_ALREADY_EXISTS)
+      return ErrnoOfWindowsError(GetLastError());
+    if (end == std::string::npos) break;
+  }
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ErrnoOfWindowsError(GetLastError());
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ENOTDIR;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The options of an unattended run: which reports of which player go where,
+// and the answers to the questions the menus would ask. Each value is the
+// key a player would press at that question.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The report menu's key of the analysis page; 1..6 are the listings.
+constexpr int kAnalysisReport = 7;
+
+struct UnattendedRun {
+  int player = 0;                                   // --player: 1..kPlayers; 0 when not given
+  std::array<bool, kAnalysisReport + 1> reports{};  // --report: index 1..7, the report menu's keys
+  std::string output;                   // --output: a file for one report, a folder for several
+  bool printer = false;                 // --printer
+  bool showAll = false;                 // --show-all: "y" at "Show all planets (y/n) ?"
+  int filterKey = -1;                   // --filter: the filter menu's key 0..9; -1 when not given
+  std::optional<std::int16_t> minimum;  // --minimum
+  char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
+  std::string passwordFile;             // --password-file
+};
+
+// The environment variable that may hold the password.
+constexpr char kPasswordVariable[] = "STARLEDGER_PASSWORD";
+
+// Whether `name` (before any "=VALUE") is an option of an unattended run.
+bool IsUnattendedOption(std::string_view name);
+
+// Whether the option `name` takes a value.
+bool TakesValue(std::string_view name);
+
+// Records the option `name` with its `value` (empty for one that takes none);
+// the complaint about a value that is no answer, or empty.
+std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name, std::string_view value);
+
+// The complaint about a question left unanswered or answered twice over, or
+// a choice no chosen report asks for; empty when the run can go.
+std::string CheckUnattendedRun(const UnattendedRun& run);
+
+// Whether any of reports 1..6, the listings, is chosen.
+bool HasListing(const UnattendedRun& run);
+
+// How many reports are chosen.
+int ReportCount(const UnattendedRun& run);

@@ -1,0 +1,97 @@
+"""Unattended reports of starledger.exe under Wine: the bytes its own menus
+make from the same keys, for every report and every kind of answer, and the
+failures as one line on standard error with their status."""
+import os
+import subprocess
+
+from harness import GameDirTestCase, session_env
+from test_unattended import choice_options, listing_keys
+from test_console import ASK_FOR_KEY
+from wine import STARLEDGER_EXE, TIMEOUT, make_sample_game_exe, run_exe, session, wine_command
+
+PLAIN = {"LANG": "C", "LC_ALL": "C"}
+
+
+class WindowsUnattendedTest(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        self.game = self.path("game")
+        make_sample_game_exe(self.game)
+
+    def run_unattended(self, *args, env=None):
+        """starledger.exe with `args`, started in `self.dir`, with a standard
+        input that stays open and silent; (status, stdout, stderr)."""
+        done = subprocess.run(wine_command(STARLEDGER_EXE, *args), cwd=self.dir,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=session_env(**PLAIN, **(env or {})),
+                              timeout=TIMEOUT)
+        return done.returncode, done.stdout, done.stderr
+
+    def menu_files(self, keys, names):
+        status, console = run_exe(STARLEDGER_EXE, ["."], self.game, keys.encode(), env=PLAIN)
+        self.assertEqual(status, 0, console[-300:])
+        made = {}
+        for name in names:
+            with open(os.path.join(self.game, name), "rb") as f:
+                made[name] = f.read()
+        return made
+
+    def test_every_report_and_every_kind_of_answer(self):
+        # Player 2 (password star2): all seven reports of all planets, then
+        # one listing for each kind of filter answer.
+        choices = [("1", "100", "m"), ("2", "50", "g"), ("5", "1000", "a"), ("7", "-5", None),
+                   ("9", None, None), ("0", None, None)]
+        keys = "2star2\n"
+        keys += "".join("%dfm%d.txt\ny" % (n, n) for n in range(1, 7)) + "7fm7.txt\n"
+        keys += "".join("3ff%d.txt\n%s" % (i, listing_keys(c)) for i, c in enumerate(choices))
+        names = ["m%d.txt" % n for n in range(1, 8)] + ["f%d.txt" % i for i in range(len(choices))]
+        menu = self.menu_files(keys + "00", names)
+
+        with open(self.path("pw"), "wb") as f:
+            f.write(b"star2\r\n")
+        self.assertEqual(self.run_unattended("--player", "2", "--report", "all", "--output", "turn/12",
+                                             "--show-all", "--password-file", "pw", "game"),
+                         (0, b"", b""))
+        for n in range(1, 8):
+            name = "analysis.txt" if n == 7 else "listing%d.txt" % n
+            with open(self.path("turn", "12", name), "rb") as f:
+                self.assertEqual(f.read(), menu["m%d.txt" % n], name)
+        for i, choice in enumerate(choices):
+            with self.subTest(choice=choice):
+                name = "u%d.txt" % i
+                self.assertEqual(self.run_unattended("--player", "2", "--report", "3", "--output", name,
+                                                     *choice_options(choice), "game",
+                                                     env={"STARLEDGER_PASSWORD": "star2"}),
+                                 (0, b"", b""))
+                with open(self.path(name), "rb") as f:
+                    self.assertEqual(f.read(), menu["f%d.txt" % i])
+
+    def test_failures_are_one_line_and_their_status(self):
+        listing = ["--report", "3", "--show-all", "--output", "r.txt"]
+        cases = [
+            (1, b"starledger: player 2: wrong password", ["--player", "2", *listing, "game"],
+             {"STARLEDGER_PASSWORD": "SeCrEt"}),
+            (1, b"starledger: player 5 has no files here (pdata5.dat)", ["--player", "5", *listing, "game"], {}),
+            (2, b"starledger: --password is refused", ["--password=SeCrEt", *listing, "game"], {}),
+            (2, b"starledger: the game has several players: choose one with --player KEY",
+             [*listing, "game"], {}),
+            (2, b"starledger: no/r.txt: I/O error 2 (No such file or directory)",
+             ["--player", "1", "--report", "3", "--show-all", "--output", "no/r.txt", "game"], {}),
+        ]
+        for status, line, args, env in cases:
+            with self.subTest(args=args):
+                got, out, err = self.run_unattended(*args, env=env)
+                self.assertEqual(got, status)
+                self.assertEqual(out, b"")
+                self.assertTrue(err.startswith(line), err)
+                self.assertEqual(err.count(b"\n"), 1, err)
+                self.assertNotIn(b"SeCrEt", err)
+        self.assertFalse(os.path.exists(self.path("r.txt")))
+
+    def test_a_console_of_its_own_closes_without_a_question(self):
+        # As a scheduled task starts it: the failure's line, then the end.
+        s = session(["--player", "2", "--report", "3", "--show-all", "--output", "r.txt", "game"],
+                    cwd=self.dir, own_console=True)
+        s.expect("starledger: player 2 has a password")
+        self.assertEqual(s.wait_exit(), 1)
+        self.assertNotIn(ASK_FOR_KEY.encode(), s.output)
