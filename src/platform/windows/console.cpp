@@ -1,9 +1,9 @@
-// The console on Windows: keys from the console's key events, typed lines
-// edited by the program itself (the console's own line input is off), text
-// written as UTF-16 so code page 437 bytes show as their characters whatever
-// the console's code page, screen control through the console's own calls.
-// Standard input that is no console gives its bytes as keys and its lines as
-// typed lines; standard output that is no console gets the bytes unchanged.
+// The console on Windows: keys from the console's key events (the console's
+// own line input is off), text written as UTF-16 so code page 437 bytes show
+// as their characters whatever the console's code page, screen control
+// through the console's own calls. Piped input and typed lines take the flow
+// every system shares (platform/console_flow.cpp); standard output that is no
+// console gets the bytes unchanged.
 #include "platform/console.h"
 
 #include <windows.h>
@@ -13,17 +13,16 @@
 #include <string>
 
 #include "terminal/cp437.h"
+#include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key.h"
-#include "terminal/line_editor.h"
-#include "terminal/piped_line.h"
+#include "terminal/terminal_text.h"
+#include "platform/windows/console_keys.h"
 #include "platform/windows/console_owner.h"
 #include "platform/windows/error_numbers.h"
+#include "platform/windows/write_all.h"
 
 namespace {
-
-constexpr int kUnknownBottomRow = 24;
-constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   HANDLE keyboard = INVALID_HANDLE_VALUE;
@@ -33,9 +32,9 @@ struct ConsoleState {
   DWORD savedInputMode = 0;
   DWORD savedOutputMode = 0;
   WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
-  std::string unread;       // bytes read from standard input that is no console, not yet taken
   std::deque<Key> pending;  // keys of console events not yet taken (a held key repeats)
   bool atLineStart = true;  // the last text written ended a line
+  bool screenIsClear = false;  // nothing was written since the last clear
   bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
 };
 
@@ -46,17 +45,6 @@ volatile LONG attributeSet = 0;
 volatile LONG modesSaved = 0;
 
 int LastError() { return ErrnoOfWindowsError(GetLastError()); }
-
-int WriteBytes(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-      return LastError();
-    if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
-    bytes.remove_prefix(written);
-  }
-  return 0;
-}
 
 int WriteCharacters(const std::wstring& text) {
   std::size_t start = 0;
@@ -79,10 +67,16 @@ std::wstring Cp437ToUtf16(std::string_view text) {
   return wide;
 }
 
-// Writes `text` under the pending-error rule.
-void Show(std::string_view text) {
-  if (PendingIoError() != 0 || text.empty()) return;
-  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+// A line of game text as the console shows it: each byte its code page 437
+// character, the control bytes' pictures among them, so that the console
+// takes none as a control; a CR LF at its end stays the line's end.
+std::wstring GameTextToUtf16(std::string_view text) {
+  bool lineEnd = TakeLineEnd(text);
+  std::wstring wide;
+  wide.reserve(text.size() + 2);
+  for (char byte : text) wide.push_back(static_cast<wchar_t>(Cp437Glyph(static_cast<unsigned char>(byte))));
+  if (lineEnd) wide.append(L"\r\n");
+  return wide;
 }
 
 void SetAttributes(WORD attributes) {
@@ -90,64 +84,11 @@ void SetAttributes(WORD attributes) {
   if (!SetConsoleTextAttribute(console.screen, attributes)) SetIoError(LastError());
 }
 
-[[noreturn]] void EndOfInput() {
-  ConsoleWriteReport("end of input\r\n");
-  ExitProgram(1);
-}
-
 // Ctrl-C, Ctrl-Break, closing the window, logoff and shutdown end the program
 // with the console as it was found, and the exit code Windows gives Ctrl-C.
 BOOL WINAPI OnConsoleControl(DWORD) {
   ConsoleRestore();
   ExitProcess(STATUS_CONTROL_C_EXIT);
-}
-
-bool IsModifierOnly(WORD virtualKey) {
-  switch (virtualKey) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_CAPITAL:
-    case VK_NUMLOCK:
-    case VK_SCROLL:
-    case VK_LWIN:
-    case VK_RWIN:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The number pad's keys pressed with Alt held make up a character code; the
-// character arrives as Alt is let go.
-bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
-  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
-  constexpr WORD kNumberPadFirst = 0x47, kNumberPadLast = 0x52;  // 7 ... 0 and the point
-  return (event.dwControlKeyState & kAlt) != 0 && (event.dwControlKeyState & ENHANCED_KEY) == 0 &&
-         event.wVirtualScanCode >= kNumberPadFirst && event.wVirtualScanCode <= kNumberPadLast;
-}
-
-// The key of a console key event, if it is one: a character as its code page
-// 437 byte; any other key but a lone modifier special, with its scan code.
-bool KeyOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
-  wchar_t character = event.uChar.UnicodeChar;
-  bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
-  if (!event.bKeyDown && !composed) return false;
-  // Ctrl-L, which draws a terminal's screen again, is no key; the console
-  // keeps its screen, so there is nothing to draw.
-  if (character == kRedrawKey) return false;
-  if (character != 0) {
-    unsigned char byte =
-        character < 0x80 ? static_cast<unsigned char>(character) : Cp437Byte(character);
-    if (byte == 0) return false;  // no code page 437 character
-    key = {false, byte};
-    return true;
-  }
-  if (IsModifierOnly(event.wVirtualKeyCode) || event.wVirtualScanCode == 0 ||
-      ComposesCharacter(event))
-    return false;
-  key = {true, event.wVirtualScanCode};
-  return true;
 }
 
 void ReadConsoleKeys() {
@@ -166,59 +107,17 @@ void ReadConsoleKeys() {
   }
 }
 
-// Reads what standard input has into `unread`; false at its end.
-bool ReadPipedBytes() {
-  char bytes[256];
-  DWORD count = 0;
-  if (!ReadFile(console.keyboard, bytes, sizeof bytes, &count, nullptr)) {
-    DWORD error = GetLastError();
-    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
-    FatalIoError(ErrnoOfWindowsError(error));
-  }
-  if (count == 0) return false;
-  console.unread.append(bytes, count);
-  return true;
-}
-
-Key NextKey() {
-  if (console.unattended) EndOfInput();
-  if (console.keyboardIsConsole) {
-    ReadConsoleKeys();
-    Key key = console.pending.front();
-    console.pending.pop_front();
-    return key;
-  }
-  if (console.unread.empty() && !ReadPipedBytes()) EndOfInput();
-  Key key{false, static_cast<unsigned char>(console.unread.front())};
-  console.unread.erase(0, 1);
-  return key;
-}
-
-// A line of input that is no console: its bytes up to LF (platform/piped_line.h).
-std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  PipedLine line;
-  line.maxChars = maxChars;
-  while (!line.ended) {
-    if (console.unread.empty() && !ReadPipedBytes()) {
-      if (!line.arrived) EndOfInput();
-      break;
-    }
-    TakePipedBytes(line, console.unread);
-  }
-  if (echo) Show(line.text);
-  Show("\r\n");
-  return line.text;
-}
-
-std::string TakeLine(std::size_t maxChars, bool echo) {
-  if (PendingIoError() != 0) return {};
-  if (console.unattended) EndOfInput();
-  if (!console.keyboardIsConsole) return TakeLineOfPipe(maxChars, echo);
-  LineEditor editor;
-  editor.maxChars = maxChars;
-  editor.echo = echo;
-  while (!editor.done) Show(EditLine(editor, NextKey()));
-  return editor.text;
+// Writes `text`, which is not empty: a console shows `characters`, the
+// text's characters; anything else gets the bytes.
+int WriteScreen(std::string_view text, const std::wstring& characters) {
+  // An unattended run's lines go to a script's log.
+  if (console.unattended) return WriteAll(GetStdHandle(STD_ERROR_HANDLE), text);
+  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  int error = console.screenIsConsole ? WriteCharacters(characters) : WriteAll(console.screen, text);
+  if (error != 0) return error;
+  console.atLineStart = text.back() == '\n';
+  console.screenIsClear = false;
+  return 0;
 }
 
 }  // namespace
@@ -269,27 +168,36 @@ void ConsoleExit(int status) {
 }
 
 int ConsoleWriteBytes(std::string_view text) {
-  if (text.empty()) return 0;
-  if (console.unattended) return WriteBytes(GetStdHandle(STD_ERROR_HANDLE), text);
-  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
-                                      : WriteBytes(console.screen, text);
-  if (error == 0) console.atLineStart = text.back() == '\n';
-  return error;
+  return text.empty() ? 0 : WriteScreen(text, Cp437ToUtf16(text));
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  // The report is a line of its own, even after a prompt.
-  if (!console.atLineStart) ConsoleWriteBytes("\r\n");
-  // When the console is what failed, standard error still says why the program ended.
-  if (ConsoleWriteBytes(line) != 0) WriteBytes(GetStdHandle(STD_ERROR_HANDLE), line);
+int ConsoleWriteGameText(std::string_view text) {
+  return text.empty() ? 0 : WriteScreen(text, GameTextToUtf16(text));
 }
 
-Key ReadKey() { return NextKey(); }
+Key ReadTypedKey() {
+  ReadConsoleKeys();
+  Key key = console.pending.front();
+  console.pending.pop_front();
+  return key;
+}
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+// An unattended run reads nothing: its first read is the end of input.
+bool ReadPipedBytes(std::string& bytes) {
+  if (console.unattended) return false;
+  char chunk[256];
+  DWORD count = 0;
+  if (!ReadFile(console.keyboard, chunk, sizeof chunk, &count, nullptr)) {
+    DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
+    FatalIoError(ErrnoOfWindowsError(error));
+  }
+  if (count == 0) return false;
+  bytes.append(chunk, count);
+  return true;
+}
 
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+bool ConsoleLineIsOpen() { return !console.atLineStart; }
 
 // Report files are made by the ANSI functions: a name typed at the console
 // (code page 437 characters) goes to the ANSI code page. A character that
@@ -311,7 +219,9 @@ std::string FileSystemName(const std::string& typed) {
 bool KeysAreTyped() { return console.keyboardIsConsole; }
 
 void ClearScreen() {
-  if (PendingIoError() != 0 || !console.screenIsConsole) return;
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (PendingIoError() != 0 || !console.screenIsConsole || console.screenIsClear) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(console.screen, &info)) {
     SetIoError(LastError());
@@ -327,6 +237,7 @@ void ClearScreen() {
     return;
   }
   console.atLineStart = true;
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {
@@ -344,10 +255,16 @@ void NormalAttribute() {
   InterlockedExchange(&attributeSet, 0);
 }
 
-int ScreenBottomRow() {
+// The window's rows, and the screen buffer's columns, at which lines wrap;
+// the console moves the cursor on as soon as the last column is written.
+WindowSize ConsoleWindowSize() {
+  WindowSize window;
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (console.screenIsConsole && GetConsoleScreenBufferInfo(console.screen, &info) &&
-      info.srWindow.Bottom > info.srWindow.Top)
-    return info.srWindow.Bottom - info.srWindow.Top;
-  return kUnknownBottomRow;
+  if (!console.screenIsConsole || !GetConsoleScreenBufferInfo(console.screen, &info))
+    return window;
+  if (info.srWindow.Bottom > info.srWindow.Top)
+    window.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  window.columns = info.dwSize.X;
+  window.wrapsAtLastColumn = true;
+  return window;
 }
