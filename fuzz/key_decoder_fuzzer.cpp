@@ -1,8 +1,10 @@
 // The key decoder on arbitrary terminal bytes, fed the way the console feeds
 // it: in reads of any size, with pauses (a lone Escape's wait running out)
 // between them, and all at once to DecodeKeys. The first byte picks the
-// terminal's key strings (bits 0..2) and UTF-8 (bit 3); DecodeKeys gets the
-// rest as it stands. The console's way reads the rest as chunks: a byte whose
+// terminal's key strings (bits 0..2), the locale's encoding (bits 3..4) and
+// whether hostile key strings follow (bit 5: a count byte, then each string
+// as a length byte and its bytes after an ESC); DecodeKeys gets the rest as
+// it stands. The console's way reads the rest as chunks: a byte whose
 // bits 0..5 give the chunk's length and bit 6 a pause after it, then the
 // chunk's bytes. Without a pause, the chunks' bytes decode as they do all at
 // once: how the reads cut the bytes changes no key.
@@ -36,6 +38,41 @@ const std::array<std::vector<KeyString>, 6> kTerminals = {{
     {},
 }};
 
+// UTF-8, bytes as they stand, a locale whose characters use 0x80..0xFF (code
+// page 437's own), one with characters of two bytes led by 0x81..0x9F and
+// 0xE0..0xFC (Shift-JIS).
+KeyCharset CharsetOf(int choice) {
+  KeyCharset charset;
+  switch (choice) {
+    case 0: return Utf8Charset();
+    case 1: return ByteCharset();
+    case 2:
+      for (std::size_t i = 0; i < charset.upperHalf.size(); ++i)
+        charset.upperHalf[i] = {TypedByte::Kind::Character, static_cast<unsigned char>(0x80 + i)};
+      return charset;
+    default:
+      for (std::size_t i = 0; i < charset.upperHalf.size(); ++i) {
+        std::size_t byte = 0x80 + i;
+        bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        if (lead) charset.upperHalf[i] = {TypedByte::Kind::Lead, 2};
+        else if (byte >= 0xA1 && byte <= 0xDF) charset.upperHalf[i] = {TypedByte::Kind::Character, 0};
+      }
+      return charset;
+  }
+}
+
+// Key strings no real terminal has: prefixes of each other, ESC ESC, controls.
+std::vector<KeyString> HostileStrings(FuzzInput& input) {
+  static const char* const kCapabilities[] = {"kf1", "kcbt", "kent", "kcuu1", "khome", "kf13"};
+  std::vector<KeyString> strings;
+  std::size_t count = TakeByte(input) % 5;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t length = TakeByte(input) % 6;
+    strings.push_back({kCapabilities[i], "\x1b" + std::string(TakeView(input, length))});
+  }
+  return strings;
+}
+
 // More steps than this for one chunk means the decoder made no progress.
 constexpr int kMostStepsPerChunk = 10000;
 
@@ -49,8 +86,8 @@ void CheckKey(const Key& key) {
 void TakeKeys(KeyDecoder& decoder, bool pause, std::vector<Key>& keys) {
   for (int step = 0; step < kMostStepsPerChunk; ++step) {
     Key key;
-    KeyStatus status = TakeKey(decoder, false, key);
-    if (status == KeyStatus::Incomplete && pause) status = TakeKey(decoder, true, key);
+    KeyStatus status = TakeKey(decoder, 0, key);
+    if (status == KeyStatus::Incomplete && pause) status = TakeKey(decoder, kKeyWaitMilliseconds, key);
     if (status != KeyStatus::Key) return;
     CheckKey(key);
     keys.push_back(key);
@@ -63,11 +100,12 @@ void TakeKeys(KeyDecoder& decoder, bool pause, std::vector<Key>& keys) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input{data, size};
   std::uint8_t choice = TakeByte(input);
-  const std::vector<KeyString>& strings = kTerminals[(choice & 7) % kTerminals.size()];
-  bool utf8 = choice & 8;
+  std::vector<KeyString> strings = kTerminals[(choice & 7) % kTerminals.size()];
+  const KeyCharset charset = CharsetOf((choice >> 3) & 3);
+  if (choice & 32) strings = HostileStrings(input);
   std::size_t start = input.offset;
 
-  KeyDecoder decoder = OpenKeyDecoder(strings, utf8);
+  KeyDecoder decoder = OpenKeyDecoder(strings, charset);
   std::string sent;
   bool paused = false;
   std::vector<Key> keys;
@@ -83,10 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The input ends: whatever is held comes out, and nothing is left.
   TakeKeys(decoder, true, keys);
   Key key;
-  if (TakeKey(decoder, true, key) != KeyStatus::Empty || decoder.pending.size() != decoder.taken) std::abort();
-  if (!paused && DecodeKeys(sent, strings, utf8) != keys) std::abort();
+  if (TakeKey(decoder, kKeyWaitMilliseconds, key) != KeyStatus::Empty || decoder.pending.size() != decoder.taken) std::abort();
+  if (!paused && DecodeKeys(sent, strings, charset) != keys) std::abort();
 
   FuzzInput all{data + start, size - start};
-  for (const Key& decoded : DecodeKeys(TakeRest(all), strings, utf8)) CheckKey(decoded);
+  for (const Key& decoded : DecodeKeys(TakeRest(all), strings, charset)) CheckKey(decoded);
   return 0;
 }

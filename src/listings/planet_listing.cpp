@@ -57,10 +57,58 @@ struct Listing {
   ReportSink& sink;
   int filterCode = kNoFilter;
   std::int16_t minimumAmount = 0;
-  int linesOnPage = 1;
-  int screenBottomRow = 24;
+  // On the screen a page holds what fits in the window once long lines wrap:
+  // the window as it was when the page began, the rows its text takes so
+  // far, and whether a planet's row is on it yet.
+  WindowSize window{};
+  int rowsOnPage = 0;
+  bool pageHasRow = false;
+  TextStream measured{};  // a screen line built before it is written, to count its rows
   bool onScreen() const { return sink.device == OutputDevice::Screen; }
 };
+
+// Whether `rows` more rows fit on the page with the page prompt below them
+// and the row the cursor takes after it. A page takes at least one planet's
+// row, however small the window.
+bool Fits(const Listing& listing, int rows) {
+  int promptRows = ScreenRowsOfLine(kPagePrompt, listing.window) + 1;
+  return !listing.pageHasRow || listing.rowsOnPage + rows + promptRows <= listing.window.rows;
+}
+
+// Writes the header's lines on the screen's page, each a write of its own as
+// the header writes them, and counts their rows.
+void ShowHeaderOnPage(Listing& listing, std::string_view text) {
+  while (!text.empty()) {
+    std::size_t end = text.find("\r\n");
+    std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 2);
+    CheckedWrite(listing.sink.stream, line);
+    listing.rowsOnPage += ScreenRowsOfLine(line, listing.window);
+    text.remove_prefix(line.size());
+  }
+}
+
+// Writes a planet's row, one line of game text, on the screen's page.
+void ShowRowOnPage(Listing& listing, std::string_view row) {
+  CheckedWrite(listing.sink.stream, row);
+  listing.rowsOnPage += ScreenRowsOfLine(row, listing.window);
+  listing.pageHasRow = true;
+}
+
+// The header at the top of the listing and of every page; on the screen the
+// window's size is read again first, so a window made smaller or larger
+// meanwhile gets pages of its new size.
+void StartPage(Listing& listing) {
+  if (!listing.onScreen()) {
+    WriteListingHeader(listing.sink.stream, listing.game, listing.layout);
+    return;
+  }
+  listing.window = ConsoleWindowSize();
+  listing.rowsOnPage = 0;
+  listing.pageHasRow = false;
+  OpenMemoryStream(listing.measured);
+  WriteListingHeader(listing.measured, listing.game, listing.layout);
+  ShowHeaderOnPage(listing, listing.measured.buffer);
+}
 
 // Shows the page prompt; false when the user quits with "q" (a capital Q
 // or a special key turns the page like any other key).
@@ -70,50 +118,61 @@ bool NextPage() {
   return key.special || key.code != 'q';
 }
 
+// Writes the row of planet `id`, on a new page when it does not fit on this
+// one; false when the user quit at the page prompt before it.
+bool WritePlanetRow(Listing& listing, int id, bool scanned) {
+  if (!listing.onScreen()) {
+    WriteListingRow(listing.sink.stream, listing.game, listing.layout, id, scanned);
+    return true;
+  }
+  OpenMemoryStream(listing.measured);
+  WriteListingRow(listing.measured, listing.game, listing.layout, id, scanned);
+  std::string row = std::move(listing.measured.buffer);
+  if (!Fits(listing, ScreenRowsOfLine(row, listing.window))) {
+    if (!NextPage()) return false;
+    StartPage(listing);
+  }
+  ShowRowOnPage(listing, row);
+  return true;
+}
+
 // Writes one section's rows; false when the user quit at a page prompt.
 bool WriteSection(Listing& listing, bool scanned) {
   for (int id = 1; id <= kPlanets; ++id) {
     const auto& entry = listing.game.planetTable[static_cast<std::size_t>(id)];
     if (!entry || (entry->owner() == listing.game.currentPlayer) == scanned) continue;
     if (!PassesFilter(*entry, listing.filterCode, listing.minimumAmount, scanned)) continue;
-    if (listing.linesOnPage > listing.screenBottomRow - 3 && listing.onScreen()) {
-      if (!NextPage()) return false;
-      WriteListingHeader(listing.sink.stream, listing.game, listing.layout);
-      listing.linesOnPage = 1;
-    }
-    ++listing.linesOnPage;
-    WriteListingRow(listing.sink.stream, listing.game, listing.layout, id, scanned);
+    if (!WritePlanetRow(listing, id, scanned)) return false;
   }
   return true;
 }
 
+constexpr char kScannedCaption[] = "Scanned planets :";
+
 void WriteScannedCaption(Listing& listing) {
   WriteLine(listing.sink.stream);
-  WriteLine(listing.sink.stream, "Scanned planets :");
+  WriteLine(listing.sink.stream, kScannedCaption);
+  listing.rowsOnPage += 1 + ScreenRowsOfLine(kScannedCaption, listing.window);
 }
 
-// The caption and the scanned planets.
+// The caption and the scanned planets. On the screen the caption begins a
+// new page unless it fits with one row after it.
 void WriteScannedSection(Listing& listing) {
-  if (listing.linesOnPage > listing.screenBottomRow - 5 && listing.onScreen()) {
+  int captionRows = 1 + ScreenRowsOfLine(kScannedCaption, listing.window);
+  if (listing.onScreen() && !Fits(listing, captionRows + 1)) {
     if (!NextPage()) return;
     // The header clears the screen, so the caption follows it on the new page.
-    WriteListingHeader(listing.sink.stream, listing.game, listing.layout);
-    WriteScannedCaption(listing);
-    listing.linesOnPage = 3;
-  } else {
-    WriteScannedCaption(listing);
-    listing.linesOnPage += 2;
+    StartPage(listing);
   }
+  WriteScannedCaption(listing);
   WriteSection(listing, /*scanned=*/true);
 }
 
-void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoices& choices,
-                  int screenBottomRow) {
+void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoices& choices) {
   Listing listing{game, layout, sink};
   listing.filterCode = choices.filterCode;
   listing.minimumAmount = choices.minimumAmount;
-  listing.screenBottomRow = screenBottomRow;
-  WriteListingHeader(listing.sink.stream, game, layout);
+  StartPage(listing);
   if (WriteSection(listing, /*scanned=*/false)) {
     WriteScannedSection(listing);
     if (listing.onScreen()) {
@@ -136,18 +195,16 @@ int FilterCodeOfKeys(int filterKey, char amountKey) {
 }
 
 void PlanetListing(Game& game, Layout layout) {
-  // Taken before the questions, as the menus always have.
-  const int screenBottomRow = ScreenBottomRow();
   CheckedWriteLine(Console());
   ReportSink sink;
   // The two layouts wider than a screen go to the printer or a file only.
   const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
   SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen);
   ListingChoices choices = AskListingChoices();
-  WriteListing(game, layout, sink, choices, screenBottomRow);
+  WriteListing(game, layout, sink, choices);
 }
 
 void WritePlanetListing(Game& game, Layout layout, ReportSink& sink,
                         const ListingChoices& choices) {
-  WriteListing(game, layout, sink, choices, ScreenBottomRow());
+  WriteListing(game, layout, sink, choices);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game_writer.h"
 #include "gamedata/game.h"
@@ -140,6 +141,65 @@ TEST_F(PlanetListingTest, FullPageBeforeTheCaptionStartsANewPageWithTheCaption) 
   std::string secondPage = Fake().screen.substr(prompt);
   EXPECT_NE(secondPage.find("<clear>"), std::string::npos);
   EXPECT_LT(secondPage.find("<clear>"), secondPage.find("Scanned planets :"));
+  EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
+}
+
+// Rows of the first page on the screen for a window. The fixture's lines:
+// short (layout 3) header 10 and 77 characters, rows 57; condensed (6)
+// header 131 and 148, rows 116.
+TEST_F(PlanetListingTest, APageHoldsTheRowsThatFitOnceLongLinesWrap) {
+  struct Case {
+    const char* what;
+    Layout layout;
+    WindowSize window;
+    std::size_t rows;
+  };
+  for (const Case& c : {
+           Case{"short at 80 x 25: as on a 25-line screen", Layout::Short, {25, 80, false}, 21},
+           Case{"short, size unknown", Layout::Short, {25, 0, false}, 21},
+           Case{"short at 132 x 43", Layout::Short, {43, 132, false}, 39},
+           Case{"short at 57 columns, deferred wrap: 3 header rows", Layout::Short, {25, 57, false}, 20},
+           Case{"short at 57 columns, wrap at once: 2 a row", Layout::Short, {25, 57, true}, 10},
+           Case{"condensed at 80 x 25: 4 header rows, 2 a row", Layout::Condensed, {25, 80, false}, 9},
+           Case{"condensed at 132 x 43: 3 header rows", Layout::Condensed, {43, 132, false}, 38},
+           Case{"condensed, no window (a pipe)", Layout::Condensed, {25, 0, false}, 21},
+       }) {
+    SCOPED_TRACE(c.what);
+    ResetPlatform();
+    AddPlanets(60, 0);
+    Fake().windowSizes = {c.window};
+    Fake().keys = Keys("syq");
+    PlanetListing(game, c.layout);
+    EXPECT_EQ(Count(Fake().screen, kRowMark), c.rows);
+    EXPECT_EQ(Count(Fake().screen, kPagePrompt), 1u);
+  }
+}
+
+// Each page reads the window again: 40 rows, then 25, then 30.
+TEST_F(PlanetListingTest, EveryPageTakesTheWindowAsItIsThen) {
+  AddPlanets(100, 0);
+  Fake().windowSizes = {{40, 80, false}, {25, 80, false}, {30, 80, false}};
+  Fake().keys = Keys("sykkq");
+  PlanetListing(game, Layout::Short);
+  std::vector<std::size_t> rowsOfPages;
+  std::string screen = Fake().screen;
+  for (std::size_t at; (at = screen.find(kPagePrompt)) != std::string::npos;) {
+    rowsOfPages.push_back(Count(screen.substr(0, at), kRowMark));
+    screen.erase(0, at + 1);
+  }
+  EXPECT_EQ(rowsOfPages, (std::vector<std::size_t>{36, 21, 26}));
+}
+
+// A window too small for the header and a row still shows every row, one a
+// page, and no page without one.
+TEST_F(PlanetListingTest, ATinyWindowStillShowsARowAPage) {
+  AddPlanets(3, 1);
+  Fake().windowSizes = {{3, 80, false}};
+  Fake().keys = Keys("sykkkk");
+  PlanetListing(game, Layout::Short);
+  EXPECT_EQ(Count(Fake().screen, kRowMark), 4u);
+  EXPECT_EQ(Count(Fake().screen, kPagePrompt), 3u);
+  EXPECT_EQ(Count(Fake().screen, "<clear>"), 4u);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The console: the terminal the user works at. The program links its
 // system's implementation (platform/posix/console.cpp, a terminal, or
-// platform/windows/console.cpp, the Windows console); unit tests link a
-// scripted fake.
+// platform/windows/console.cpp, the Windows console, both over
+// platform/console_flow.cpp); unit tests link a scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),
 // which calls ConsoleWriteBytes; the functions here that write (screen control,
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "terminal/key.h"
+#include "terminal/screen_rows.h"
 
 // Sets the terminal up for single keys; called once at start.
 void ConsoleInit();
@@ -33,9 +34,17 @@ void ConsoleRestore();
 // Windows a console of the program's own asks for a key first.
 [[noreturn]] void ConsoleExit(int status);
 
-// Writes text to the console; returns 0 or the errno of the failure. Bytes
-// 0x80..0xFF are shown as code page 437 characters on a UTF-8 terminal.
+// Writes text to the console; returns 0 or the errno of the failure. Its
+// controls are the program's own; bytes 0x80..0xFF are shown as the code
+// page 437 characters they are in a typed line, where the terminal's
+// encoding has them.
 int ConsoleWriteBytes(std::string_view text);
+
+// Writes a line of game text (a listing's row, a planet's name in it): every
+// byte shown as its code page 437 character, "?" where the terminal has
+// none, so that no byte of a game file reaches the terminal as a control. A
+// CR LF at its end is the line's end.
+int ConsoleWriteGameText(std::string_view text);
 
 // Writes the fatal I/O error report line; when the console cannot take it,
 // to standard error instead. Any failure is ignored.
@@ -70,6 +79,7 @@ void HighIntensity();
 void LowIntensity();
 void NormalAttribute();
 
-// The number of the last line of the console window, counted from 0
-// (24 on a 25-line window, and when the size is unknown).
-int ScreenBottomRow();
+// The console window's size as it is now (it may change while the program
+// runs): 25 rows when unknown; no columns (no line wraps) when unknown or
+// when the output is no window.
+WindowSize ConsoleWindowSize();

@@ -11,7 +11,9 @@
 // Reads at most `maxBytes` bytes from the start of the file `name`, opened
 // read-only. Empty when the file cannot be opened, is no regular file (a
 // FIFO, a device, a directory), a read fails or closing fails; otherwise the
-// bytes that arrived (fewer at the end of the file).
+// bytes that arrived (fewer at the end of the file). When no file descriptor
+// is left to open it, the program ends with the fatal I/O error report: the
+// file is not missing.
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes);
 

@@ -33,6 +33,10 @@ void FatalIoError(int error) {
   ExitProgram(error);
 }
 
+void EndWhenNoDescriptorIsLeft(int error) {
+  if (error == EMFILE || error == ENFILE) FatalIoError(error);
+}
+
 void OutOfMemory() {
   ConsoleWriteReport("Runtime error: out of memory\r\n");
   ExitProgram(ENOMEM);

@@ -20,6 +20,11 @@ void CheckIo();
 // with `error` as exit status.
 [[noreturn]] void FatalIoError(int error);
 
+// Ends the program with the fatal I/O error report when `error` says the
+// process or the system has no file descriptor left (EMFILE, ENFILE): a file
+// that could not be opened for that reason is not missing.
+void EndWhenNoDescriptorIsLeft(int error);
+
 // Writes the console line "Runtime error: out of memory" and ends the program
 // with ENOMEM as exit status; installed as the allocation failure handler.
 [[noreturn]] void OutOfMemory();

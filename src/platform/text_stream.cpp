@@ -47,7 +47,8 @@ void Write(TextStream& stream, std::string_view text) {
       SetIoError(EBADF);
       return;
     case StreamKind::Console:
-      if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+      if (int error = stream.gameText ? ConsoleWriteGameText(text) : ConsoleWriteBytes(text); error != 0)
+        SetIoError(error);
       return;
     case StreamKind::File:
       stream.buffer.append(text);
@@ -102,6 +103,8 @@ void Flush(TextStream& stream) {
 
 void OpenConsoleStream(TextStream& stream) {
   stream = StreamOf(StreamKind::Console);
+  // A listing's rows hold planet names: shown, never sent as controls.
+  stream.gameText = true;
 }
 
 void OpenPrinterStream(TextStream& stream, PrintJobKind kind) {

@@ -24,6 +24,16 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The pictures a PC screen shows for the control bytes 0x01..0x1F; 0x00
+// is a blank cell there.
+constexpr std::array<char32_t, 32> kControlPictures = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 0x00
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 0x10
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr char32_t kDeletePicture = 0x2302;
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -44,16 +54,21 @@ char32_t Cp437Character(unsigned char byte) {
   return byte < 0x80 ? byte : kUpperHalf[byte - 0x80];
 }
 
+char32_t Cp437Glyph(unsigned char byte) {
+  if (byte < 0x20) return kControlPictures[byte];
+  if (byte == 0x7F) return kDeletePicture;
+  return Cp437Character(byte);
+}
+
+std::string Utf8Of(char32_t character) {
+  std::string out;
+  AppendUtf8(out, character);
+  return out;
+}
+
 unsigned char Cp437Byte(char32_t character) {
   if (character < 0x80) return static_cast<unsigned char>(character);
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
     if (kUpperHalf[i] == character) return static_cast<unsigned char>(0x80 + i);
   return 0;
-}
-
-std::string Cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, Cp437Character(static_cast<unsigned char>(c)));
-  return out;
 }

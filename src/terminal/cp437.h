@@ -1,6 +1,6 @@
 #pragma once
-// Code page 437: the characters that game texts' bytes 0x80..0xFF stand for,
-// so that a UTF-8 terminal shows them as they were meant.
+// Code page 437: the characters that game texts' bytes stand for, so that a
+// terminal shows them as they were meant.
 
 #include <string>
 #include <string_view>
@@ -8,9 +8,13 @@
 // The character `byte` shows (bytes below 0x80 stand for themselves).
 char32_t Cp437Character(unsigned char byte);
 
+// What a PC screen shows for `byte`: its character, and for the control
+// bytes 0x01..0x1F and 0x7F their pictures (U+263A for 0x01, U+2302 for
+// 0x7F); a blank for 0x00, as the PC's screen shows it.
+char32_t Cp437Glyph(unsigned char byte);
+
+// `character` (below U+10000) as UTF-8.
+std::string Utf8Of(char32_t character);
+
 // The byte that shows `character`; 0 when code page 437 has no such character.
 unsigned char Cp437Byte(char32_t character);
-
-// `text` for a UTF-8 terminal: bytes 0x80..0xFF become their characters,
-// UTF-8 encoded; other bytes are kept.
-std::string Cp437ToUtf8(std::string_view text);

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
-using namespace std::string_view_literals;
-
 namespace {
 
 struct CharacterCase {
@@ -40,11 +36,21 @@ TEST(Cp437, CharactersOutsideThePageHaveNoByte) {
   EXPECT_EQ(Cp437Byte(U'\u00E3'), 0);  // a with tilde
 }
 
-TEST(Cp437, EncodesTextAsUtf8) {
-  EXPECT_EQ(Cp437ToUtf8("Gr\x81nvale\r\n"sv), "Gr\xc3\xbcnvale\r\n");
-  EXPECT_EQ(Cp437ToUtf8("\xc4\xb0"sv), "\xe2\x94\x80\xe2\x96\x91");
-  EXPECT_EQ(Cp437ToUtf8("\x1b[1m ok\0"sv), "\x1b[1m ok"sv "\0"sv);
-  EXPECT_EQ(Cp437ToUtf8(""sv), "");
+TEST(Cp437, ControlBytesShowTheirPictures) {
+  EXPECT_EQ(Cp437Glyph(0x01), U'\u263A');
+  EXPECT_EQ(Cp437Glyph(0x1B), U'\u2190');
+  EXPECT_EQ(Cp437Glyph(0x0D), U'\u266A');
+  EXPECT_EQ(Cp437Glyph(0x1F), U'\u25BC');
+  EXPECT_EQ(Cp437Glyph(0x7F), U'\u2302');
+  EXPECT_EQ(Cp437Glyph(0x00), U' ');
+  EXPECT_EQ(Cp437Glyph(0x82), U'\u00E9');
+  EXPECT_EQ(Cp437Glyph('A'), U'A');
+}
+
+TEST(Cp437, EncodesCharactersAsUtf8) {
+  EXPECT_EQ(Utf8Of(U'A'), "A");
+  EXPECT_EQ(Utf8Of(U'\u00FC'), "\xc3\xbc");
+  EXPECT_EQ(Utf8Of(U'\u2500'), "\xe2\x94\x80");
 }
 
 }  // namespace

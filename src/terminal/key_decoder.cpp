@@ -4,6 +4,7 @@
 #include <array>
 
 #include "terminal/cp437.h"
+#include "terminal/key_codes.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ constexpr unsigned char kSos8 = 0x98;
 constexpr unsigned char kPm8 = 0x9E;
 constexpr unsigned char kApc8 = 0x9F;
 constexpr unsigned char kSt8 = 0x9C;
+// The first byte of the UTF-8 form of every C1 control.
+constexpr unsigned char kUtf8C1Lead = 0xC2;
 
-// The modifier bits of a control sequence's modifier parameter (its value
-// minus one).
-constexpr int kShift = 1;
-constexpr int kAlt = 2;
-constexpr int kCtrl = 4;
+constexpr int kShift = kShiftModifier;
+constexpr int kAlt = kAltModifier;
+constexpr int kCtrl = kCtrlModifier;
 
 // A command string longer than this is no terminal's: it ends there.
 constexpr std::size_t kMostStringBytes = 4096;
@@ -37,8 +38,7 @@ constexpr long kLargestParameter = 999999999;
 // An X10 mouse report: "CSI M" and three bytes taken as they come.
 constexpr std::size_t kMouseReportBytes = 3;
 
-// The keys with a name, before they become the codes of a PC keyboard.
-enum class Named { Backspace, Tab, Enter, Escape, Home, Up, PageUp, Left, Begin, Right, End, Down, PageDown, Insert, Delete, Other };
+using Named = NamedKey;
 
 // A key as decoded, before it becomes a Key.
 struct Decoded {
@@ -75,61 +75,7 @@ Decoded OfFunction(long number, int modifiers = 0) {
   return key;
 }
 
-// --- Decoded keys as PC key codes ---
-
-// The codes that follow the 0 of a special key, as a PC keyboard gives them:
-// plain (or with Shift), with Ctrl, with Alt.
-struct SpecialCodes {
-  int plain, ctrl, alt;
-};
-
-SpecialCodes CodesOf(Named named) {
-  switch (named) {
-    case Named::Home: return {71, 119, 151};
-    case Named::Up: return {72, 141, 152};
-    case Named::PageUp: return {73, 132, 153};
-    case Named::Left: return {75, 115, 155};
-    case Named::Begin: return {76, 143, 0};
-    case Named::Right: return {77, 116, 157};
-    case Named::End: return {79, 117, 159};
-    case Named::Down: return {80, 145, 160};
-    case Named::PageDown: return {81, 118, 161};
-    case Named::Insert: return {82, 146, 162};
-    case Named::Delete: return {83, 147, 163};
-    default: return {0, 0, 0};
-  }
-}
-
-// F1..F12 plain, with Shift, with Ctrl, with Alt. Terminfo entries name the
-// modified F-keys F13 and up, twelve to a modifier: Shift, Ctrl, Ctrl-Shift,
-// Alt, Alt-Shift.
-int CodeOfFunctionKey(long number, int modifiers) {
-  if (number < 1 || number > 72) return 0;
-  constexpr std::array<int, 6> kGroupModifiers = {0, kShift, kCtrl, kCtrl | kShift, kAlt, kAlt | kShift};
-  modifiers |= kGroupModifiers[static_cast<std::size_t>((number - 1) / 12)];
-  int key = static_cast<int>((number - 1) % 12 + 1);
-  constexpr std::array<int, 4> kF1 = {59, 84, 94, 104};
-  constexpr std::array<int, 4> kF11 = {133, 135, 137, 139};
-  std::size_t column = (modifiers & kAlt) ? 3 : (modifiers & kCtrl) ? 2 : (modifiers & kShift) ? 1 : 0;
-  return key <= 10 ? kF1[column] + key - 1 : kF11[column] + key - 11;
-}
-
-Key KeyOfNamed(Named named, int modifiers) {
-  if (modifiers == 0) {
-    switch (named) {
-      case Named::Backspace: return CharacterKey(kDelete);  // what the key sends
-      case Named::Tab: return CharacterKey('\t');
-      case Named::Enter: return CharacterKey('\r');
-      case Named::Escape: return CharacterKey(kEscape);
-      default: break;
-    }
-  }
-  if (named == Named::Tab && modifiers == kShift) return SpecialKey(15);
-  SpecialCodes codes = CodesOf(named);
-  if (modifiers & kCtrl) return SpecialKey(codes.ctrl);
-  if (modifiers & kAlt) return SpecialKey(codes.alt);
-  return SpecialKey(codes.plain);
-}
+// --- Decoded keys as PC key codes (terminal/key_codes.h) ---
 
 Key KeyOfCharacter(long character, int modifiers, bool utf8) {
   if (modifiers & kAlt) return SpecialKey(0);
@@ -152,7 +98,7 @@ Key KeyOf(const Decoded& key, bool utf8) {
   switch (key.kind) {
     case Decoded::Kind::Character: return KeyOfCharacter(key.character, key.modifiers, utf8);
     case Decoded::Kind::Named: return KeyOfNamed(key.named, key.modifiers);
-    case Decoded::Kind::Function: return SpecialKey(CodeOfFunctionKey(key.function, key.modifiers));
+    case Decoded::Kind::Function: return KeyOfFunction(key.function, key.modifiers);
     case Decoded::Kind::Unknown: break;
   }
   return SpecialKey(0);
@@ -253,26 +199,26 @@ const Decoded* KeyOfCapability(std::string_view capability) {
   return nullptr;
 }
 
-enum class Match { None, Partial, Whole };
+// The terminal's key strings that `bytes` begin with, the longest of them,
+// and whether a longer one may still come: then the longer one wins unless a
+// pause comes first (att4426's Shift-Tab is ESC O, its F1 ESC O P).
+struct KeyStringMatch {
+  const KeyString* longest = nullptr;
+  bool longerPossible = false;
+};
 
-// Whether `bytes` begin with one of the terminal's key strings (the shortest
-// that matches), or could still become one.
-Match MatchKeyString(const KeyDecoder& decoder, std::string_view bytes, std::size_t& length, Decoded& key) {
-  const KeyString* found = nullptr;
-  bool partial = false;
+KeyStringMatch MatchKeyString(const KeyDecoder& decoder, std::string_view bytes) {
+  KeyStringMatch match;
   for (const KeyString& string : decoder.keyStrings) {
     std::string_view sent = string.bytes;
-    if (bytes.size() >= sent.size()) {
-      if (bytes.substr(0, sent.size()) == sent && (found == nullptr || sent.size() < found->bytes.size()))
-        found = &string;
-    } else if (sent.substr(0, bytes.size()) == bytes) {
-      partial = true;
+    if (bytes.size() < sent.size()) {
+      if (sent.substr(0, bytes.size()) == bytes) match.longerPossible = true;
+    } else if (bytes.substr(0, sent.size()) == sent &&
+               (match.longest == nullptr || sent.size() > match.longest->bytes.size())) {
+      match.longest = &string;
     }
   }
-  if (found == nullptr) return partial ? Match::Partial : Match::None;
-  length = found->bytes.size();
-  key = *KeyOfCapability(found->capability);
-  return Match::Whole;
+  return match;
 }
 
 // --- Control sequences ---
@@ -468,11 +414,11 @@ Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force);
 
 // ESC and what follows it.
 Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
-  std::size_t length = 0;
-  Decoded key;
-  Match match = MatchKeyString(decoder, bytes, length, key);
-  if (match == Match::Whole) return KeyStep(length, key);
-  if (match == Match::Partial && !force) return IncompleteStep();
+  KeyStringMatch match = MatchKeyString(decoder, bytes);
+  if (match.longerPossible && !force) return IncompleteStep();
+  if (match.longest != nullptr)
+    return KeyStep(match.longest->bytes.size(), *KeyOfCapability(match.longest->capability));
+  // A key string still unfinished at the pause: the bytes as the shapes read them.
   if (bytes.size() == 1) return force ? KeyStep(1, OfNamed(Named::Escape)) : IncompleteStep();
   switch (bytes[1]) {
     case '[': return ControlSequenceStep(bytes, 2, force, /*ss3=*/false);
@@ -492,23 +438,54 @@ Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
   return step;
 }
 
-Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
-  auto byte = static_cast<unsigned char>(bytes[0]);
-  switch (byte) {
-    case kEscape: return EscapeStep(decoder, bytes, force);
-    case kCsi8: return ControlSequenceStep(bytes, 1, force, /*ss3=*/false);
-    case kSs38: return Ss3Step(bytes, 1, force);
-    case kOsc8: return StringStep(1, /*endsAtBell=*/true);
+// The C1 control `control` (0x80..0x9F) that takes the first `introducer`
+// bytes: the start of a sequence or a string, or a key of its own.
+Step C1Step(std::string_view bytes, unsigned char control, std::size_t introducer, bool force) {
+  switch (control) {
+    case kCsi8: return ControlSequenceStep(bytes, introducer, force, /*ss3=*/false);
+    case kSs38: return Ss3Step(bytes, introducer, force);
+    case kOsc8: return StringStep(introducer, /*endsAtBell=*/true);
     case kDcs8:
     case kSos8:
     case kPm8:
-    case kApc8: return StringStep(1, false);
-    default: break;
+    case kApc8: return StringStep(introducer, false);
+    default: return KeyStep(introducer, OfCodePoint(control));
   }
-  if (byte < 0x80 || !decoder.utf8) return KeyStep(1, OfCodePoint(byte));
+}
+
+// A character of a locale other than UTF-8 that starts with `byte` (0x80 or more).
+Step LocaleCharacterStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
+  auto byte = static_cast<unsigned char>(bytes[0]);
+  const TypedByte& meaning = decoder.charset.upperHalf[byte - 0x80];
+  switch (meaning.kind) {
+    case TypedByte::Kind::Control:
+      return byte < 0xA0 ? C1Step(bytes, byte, 1, force) : KeyStep(1, Unknown());
+    case TypedByte::Kind::Character:
+      return KeyStep(1, meaning.value != 0 ? OfCharacter(meaning.value) : Unknown());
+    case TypedByte::Kind::Lead: break;
+  }
+  // A character of several bytes: none the program's 8-bit text holds. Its
+  // bytes after the first are no controls, no ESC and no DEL.
+  std::size_t length = std::max<std::size_t>(meaning.value, 1);
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) return force ? KeyStep(i, Unknown()) : IncompleteStep();
+    auto next = static_cast<unsigned char>(bytes[i]);
+    if (next < 0x30 || next == kDelete) return KeyStep(i, Unknown());
+  }
+  return KeyStep(length, Unknown());
+}
+
+Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
+  auto byte = static_cast<unsigned char>(bytes[0]);
+  if (byte == kEscape) return EscapeStep(decoder, bytes, force);
+  if (byte < 0x80) return KeyStep(1, OfCodePoint(byte));
+  if (!decoder.charset.utf8) return LocaleCharacterStep(decoder, bytes, force);
+  if (byte >= 0x80 && byte < 0xA0) return C1Step(bytes, byte, 1, force);
   long character = 0;
   std::size_t length = DecodeUtf8(bytes, force, character);
   if (length == 0) return IncompleteStep();
+  // A C1 control sent as UTF-8 (C2 9B is CSI) is what its byte is.
+  if (character >= 0x80 && character < 0xA0) return C1Step(bytes, static_cast<unsigned char>(character), length, force);
   return KeyStep(length, OfCodePoint(character));
 }
 
@@ -531,22 +508,36 @@ void EndSkip(KeyDecoder& decoder, std::size_t used) {
   decoder.skip = KeyDecoder::Skip::Nothing;
 }
 
-// Skips the bytes of a command string up to its terminator: ST (ESC \, or
-// 0x9C on an 8-bit terminal), BEL after an OSC, or an ESC that starts
-// something else. True when the string has ended.
+// Whether the locale leaves the byte 0x9C to ST (as a C1 control).
+bool StringTerminatorIsByte(const KeyCharset& charset) {
+  return !charset.utf8 && charset.upperHalf[kSt8 - 0x80].kind == TypedByte::Kind::Control;
+}
+
+// Skips the bytes of a command string up to its terminator: ST (ESC \, 0x9C
+// where the locale leaves that byte a control, C2 9C on a UTF-8 terminal),
+// BEL after an OSC, or an ESC that starts something else. True when the
+// string has ended.
 bool SkipString(KeyDecoder& decoder, bool force) {
   std::string_view bytes = Unused(decoder);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto byte = static_cast<unsigned char>(bytes[i]);
-    if ((byte == kBell && decoder.stringEndsAtBell) || (byte == kSt8 && !decoder.utf8)) {
+    if ((byte == kBell && decoder.stringEndsAtBell) || (byte == kSt8 && StringTerminatorIsByte(decoder.charset))) {
       EndSkip(decoder, i + 1);
       return true;
     }
-    if (byte == kEscape) {
+    bool utf8Lead = byte == kUtf8C1Lead && decoder.charset.utf8;
+    if (byte == kEscape || utf8Lead) {
       if (i + 1 == bytes.size() && !force) {
-        Use(decoder, i);  // the ESC may begin ST
+        Use(decoder, i);  // it may begin ST
         decoder.skipped += i;
         return false;
+      }
+      if (utf8Lead) {
+        if (i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) == kSt8) {
+          EndSkip(decoder, i + 2);
+          return true;
+        }
+        continue;
       }
       bool terminator = i + 1 == bytes.size() || bytes[i + 1] == '\\';
       EndSkip(decoder, terminator ? std::min(i + 2, bytes.size()) : i);
@@ -596,14 +587,30 @@ const std::vector<std::string_view>& KeyCapabilities() {
   return capabilities;
 }
 
-KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, bool utf8) {
+KeyCharset Utf8Charset() {
+  KeyCharset charset;
+  charset.utf8 = true;
+  return charset;
+}
+
+KeyCharset ByteCharset() {
+  KeyCharset charset;
+  for (std::size_t i = 0x20; i < charset.upperHalf.size(); ++i)
+    charset.upperHalf[i] = {TypedByte::Kind::Character, static_cast<unsigned char>(0x80 + i)};
+  return charset;
+}
+
+KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, const KeyCharset& charset) {
   KeyDecoder decoder;
-  decoder.utf8 = utf8;
+  decoder.charset = charset;
   // A string of one control byte (kbs is ^H or ^?) names a key that is a
-  // character already.
+  // character already. ESC ESC begins Alt with the key after it, whose
+  // Escapes the decoder holds as two at most: a string that begins so (no
+  // real terminal sends one) would make the keys depend on how the reads
+  // cut the bytes.
   for (const KeyString& string : keyStrings)
     if (string.bytes.size() >= 2 && string.bytes[0] == static_cast<char>(kEscape) &&
-        KeyOfCapability(string.capability) != nullptr)
+        string.bytes[1] != static_cast<char>(kEscape) && KeyOfCapability(string.capability) != nullptr)
       decoder.keyStrings.push_back(string);
   return decoder;
 }
@@ -614,7 +621,9 @@ void PushKeyBytes(KeyDecoder& decoder, std::string_view bytes) {
   decoder.pending.append(bytes);
 }
 
-KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
+KeyStatus TakeKey(KeyDecoder& decoder, int waitedMilliseconds, Key& key) {
+  // The pause has run out: the bytes held are taken as they stand.
+  const bool force = waitedMilliseconds >= kKeyWaitMilliseconds;
   for (;;) {
     if (decoder.skip == KeyDecoder::Skip::String) {
       if (!SkipString(decoder, force)) return KeyStatus::Incomplete;
@@ -644,21 +653,22 @@ KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key) {
         continue;
       case Step::Kind::Key:
         Use(decoder, step.length);
-        key = KeyOf(step.key, decoder.utf8);
+        key = KeyOf(step.key, decoder.charset.utf8);
         return KeyStatus::Key;
     }
   }
 }
 
-std::vector<Key> DecodeKeys(std::string_view bytes, const std::vector<KeyString>& keyStrings, bool utf8) {
-  KeyDecoder decoder = OpenKeyDecoder(keyStrings, utf8);
+std::vector<Key> DecodeKeys(std::string_view bytes, const std::vector<KeyString>& keyStrings,
+                            const KeyCharset& charset) {
+  KeyDecoder decoder = OpenKeyDecoder(keyStrings, charset);
   PushKeyBytes(decoder, bytes);
   std::vector<Key> keys;
   Key key;
   for (;;) {
-    KeyStatus status = TakeKey(decoder, false, key);
+    KeyStatus status = TakeKey(decoder, 0, key);
     // No more bytes come: what is held is taken as it stands.
-    if (status == KeyStatus::Incomplete) status = TakeKey(decoder, true, key);
+    if (status == KeyStatus::Incomplete) status = TakeKey(decoder, kKeyWaitMilliseconds, key);
     if (status != KeyStatus::Key) break;
     keys.push_back(key);
   }

@@ -4,13 +4,15 @@
 // final bytes) and SS3 (ESC O or 0x8F, then one byte) are keys; the command
 // strings (OSC, DCS, APC, PM, SOS) are skipped to their terminator and are
 // never keys; ESC before a key is Alt with it; the rest are characters, UTF-8
-// or 8-bit. The terminal's own key strings (its terminfo entry, read by the
-// platform: terminal_keys.h) are matched first, so keys outside those shapes
-// (the Linux console's F1 is ESC [ [ A) work too. A lone Escape is told from
-// the start of a sequence by a short wait.
+// or the locale's. The terminal's own key strings (its terminfo entry, read
+// by the platform: terminal_keys.h) are matched first, the longest that
+// matches, so keys outside those shapes (the Linux console's F1 is
+// ESC [ [ A) work too. A lone Escape is told from the start of a longer
+// sequence by a short wait.
 //
 // Pure byte grammar without a system call: the console feeds it what it reads.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,8 +30,32 @@ struct KeyString {
 // The capabilities whose strings the decoder uses.
 const std::vector<std::string_view>& KeyCapabilities();
 
+// What a byte 0x80..0xFF that starts a typed character means in a locale
+// other than UTF-8 (which the decoder reads itself); the platform learns it
+// from the locale once at start.
+struct TypedByte {
+  enum class Kind : unsigned char {
+    Control,    // a C1 control (0x9B is CSI, ...), or a byte that starts no character
+    Character,  // a character of one byte
+    Lead,       // the first byte of a character of `value` bytes
+  } kind = Kind::Control;
+  unsigned char value = 0;  // Character: its key's byte (0: no character the program's text holds)
+};
+
+// How the terminal's locale encodes typed characters.
+struct KeyCharset {
+  bool utf8 = false;  // UTF-8: characters become code page 437 bytes
+  std::array<TypedByte, 128> upperHalf{};  // not UTF-8: bytes 0x80..0xFF
+};
+
+// UTF-8.
+KeyCharset Utf8Charset();
+// 8-bit bytes as they stand: 0x80..0x9F C1 controls, 0xA0..0xFF characters
+// of their own byte (a terminal whose locale says nothing).
+KeyCharset ByteCharset();
+
 struct KeyDecoder {
-  bool utf8 = false;                  // the terminal sends UTF-8; characters become code page 437 bytes
+  KeyCharset charset;
   std::vector<KeyString> keyStrings;  // the terminal's, those that start with ESC
   std::string pending;                // bytes received and not yet taken as keys
   std::size_t taken = 0;              // the bytes at the start of `pending` already used up
@@ -41,22 +67,26 @@ struct KeyDecoder {
 };
 
 // `keyStrings`: the terminal's (empty without a terminfo entry).
-KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, bool utf8);
+KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, const KeyCharset& charset);
 
 // Hands the decoder bytes the terminal sent; it keeps them until taken.
 void PushKeyBytes(KeyDecoder& decoder, std::string_view bytes);
 
 enum class KeyStatus { Key, Incomplete, Empty };
 
-// Takes the next key. Incomplete: the bytes so far may begin a longer sequence
-// (a lone Escape, say); wait KeyWaitMilliseconds for more, then call again with
-// `force` to take them as they stand: an unfinished sequence is one special
-// key 0, an unfinished command string nothing. Empty: every byte is used up.
-KeyStatus TakeKey(KeyDecoder& decoder, bool force, Key& key);
-
 // How long a pause ends an unfinished sequence: much longer than the gap
 // between the bytes of one key, much shorter than between two key presses.
 constexpr int kKeyWaitMilliseconds = 50;
 
+// Takes the next key; `waited`: the milliseconds since the last bytes
+// arrived. Incomplete: the bytes so far may begin a longer sequence (a lone
+// Escape, say, or a key string that a longer one begins); call again when
+// more bytes come or kKeyWaitMilliseconds have passed, and the bytes are
+// taken as they stand: the longest key string they complete, an unfinished
+// sequence one special key 0, an unfinished command string nothing. Empty:
+// every byte is used up.
+KeyStatus TakeKey(KeyDecoder& decoder, int waitedMilliseconds, Key& key);
+
 // Every key in `bytes`, the input pausing after them.
-std::vector<Key> DecodeKeys(std::string_view bytes, const std::vector<KeyString>& keyStrings, bool utf8);
+std::vector<Key> DecodeKeys(std::string_view bytes, const std::vector<KeyString>& keyStrings,
+                            const KeyCharset& charset);

@@ -108,7 +108,7 @@ class XtermKeys : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(XtermKeys, DecodeAsOneKeyEach) {
   const DecodeCase& c = GetParam();
-  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, true), c.keys) << c.what;
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, Utf8Charset()), c.keys) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, XtermKeys, testing::ValuesIn(kXtermCases), NameFromWhat());
@@ -136,113 +136,277 @@ class CommandStrings : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(CommandStrings, AreNoKeys) {
   const DecodeCase& c = GetParam();
-  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, true), c.keys) << c.what;
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, Utf8Charset()), c.keys) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, CommandStrings, testing::ValuesIn(kCommandStringCases), NameFromWhat());
 
 TEST(KeyDecoder, EightBitTerminalEndsStringsAtC1StringTerminator) {
-  EXPECT_EQ(DecodeKeys("\x90q\x9c" "1"sv, {}, false), (std::vector<Key>{Char('1')}));
+  EXPECT_EQ(DecodeKeys("\x90q\x9c" "1"sv, {}, ByteCharset()), (std::vector<Key>{Char('1')}));
   // On a UTF-8 terminal 0x9C is part of a character (U+015C is C5 9C).
-  EXPECT_EQ(DecodeKeys("\x1b]0;\xc5\x9c" "1\x1b\\2"sv, {}, true), (std::vector<Key>{Char('2')}));
+  EXPECT_EQ(DecodeKeys("\x1b]0;\xc5\x9c" "1\x1b\\2"sv, {}, Utf8Charset()), (std::vector<Key>{Char('2')}));
 }
 
 TEST(KeyDecoder, EndsAStringWithoutTerminatorAtItsBound) {
   std::string bytes = "\x1b]" + std::string(5000, 'x');
-  std::vector<Key> keys = DecodeKeys(bytes, {}, true);
+  std::vector<Key> keys = DecodeKeys(bytes, {}, Utf8Charset());
   ASSERT_FALSE(keys.empty());
   EXPECT_LT(keys.size(), 1000u);
   EXPECT_EQ(keys.back(), Char('x'));
 }
 
 TEST(KeyDecoder, ReadsTheTerminalsOwnKeyStringsFirst) {
-  EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[B\x1b[[E"sv, kLinuxStrings, true),
+  EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[B\x1b[[E"sv, kLinuxStrings, Utf8Charset()),
             (std::vector<Key>{Special(59), Special(60), Special(63)}));
-  EXPECT_EQ(DecodeKeys("\x1b\t"sv, kLinuxStrings, true), (std::vector<Key>{Special(15)}));
-  EXPECT_EQ(DecodeKeys("\x1b\x1b[[A"sv, kLinuxStrings, true), (std::vector<Key>{Special(104)}));  // Alt-F1
+  EXPECT_EQ(DecodeKeys("\x1b\t"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Special(15)}));
+  EXPECT_EQ(DecodeKeys("\x1b\x1b[[A"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Special(104)}));  // Alt-F1
   // Without the entry, ESC [ [ is an unknown sequence and A a letter.
-  EXPECT_EQ(DecodeKeys("\x1b[[A"sv, {}, true), (std::vector<Key>{Special(0), Char('A')}));
+  EXPECT_EQ(DecodeKeys("\x1b[[A"sv, {}, Utf8Charset()), (std::vector<Key>{Special(0), Char('A')}));
   // A key string of one control byte renames a character: the byte stays a character.
-  EXPECT_EQ(DecodeKeys("\x1a"sv, kLinuxStrings, true), (std::vector<Key>{Char(0x1A)}));
+  EXPECT_EQ(DecodeKeys("\x1a"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Char(0x1A)}));
 }
 
 TEST(KeyDecoder, DecodesCommonSequencesWithoutTerminfoEntry) {
-  EXPECT_EQ(DecodeKeys("\x1b[Ax\x1bOP"sv, {}, true), (std::vector<Key>{Special(72), Char('x'), Special(59)}));
+  EXPECT_EQ(DecodeKeys("\x1b[Ax\x1bOP"sv, {}, Utf8Charset()), (std::vector<Key>{Special(72), Char('x'), Special(59)}));
   // Keypad Enter is Enter only where the entry says so.
-  EXPECT_EQ(DecodeKeys("\x1bOM"sv, {}, true), (std::vector<Key>{Special(0)}));
+  EXPECT_EQ(DecodeKeys("\x1bOM"sv, {}, Utf8Charset()), (std::vector<Key>{Special(0)}));
 }
 
 TEST(KeyDecoder, TakesBytesAsCharactersOnAnEightBitTerminal) {
-  EXPECT_EQ(DecodeKeys("\xe9\xfc\x85"sv, {}, false), (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
+  EXPECT_EQ(DecodeKeys("\xe9\xfc\x85"sv, {}, ByteCharset()), (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
 }
 
 TEST(KeyDecoder, WaitsBeforeTakingEscapeAlone) {
-  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, Utf8Charset());
   Key key;
   PushKeyBytes(decoder, "\x1b"sv);
-  EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Incomplete);
+  EXPECT_EQ(TakeKey(decoder, 0, key), KeyStatus::Incomplete);
   // The rest of the sequence arrives within the wait: one key.
   PushKeyBytes(decoder, "[A"sv);
-  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  ASSERT_EQ(TakeKey(decoder, 0, key), KeyStatus::Key);
   EXPECT_EQ(key, Special(72));
-  EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Empty);
+  EXPECT_EQ(TakeKey(decoder, 0, key), KeyStatus::Empty);
   // Nothing arrives: forced, Escape is a key of its own.
   PushKeyBytes(decoder, "\x1b"sv);
-  EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Incomplete);
-  ASSERT_EQ(TakeKey(decoder, true, key), KeyStatus::Key);
+  EXPECT_EQ(TakeKey(decoder, 0, key), KeyStatus::Incomplete);
+  ASSERT_EQ(TakeKey(decoder, kKeyWaitMilliseconds, key), KeyStatus::Key);
   EXPECT_EQ(key, Char(0x1B));
 }
 
 TEST(KeyDecoder, APauseEndsAStringAndTheKeysAfterItCount) {
-  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, Utf8Charset());
   Key key;
   PushKeyBytes(decoder, "\x1bP"sv);  // Alt-Shift-P, say
-  EXPECT_EQ(TakeKey(decoder, false, key), KeyStatus::Incomplete);
-  EXPECT_EQ(TakeKey(decoder, true, key), KeyStatus::Empty);
+  EXPECT_EQ(TakeKey(decoder, 0, key), KeyStatus::Incomplete);
+  EXPECT_EQ(TakeKey(decoder, kKeyWaitMilliseconds, key), KeyStatus::Empty);
   PushKeyBytes(decoder, "1"sv);
-  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  ASSERT_EQ(TakeKey(decoder, 0, key), KeyStatus::Key);
   EXPECT_EQ(key, Char('1'));
 }
 
 TEST(KeyDecoder, HoldsNoUnfinishedInputWithoutBound) {
-  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, Utf8Charset());
   Key key;
   const std::string floods[] = {"\x1b[" + std::string(100000, '1'), "\x1b]" + std::string(100000, 'x'),
                                 std::string(100000, '\x1b')};
   for (const std::string& flood : floods) {
     for (std::size_t i = 0; i < flood.size(); i += 256) {
       PushKeyBytes(decoder, std::string_view(flood).substr(i, 256));
-      while (TakeKey(decoder, false, key) == KeyStatus::Key) {
+      while (TakeKey(decoder, 0, key) == KeyStatus::Key) {
       }
       EXPECT_LE(decoder.pending.size() - decoder.taken, 4096u + 256u);
     }
-    while (TakeKey(decoder, true, key) == KeyStatus::Key) {
+    while (TakeKey(decoder, kKeyWaitMilliseconds, key) == KeyStatus::Key) {
     }
   }
   // A long sequence is still one key when its final byte comes.
   PushKeyBytes(decoder, "\x1b[" + std::string(1000, '1') + "A2");
-  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  ASSERT_EQ(TakeKey(decoder, 0, key), KeyStatus::Key);
   EXPECT_EQ(key, Special(0));
-  ASSERT_EQ(TakeKey(decoder, false, key), KeyStatus::Key);
+  ASSERT_EQ(TakeKey(decoder, 0, key), KeyStatus::Key);
   EXPECT_EQ(key, Char('2'));
 }
 
 TEST(KeyDecoder, DecodesKeysInAnyChunks) {
   std::string bytes;
   for (int i = 0; i < 400; ++i) bytes += "\x1b[Aq";
-  std::vector<Key> whole = DecodeKeys(bytes, kXtermStrings, true);
+  std::vector<Key> whole = DecodeKeys(bytes, kXtermStrings, Utf8Charset());
   ASSERT_EQ(whole.size(), 800u);
   EXPECT_EQ(whole[798], Special(72));
   EXPECT_EQ(whole[799], Char('q'));
   // Fed in pieces of 3 bytes, without pauses: the same keys.
-  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, true);
+  KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, Utf8Charset());
   std::vector<Key> chunked;
   Key key;
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
     PushKeyBytes(decoder, std::string_view(bytes).substr(i, 3));
-    while (TakeKey(decoder, false, key) == KeyStatus::Key) chunked.push_back(key);
+    while (TakeKey(decoder, 0, key) == KeyStatus::Key) chunked.push_back(key);
   }
   EXPECT_EQ(chunked, whole);
 }
+
+}  // namespace
+
+namespace {
+
+// Feeds `pieces` one after the other without a pause, then pauses: the keys.
+std::vector<Key> KeysOfPieces(const std::vector<std::string_view>& pieces, const std::vector<KeyString>& strings,
+                              const KeyCharset& charset) {
+  KeyDecoder decoder = OpenKeyDecoder(strings, charset);
+  std::vector<Key> keys;
+  Key key;
+  for (std::string_view piece : pieces) {
+    PushKeyBytes(decoder, piece);
+    while (TakeKey(decoder, 0, key) == KeyStatus::Key) keys.push_back(key);
+  }
+  while (TakeKey(decoder, kKeyWaitMilliseconds, key) == KeyStatus::Key) keys.push_back(key);
+  return keys;
+}
+
+// Key strings that begin other key strings, as some entries have them:
+// att4426's Shift-Tab is ESC O and its F1 ESC O P; att4418's Enter is ESC [,
+// which begins its other keys; a Page Up whose string with CR after it is F7.
+const std::vector<KeyString> kPrefixStrings = {
+    {"kcbt", "\x1bO"}, {"kf1", "\x1bOP"}, {"kent", "\x1b["}, {"kf2", "\x1b[0q"}, {"kpp", "\x1bV"}, {"kf7", "\x1bV\r"},
+};
+
+const DecodeCase kLongestCases[] = {
+    {"the longer of two strings", "\x1bOP"sv, {Special(59)}},
+    {"the shorter one before a pause", "\x1bO"sv, {Special(15)}},
+    {"the shorter one before other bytes", "\x1bOx"sv, {Special(15), Char('x')}},
+    {"a string that begins the others", "\x1b[0q\x1b["sv, {Special(60), Char('\r')}},
+    {"a string ending in CR", "\x1bV\r\x1bV"sv, {Special(65), Special(73)}},
+};
+
+class LongestKeyString : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(LongestKeyString, Wins) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kPrefixStrings, Utf8Charset()), c.keys) << c.what;
+  // However the reads cut the bytes.
+  std::vector<std::string_view> bytes;
+  for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes.push_back(c.bytes.substr(i, 1));
+  EXPECT_EQ(KeysOfPieces(bytes, kPrefixStrings, Utf8Charset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, LongestKeyString, testing::ValuesIn(kLongestCases), NameFromWhat());
+
+TEST(KeyDecoder, WaitsForALongerKeyStringUntilThePauseRunsOut) {
+  KeyDecoder decoder = OpenKeyDecoder(kPrefixStrings, Utf8Charset());
+  Key key;
+  PushKeyBytes(decoder, "\x1bO"sv);
+  EXPECT_EQ(TakeKey(decoder, kKeyWaitMilliseconds - 1, key), KeyStatus::Incomplete);
+  ASSERT_EQ(TakeKey(decoder, kKeyWaitMilliseconds, key), KeyStatus::Key);
+  EXPECT_EQ(key, Special(15));
+}
+
+TEST(KeyDecoder, TheWaitEndsAtFiftyMilliseconds) {
+  EXPECT_EQ(kKeyWaitMilliseconds, 50);
+  // With the terminal's key strings and without any (TERM=dumb): a lone
+  // Escape, and an arrow whose bytes arrive apart, the rest within the wait.
+  for (const std::vector<KeyString>& strings : {kXtermStrings, std::vector<KeyString>{}}) {
+    KeyDecoder decoder = OpenKeyDecoder(strings, Utf8Charset());
+    Key key;
+    PushKeyBytes(decoder, "\x1b"sv);
+    EXPECT_EQ(TakeKey(decoder, 0, key), KeyStatus::Incomplete);
+    EXPECT_EQ(TakeKey(decoder, 49, key), KeyStatus::Incomplete);
+    PushKeyBytes(decoder, "[A"sv);
+    ASSERT_EQ(TakeKey(decoder, 0, key), KeyStatus::Key);
+    EXPECT_EQ(key, Special(72));
+    PushKeyBytes(decoder, "\x1b"sv);
+    EXPECT_EQ(TakeKey(decoder, 49, key), KeyStatus::Incomplete);
+    ASSERT_EQ(TakeKey(decoder, 50, key), KeyStatus::Key);
+    EXPECT_EQ(key, Char(0x1B));
+  }
+}
+
+TEST(KeyDecoder, AnEscapeEscapeKeyStringLeavesTheKeysAsTheReadsComeIndependent) {
+  // Only hostile entries have such a string; it is no key.
+  const std::vector<KeyString> strings = {{"kf1", "\x1b\x1b"}, {"kf2", "\x1b\x1b\x1b[A"}};
+  const std::vector<Key> altUp = {Special(152)};
+  EXPECT_EQ(DecodeKeys("\x1b\x1b\x1b[A"sv, strings, Utf8Charset()), altUp);
+  EXPECT_EQ(KeysOfPieces({"\x1b\x1b"sv, "\x1b[A"sv}, strings, Utf8Charset()), altUp);
+  EXPECT_EQ(KeysOfPieces({"\x1b"sv, "\x1b\x1b"sv, "[A"sv}, strings, Utf8Charset()), altUp);
+}
+
+// C1 controls sent as UTF-8 on a UTF-8 terminal.
+const DecodeCase kUtf8C1Cases[] = {
+    {"CSI", "\xc2\x9b" "A"sv, {Special(72)}},
+    {"SS3", "\xc2\x8f" "P"sv, {Special(59)}},
+    {"CSI with parameters", "\xc2\x9b" "1;5A"sv, {Special(141)}},
+    {"OSC ended by BEL", "\xc2\x9d" "0;1\x07" "2"sv, {Char('2')}},
+    {"DCS ended by ST", "\xc2\x90" "1$r\xc2\x9c" "2"sv, {Char('2')}},
+    {"another C1 control is one key", "\xc2\x85" "1"sv, {Special(0), Char('1')}},
+    {"a letter of two bytes stays one", "\xc3\xa9"sv, {Char(0x82)}},
+};
+
+class Utf8C1Controls : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Utf8C1Controls, AreWhatTheirBytesAre) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, {}, Utf8Charset()), c.keys) << c.what;
+  EXPECT_EQ(KeysOfPieces({c.bytes.substr(0, 1), c.bytes.substr(1)}, {}, Utf8Charset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, Utf8C1Controls, testing::ValuesIn(kUtf8C1Cases), NameFromWhat());
+
+// Locales whose characters use bytes 0x80..0x9F, as the platform learns them.
+KeyCharset Cp437Locale() {
+  KeyCharset charset;
+  for (std::size_t i = 0; i < charset.upperHalf.size(); ++i)
+    charset.upperHalf[i] = {TypedByte::Kind::Character, static_cast<unsigned char>(0x80 + i)};
+  return charset;
+}
+
+KeyCharset Latin1Locale() {
+  KeyCharset charset;  // 0x80..0x9F stay C1 controls
+  charset.upperHalf[0xE9 - 0x80] = {TypedByte::Kind::Character, 0x82};  // é
+  charset.upperHalf[0xFC - 0x80] = {TypedByte::Kind::Character, 0x81};  // ü
+  charset.upperHalf[0xC3 - 0x80] = {TypedByte::Kind::Character, 0};     // Ã, which code page 437 lacks
+  return charset;
+}
+
+KeyCharset ShiftJisLocale() {
+  KeyCharset charset;
+  for (std::size_t byte = 0x81; byte <= 0x9F; ++byte) charset.upperHalf[byte - 0x80] = {TypedByte::Kind::Lead, 2};
+  for (std::size_t byte = 0xE0; byte <= 0xFC; ++byte) charset.upperHalf[byte - 0x80] = {TypedByte::Kind::Lead, 2};
+  return charset;
+}
+
+struct LocaleCase {
+  const char* what;
+  KeyCharset (*charset)();
+  std::string_view bytes;
+  std::vector<Key> keys;
+};
+
+const LocaleCase kLocaleCases[] = {
+    {"code page 437: letters of 0x80..0x9F", Cp437Locale, "r\x82port\x81" "1"sv,
+     {Char('r'), Char(0x82), Char('p'), Char('o'), Char('r'), Char('t'), Char(0x81), Char('1')}},
+    {"code page 437: 0x9B is a letter, no CSI", Cp437Locale, "\x9b" "A"sv, {Char(0x9B), Char('A')}},
+    {"code page 437: 0x8F is a letter, no SS3", Cp437Locale, "\x8f" "P"sv, {Char(0x8F), Char('P')}},
+    {"code page 437: 0x90 starts no string", Cp437Locale, "\x90" "1"sv, {Char(0x90), Char('1')}},
+    {"code page 437: ESC sequences still keys", Cp437Locale, "\x1b[A"sv, {Special(72)}},
+    {"Latin-1: letters as code page 437", Latin1Locale, "\xe9\xfc"sv, {Char(0x82), Char(0x81)}},
+    {"Latin-1: a letter code page 437 lacks", Latin1Locale, "\xc3" "1"sv, {Special(0), Char('1')}},
+    {"Latin-1: 0x9B is CSI", Latin1Locale, "\x9b" "A"sv, {Special(72)}},
+    {"Shift-JIS: a character of two bytes is one key", ShiftJisLocale, "\x82\xa0" "1"sv, {Special(0), Char('1')}},
+    {"Shift-JIS: its second byte may be a letter", ShiftJisLocale, "\x83" "A1"sv, {Special(0), Char('1')}},
+    {"Shift-JIS: 0x9B leads a character", ShiftJisLocale, "\x9b\x9b" "A"sv, {Special(0), Char('A')}},
+    {"Shift-JIS: a lead byte before ESC", ShiftJisLocale, "\x82\x1b[A"sv, {Special(0), Special(72)}},
+    {"Shift-JIS: a lead byte at a pause", ShiftJisLocale, "\x82"sv, {Special(0)}},
+};
+
+class LocaleCharacters : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleCharacters, AreDecodedByTheLocale) {
+  const LocaleCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, c.charset()), c.keys) << c.what;
+  std::vector<std::string_view> bytes;
+  for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes.push_back(c.bytes.substr(i, 1));
+  EXPECT_EQ(KeysOfPieces(bytes, kXtermStrings, c.charset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, LocaleCharacters, testing::ValuesIn(kLocaleCases), NameFromWhat());
 
 }  // namespace

@@ -2,15 +2,17 @@
 
 #include <csignal>
 #include <cstring>
+#include <string>
 
 namespace {
 
-// A screen page of text, attributes and echo fits easily; so does a clear
-// sequence with its padding (vt100's is 50 ms of NULs at the line's speed).
+// A screen page of text, attributes and echo fits easily.
 constexpr std::size_t kScreenBytes = std::size_t{32} * 1024;
-constexpr std::size_t kClearBytes = 1024;
 
-char clearSequence[kClearBytes];
+// The clear sequence takes the room its padding needs (the line's speed
+// decides how many NULs that is); once it is kept, clearing again with the
+// same sequence costs no memory.
+std::string clearSequence;
 volatile std::sig_atomic_t clearLength = 0;
 char screen[kScreenBytes];
 // Raised only after the bytes are in place, so a redraw never reads bytes
@@ -21,10 +23,9 @@ volatile std::sig_atomic_t screenLength = 0;
 
 void ForgetScreen(std::string_view sequence) {
   screenLength = 0;
-  if (sequence.size() > kClearBytes) sequence = {};
   clearLength = 0;
-  if (!sequence.empty()) std::memcpy(clearSequence, sequence.data(), sequence.size());
-  clearLength = static_cast<std::sig_atomic_t>(sequence.size());
+  clearSequence.assign(sequence);
+  clearLength = static_cast<std::sig_atomic_t>(clearSequence.size());
 }
 
 void RememberOnScreen(std::string_view bytes) {
@@ -35,7 +36,7 @@ void RememberOnScreen(std::string_view bytes) {
 }
 
 std::string_view RememberedClear() {
-  return {clearSequence, static_cast<std::size_t>(clearLength)};
+  return {clearSequence.data(), static_cast<std::size_t>(clearLength)};
 }
 
 std::string_view RememberedScreen() { return {screen, static_cast<std::size_t>(screenLength)}; }

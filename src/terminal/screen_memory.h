@@ -1,7 +1,7 @@
 #pragma once
 // What the console showed since its screen was last cleared, kept so that the
 // screen can be drawn again after the program was stopped and continued
-// (Ctrl-Z, fg). Fixed storage: a page never costs more memory.
+// (Ctrl-Z, fg). Fixed storage for the page: a page never costs more memory.
 
 #include <cstddef>
 #include <string_view>

@@ -24,4 +24,16 @@ TEST(ScreenMemoryTest, WhatDoesNotFitIsDropped) {
   EXPECT_EQ(RememberedScreen().find("tail"), std::string::npos);
 }
 
+// A terminal's clear with its padding can pass a kilobyte (1281 bytes for one
+// entry of the terminfo database at 38400 baud); Ctrl-L must still redraw.
+TEST(ScreenMemoryTest, ALongClearSequenceIsKeptWhole) {
+  std::string clear = "\x1b[H\x1b[2J" + std::string(1281 - 7, '\0');
+  ForgetScreen(clear);
+  RememberOnScreen("menu");
+  EXPECT_EQ(RememberedClear(), clear);
+  EXPECT_EQ(RememberedScreen(), "menu");
+  ForgetScreen("<clear>");
+  EXPECT_EQ(RememberedClear(), "<clear>");
+}
+
 }  // namespace

@@ -151,6 +151,20 @@ def list_to_file(session, layout, name):
     session.expect(REPORT_MENU_END)
 
 
+def first_screen_page(session):
+    """From the player menu: player 1's short listing of all planets on the
+    screen; what it writes up to its first page prompt."""
+    session.expect(PLAYER_PROMPT)
+    session.send("1")
+    session.expect(REPORT_MENU_END)
+    session.send("3")
+    session.expect(DEVICE_PROMPT)
+    session.send("s")
+    session.expect(SHOW_ALL)
+    session.send("y")
+    return session.expect("press a key")
+
+
 class GameDirTestCase(unittest.TestCase):
     """A test with a fresh temporary directory `self.dir`."""
 

@@ -1,11 +1,14 @@
 """Startup end to end: where the files are read from, the two startup
 messages, and the game directory argument."""
 import os
+import resource
 import shutil
 import unittest
 
-from harness import (PLAYER_MENU, PLAYER_PROMPT, REPORT_MENU_END, GameDirTestCase, Session,
-                     make_sample_game)
+import pexpect
+
+from harness import (PLAYER_MENU, PLAYER_PROMPT, REPORT_MENU_END, STARLEDGER, GameDirTestCase,
+                     Session, make_sample_game, screen_text, session_env)
 
 SPEC_FILES = ("hullspec.dat", "beamspec.dat", "torpspec.dat", "engspec.dat", "truehull.dat")
 SPEC_MESSAGE = "hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!"
@@ -173,6 +176,19 @@ class StartupTest(GameDirTestCase):
     def test_only_the_first_argument_counts(self):
         self.assertEqual(self.reaches_player_menu([self.game, self.path("no-such-game")],
                                                   cwd=self.start), 0)
+
+    def test_no_descriptor_left_is_an_io_error_not_missing_files(self):
+        # Five descriptors: the terminal's three and the signal wake-up pipe's
+        # two; the first game file finds none left.
+        child = pexpect.spawn(STARLEDGER, [self.game], cwd=self.start, env=session_env(),
+                              dimensions=(25, 80), timeout=10,
+                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (5, 5)))
+        child.expect(pexpect.EOF)
+        child.close()
+        self.assertIn(b"Runtime error: I/O error 24 (Too many open files)\r\n",
+                      screen_text(child.before))
+        self.assertNotIn(SPEC_MESSAGE.encode(), child.before)
+        self.assertEqual(child.exitstatus, 24)
 
     # --- the end ---
 

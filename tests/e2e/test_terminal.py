@@ -3,6 +3,8 @@ found on signals and stops, code page 437 on screen, input that is no terminal."
 import errno
 import os
 import pty
+import re
+import shutil
 import signal
 import subprocess
 import termios
@@ -14,7 +16,7 @@ import pyte
 
 from harness import (ANALYSIS_PROMPT, DEVICE_PROMPT, FILE_NAME_PROMPT, PAGE_PROMPT, PASSWORD_PROMPT,
                      PLAYER_MENU, PLAYER_PROMPT, REPORT_MENU_END, SAMPLE_PASSWORDS, SHOW_ALL,
-                     STARLEDGER, SampleGameTestCase, Session, list_to_file, session_env)
+                     STARLEDGER, SampleGameTestCase, Session, first_screen_page, list_to_file, session_env)
 
 # Sequences as xterm sends them: arrows in normal and application mode, with
 # modifiers, function keys, the editing keys.
@@ -91,6 +93,40 @@ class KeyTest(SampleGameTestCase):
                 self.assertEqual(s.wait_exit(), 0)
 
 
+CLEAR = b"\x1b[H\x1b[2J"  # xterm-256color's clear
+
+
+class StartTest(SampleGameTestCase):
+    def test_the_screen_is_cleared_once_at_start(self):
+        s = Session([self.dir])
+        s.expect(PLAYER_PROMPT)
+        self.assertEqual(s.output.count(CLEAR), 1)
+        self.assertTrue(s.output.startswith(CLEAR))
+        s.send("1")  # and once for each menu after it
+        s.expect(REPORT_MENU_END)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        self.assertEqual(s.output.count(CLEAR), 3)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+
+    def test_the_terminfo_entry_is_read_once(self):
+        if not shutil.which("strace"):
+            self.skipTest("strace is not installed (scripts/install-deps installs it)")
+        if subprocess.run(["strace", "-o", "/dev/null", "true"], stderr=subprocess.DEVNULL).returncode:
+            self.skipTest("strace may not trace here (ptrace is not allowed)")
+        log = self.path("openat.log")
+        child = pexpect.spawn("strace", ["-f", "-e", "trace=openat", "-o", log, STARLEDGER, self.dir],
+                              env=session_env(), dimensions=(25, 80), timeout=20)
+        self.addCleanup(child.close, force=True)
+        child.expect_exact(PLAYER_PROMPT.encode())
+        child.send("0")
+        child.expect(pexpect.EOF)
+        with open(log) as f:
+            opened = [line for line in f if re.search(r'openat\(.*/terminfo/.*\) = \d+$', line)]
+        self.assertEqual(len(opened), 1, opened)
+
+
 class RedrawTest(SampleGameTestCase):
     def assert_redraws(self, s):
         """Ctrl-L, and the screen is drawn again: what the program writes for
@@ -135,6 +171,24 @@ class RedrawTest(SampleGameTestCase):
         s.send("q")
         s.expect(REPORT_MENU_END)
         s.send("00")
+        self.assertEqual(s.wait_exit(), 0)
+
+
+    def test_ctrl_l_redraws_with_a_clear_over_a_kilobyte(self):
+        # Padding that the entry makes mandatory: 300 ms of NULs, 1152 of them
+        # at the terminal's 38400 baud (some entries of the terminfo database
+        # have clear sequences as long).
+        terminfo = self.path("terminfo")
+        source = self.path("longclear.ti")
+        with open(source, "w") as f:
+            f.write("longclear|terminal with a long clear,\n\tam, cols#80, lines#25,\n"
+                    "\tclear=\\E[H\\E[2J$<300/>, cup=\\E[%i%p1%d;%p2%dH,\n")
+        subprocess.run(["tic", "-o", terminfo, source], check=True)
+        s = Session([self.dir], env={"TERM": "longclear", "TERMINFO": terminfo})
+        s.expect(PLAYER_PROMPT)
+        self.assertGreater(s.output.count(b"\0"), 1024)
+        self.assert_redraws(s)
+        s.send("0")
         self.assertEqual(s.wait_exit(), 0)
 
 
@@ -250,26 +304,25 @@ class ScreenTextTest(SampleGameTestCase):
             f.write(b"Caf\x82 G\x81n \x9a".ljust(20, b" ") * 500)
 
     def screen_listing(self, locale):
-        s = Session([self.dir], env={"LANG": locale, "LC_ALL": locale})
-        s.expect(PLAYER_PROMPT)
-        s.send("1")
-        s.expect(REPORT_MENU_END)
-        s.send("3")
-        s.expect(DEVICE_PROMPT)
-        s.send("s")
-        s.expect(SHOW_ALL)
-        s.send("y")
-        s.expect("press a key")
-        return s.output
+        return first_screen_page(Session([self.dir], env={"LANG": locale, "LC_ALL": locale}))
 
     def test_utf8_terminal_shows_code_page_437(self):
         output = self.screen_listing("C.UTF-8")
         self.assertIn("Café Gün Ü".encode("utf-8"), output)
         self.assertNotIn(b"\x82", output.replace("é".encode("utf-8"), b""))
 
-    def test_eight_bit_terminal_gets_the_bytes(self):
+    def test_a_missing_locale_named_utf8_is_utf8(self):
+        # Not installed, as in many containers: the name says UTF-8.
+        for locale in ("xx_NOWHERE.UTF-8", "xx_NOWHERE.utf8"):
+            with self.subTest(locale=locale):
+                self.assertIn("Café Gün Ü".encode("utf-8"), self.screen_listing(locale))
+
+    def test_terminal_of_unknown_encoding_shows_question_marks(self):
+        # The C locale says nothing of the terminal's encoding: ASCII as it
+        # is, "?" for the rest, never a raw byte an 8-bit terminal takes as C1.
         output = self.screen_listing("C")
-        self.assertIn(b"Caf\x82 G\x81n \x9a", output)
+        self.assertIn(b"Caf? G?n ?", output)
+        self.assertNotIn(b"\x9a", output)
 
 
 class ScreenControlTest(SampleGameTestCase):

@@ -5,7 +5,8 @@ import os
 
 import pyte
 
-from harness import GameDirTestCase
+from harness import GameDirTestCase, list_to_file
+from pages import listing_lines, page_lines
 from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe, session, windows_path
 
 PLAYER_PROMPT = "Please select race (0..9,a,b) :"
@@ -14,6 +15,11 @@ PAGE_PROMPT = "... press a key ( q for quit)"
 ASK_FOR_KEY = "Press a key to close this window."
 # Arrow keys, Home and F1 as an xterm sends them.
 SPECIAL_KEYS = "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1bOP"
+# With modifiers, as Wine's console reads them from the terminal: Ctrl-Up,
+# Alt-Down, Shift-F1, Ctrl-F5, F11, F12, Alt-F12, Shift-Tab, Ctrl-Delete,
+# Ctrl-Page Up. Their letters and digits would choose players and reports.
+MODIFIED_SPECIAL_KEYS = ("\x1b[1;5A\x1b[1;3B\x1b[1;2P\x1b[15;5~\x1b[23~\x1b[24~\x1b[24;3~"
+                         "\x1b[Z\x1b[3;5~\x1b[5;5~")
 
 
 def render(output, rows, cols=80):
@@ -87,6 +93,26 @@ class ConsoleSessionTest(GameDirTestCase):
         self.assertFalse(screen.cursor.attrs.bold)
         self.assertEqual(screen.cursor.x, 0)
 
+    def test_modified_special_keys_are_no_choice_and_no_character(self):
+        s = self.start()
+        s.send(MODIFIED_SPECIAL_KEYS)
+        s.send("1")  # player 1 has no password
+        s.expect(REPORT_MENU)
+        self.assertNotIn(b"password", s.output)
+        s.send(MODIFIED_SPECIAL_KEYS + "3")
+        s.expect("(S)creen")
+        s.send("F")
+        s.expect("Name:")
+        s.send("ke" + MODIFIED_SPECIAL_KEYS + "ys.txt\r")
+        s.expect("Show all planets (y/n) ?")
+        s.send("y")
+        s.expect(REPORT_MENU)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertEqual(sorted(n for n in os.listdir(self.dir) if n.endswith(".txt")), ["keys.txt"])
+
     def test_listing_pages_at_the_window_height(self):
         for rows in (25, 35):
             with self.subTest(rows=rows):
@@ -111,6 +137,37 @@ class ConsoleSessionTest(GameDirTestCase):
                 s.expect(PAGE_PROMPT)
                 # "q" leaves the section; the key after it ends the listing.
                 s.send("q ")
+                s.expect(REPORT_MENU)
+                s.send("0")
+                s.expect(PLAYER_PROMPT)
+                s.send("0")
+                self.assertEqual(s.wait_exit(), 0)
+
+    def test_condensed_listing_pages_lose_no_line(self):
+        # Its heading's second line is 148 characters; at 80 columns every
+        # row wraps too. Each page shows the heading and the listing's next
+        # lines, each whole, down to the prompt.
+        for rows, cols in ((25, 80), (43, 132)):
+            with self.subTest(size="%dx%d" % (cols, rows)):
+                s = session([self.dir], rows=rows, cols=cols)
+                s.expect(PLAYER_PROMPT)
+                s.send("1")
+                s.expect(REPORT_MENU)
+                list_to_file(s, 6, "listing.txt")
+                heading, lines = listing_lines(self.read_bytes("listing.txt"))
+                s.send("6S")
+                s.expect("Show all planets (y/n) ?")
+                s.send("y")
+                at, pages = 0, 0
+                while at < len(lines):
+                    s.expect("... press a key")
+                    s.drain(0.5)
+                    shown = render(s.output, rows, cols).display
+                    at, row = page_lines(shown, heading, lines, at, cols)
+                    self.assertIn("... press a key", shown[row], "a line missing:\n%s" % "\n".join(shown))
+                    pages += 1
+                    s.send(" ")
+                self.assertGreater(pages, 2)
                 s.expect(REPORT_MENU)
                 s.send("0")
                 s.expect(PLAYER_PROMPT)

@@ -36,6 +36,9 @@ int ConsoleWriteBytes(std::string_view text) {
   return 0;
 }
 
+// The fake screen keeps the bytes: tests see the text as the program made it.
+int ConsoleWriteGameText(std::string_view text) { return ConsoleWriteBytes(text); }
+
 void ConsoleWriteReport(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
@@ -85,7 +88,11 @@ void ClearScreen() { Marker("<clear>"); }
 void HighIntensity() { Marker("<high>"); }
 void LowIntensity() { Marker("<low>"); }
 void NormalAttribute() { Marker("<normal>"); }
-int ScreenBottomRow() { return Fake().screenBottomRow; }
+WindowSize ConsoleWindowSize() {
+  WindowSize size = Fake().windowSizes.front();
+  if (Fake().windowSizes.size() > 1) Fake().windowSizes.pop_front();
+  return size;
+}
 
 bool PrinterReady() { return Fake().printerReady; }
 

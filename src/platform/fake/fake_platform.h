@@ -1,7 +1,7 @@
 #pragma once
 // The scripted console, printer and standard output that unit tests, fuzz
 // targets and benchmarks link in place of the terminal, the print service and
-// the process's output (platform/posix/ holds the real ones).
+// the process's output (platform/posix/ and platform/windows/ hold the real ones).
 
 #include <deque>
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "terminal/key.h"
+#include "terminal/screen_rows.h"
 #include "platform/printer.h"
 
 struct FakePlatform {
@@ -22,7 +23,9 @@ struct FakePlatform {
   int printerSubmitError = 0;
   struct Job { std::string bytes; PrintJobKind kind; };
   std::vector<Job> printerJobs;
-  int screenBottomRow = 24;
+  // ConsoleWindowSize gives the front one, and takes it away while others
+  // follow: a script of the window's sizes, read after read.
+  std::deque<WindowSize> windowSizes = {{25, 80, false}};
   std::vector<std::size_t> lineLimits;  // maxChars of each ReadLine / ReadPassword
   std::string standardOutput;      // what WriteStandardOutput wrote
   int standardOutputError = 0;     // when not 0, WriteStandardOutput fails with it

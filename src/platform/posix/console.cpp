@@ -1,83 +1,50 @@
 // The console on a POSIX terminal: keys decoded from the terminal's bytes,
-// typed lines edited by the program itself, screen control from terminfo.
-// Standard input that is no terminal gives its bytes as keys and its lines as
-// typed lines.
+// screen control from terminfo. Piped input and typed lines take the flow
+// every system shares (platform/console_flow.cpp).
 #include "platform/console.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <clocale>
-#include <cstring>
+#include <chrono>
 
-#include "terminal/cp437.h"
+#include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
-#include "terminal/line_editor.h"
-#include "terminal/piped_line.h"
 #include "platform/posix/screen_control.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_keys.h"
+#include "platform/posix/terminal_locale.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
 constexpr int kKeyboard = 0;
 constexpr int kScreen = 1;
-constexpr int kUnknownBottomRow = 24;
 constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
   bool unattended = false;    // ConsoleInitUnattended: no keys, lines to standard error
-  bool utf8 = false;          // the locale is UTF-8: bytes 0x80..0xFF shown as code page 437
+  TerminalLocale locale;      // how typed characters arrive and text shows
   KeyDecoder decoder;
-  std::string unread;         // bytes read from the keyboard, not yet taken
+  std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
+  bool screenIsClear = false;  // nothing was written since the last clear
 };
 
 ConsoleState console;
-
-bool LocaleIsUtf8() {
-  bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
-              std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  // The rest of the program works on 8-bit bytes in the C locale.
-  std::setlocale(LC_CTYPE, "C");
-  return utf8;
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-// Writes `text` under the pending-error rule.
-void Show(std::string_view text) {
-  if (PendingIoError() != 0 || text.empty()) return;
-  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
-}
 
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
   if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
   else RememberOnScreen(sequence);
-}
-
-[[noreturn]] void EndOfInput() {
-  ConsoleWriteReport("end of input\r\n");
-  ExitProgram(1);
 }
 
 // Waits until the keyboard has bytes (or trouble for the read to report),
@@ -92,15 +59,15 @@ void WaitForKeyboard() {
   }
 }
 
-// Reads what the keyboard has into `unread`; false at end of input. A terminal
+// Appends what the keyboard has to `unread`; false at end of input. A terminal
 // that went away (EIO) is an end of input too.
-bool ReadKeyboard() {
+bool ReadKeyboard(std::string& unread) {
   char bytes[256];
   for (;;) {
     WaitForKeyboard();
     ssize_t count = ::read(kKeyboard, bytes, sizeof bytes);
     if (count > 0) {
-      console.unread.append(bytes, static_cast<std::size_t>(count));
+      unread.append(bytes, static_cast<std::size_t>(count));
       return true;
     }
     if (count == 0) return false;
@@ -115,80 +82,71 @@ bool ReadKeyboard() {
 bool InputArrives(int milliseconds) {
   pollfd keyboard = {kKeyboard, POLLIN, 0};
   for (;;) {
-    int ready = ::poll(&keyboard, 1, milliseconds);
+    int ready = ::poll(&keyboard, 1, std::max(milliseconds, 0));
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return true;  // let the read report the trouble
   }
 }
 
-Key TakeByte() {
-  if (console.unread.empty() && !ReadKeyboard()) EndOfInput();
-  Key key{false, static_cast<unsigned char>(console.unread.front())};
-  console.unread.erase(0, 1);
-  return key;
+int MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 Key TakeTerminalKey() {
-  bool force = false;
+  // When the bytes held last grew. A pause since then, with no byte waiting
+  // to be read, ends what they began (a lone Escape, say).
+  static auto lastBytes = std::chrono::steady_clock::now();
+  int waited = 0;
   for (;;) {
     Key key;
-    KeyStatus status = TakeKey(console.decoder, force, key);
+    KeyStatus status = TakeKey(console.decoder, waited, key);
     if (status == KeyStatus::Key) {
       if (key != CharacterKey(kRedrawKey)) return key;
       // Ctrl-L draws the screen again, as in other terminal programs: no key.
       if (PendingIoError() == 0) RedrawScreen(kScreen);
-      force = false;
+      waited = 0;
       continue;
     }
-    // A pause ends what the bytes so far began: a lone Escape, say.
-    force = status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds);
-    if (force) continue;
-    if (!ReadKeyboard()) EndOfInput();
+    if (status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds - MillisecondsSince(lastBytes))) {
+      waited = MillisecondsSince(lastBytes);
+      continue;
+    }
+    if (!ReadKeyboard(console.unread)) EndOfInput();
     PushKeyBytes(console.decoder, console.unread);
     console.unread.clear();
+    lastBytes = std::chrono::steady_clock::now();
+    waited = 0;
   }
 }
 
-Key NextKey() {
-  if (console.unattended) EndOfInput();
-  return console.keyboardIsTerminal ? TakeTerminalKey() : TakeByte();
-}
-
-// A line of input that is no terminal: its bytes up to LF (platform/piped_line.h).
-std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  PipedLine line;
-  line.maxChars = maxChars;
-  while (!line.ended) {
-    if (console.unread.empty() && !ReadKeyboard()) {
-      if (!line.arrived) EndOfInput();
-      break;
-    }
-    TakePipedBytes(line, console.unread);
+// Writes `shown`, the terminal's form of `text`.
+int WriteShown(std::string_view text, const std::string& shown) {
+  int error = WriteAll(kScreen, shown);
+  if (error == 0) {
+    RememberOnScreen(shown);
+    NoteLineOpen(text.back() != '\n');
+    console.screenIsClear = false;
   }
-  if (echo) Show(line.text);
-  Show("\r\n");
-  return line.text;
+  return error;
 }
 
-std::string TakeLine(std::size_t maxChars, bool echo) {
-  if (PendingIoError() != 0) return {};
-  if (console.unattended) EndOfInput();
-  if (!console.keyboardIsTerminal) return TakeLineOfPipe(maxChars, echo);
-  LineEditor editor;
-  editor.maxChars = maxChars;
-  editor.echo = echo;
-  while (!editor.done) Show(EditLine(editor, NextKey()));
-  return editor.text;
+// An unattended run's console lines, for a script's log: their lines end in
+// LF alone.
+int WriteLog(std::string_view text) {
+  std::string line(text);
+  if (line.ends_with("\r\n")) line.erase(line.size() - 2, 1);
+  return WriteAll(STDERR_FILENO, line);
 }
 
 }  // namespace
 
 void ConsoleInit() {
-  console.utf8 = LocaleIsUtf8();
+  console.locale = LoadTerminalLocale();
   console.screen = LoadScreenControl(kScreen);
   PrepareTerminalRestore(kScreen, console.screen.normal);
   console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
-  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.utf8);
+  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.locale.keys);
   CatchTerminalSignals();
 }
 
@@ -204,44 +162,42 @@ void ConsoleExit(int status) { ::_exit(status); }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
-  if (console.unattended) {
-    // A log's lines end in LF alone.
-    std::string line(text);
-    if (line.ends_with("\r\n")) line.erase(line.size() - 2, 1);
-    return WriteAll(STDERR_FILENO, line);
-  }
-  std::string shown = console.utf8 ? Cp437ToUtf8(text) : std::string(text);
-  int error = WriteAll(kScreen, shown);
-  if (error == 0) {
-    RememberOnScreen(shown);
-    NoteLineOpen(text.back() != '\n');
-  }
-  return error;
+  if (console.unattended) return WriteLog(text);
+  return WriteShown(text, ShowProgramText(console.locale.text, text));
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  // The report is a line of its own, even after a prompt.
-  if (LineIsOpen()) ConsoleWriteBytes("\r\n");
-  // When the console is what failed, standard error still says why the program ended.
-  if (ConsoleWriteBytes(line) != 0) WriteAll(STDERR_FILENO, line);
+int ConsoleWriteGameText(std::string_view text) {
+  if (text.empty()) return 0;
+  if (console.unattended) return WriteLog(text);
+  return WriteShown(text, ShowGameText(console.locale.text, text));
 }
 
-Key ReadKey() { return NextKey(); }
+Key ReadTypedKey() { return TakeTerminalKey(); }
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+// An unattended run reads nothing: its first read is the end of input.
+bool ReadPipedBytes(std::string& bytes) { return !console.unattended && ReadKeyboard(bytes); }
 
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+bool ConsoleLineIsOpen() { return LineIsOpen(); }
+
+// A typed line's bytes hold every character the terminal sends.
+bool EchoTypedKey(const std::string&, const std::string&, bool) { return false; }
 
 std::string FileSystemName(const std::string& typed) {
-  return console.keyboardIsTerminal && console.utf8 ? Cp437ToUtf8(typed) : typed;
+  return console.keyboardIsTerminal ? ShowProgramText(console.locale.text, typed) : typed;
 }
 
 bool KeysAreTyped() { return console.keyboardIsTerminal; }
 
 void ClearScreen() {
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (console.screenIsClear) return;
   WriteControl(console.screen.clear);
-  if (PendingIoError() == 0) ForgetScreen(console.screen.clear);
-  if (PendingIoError() == 0 && !console.screen.clear.empty()) NoteLineOpen(false);
+  if (PendingIoError() != 0) return;
+  ForgetScreen(console.screen.clear);
+  if (console.screen.clear.empty()) return;  // plain text: nothing was cleared
+  NoteLineOpen(false);
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {
@@ -259,9 +215,16 @@ void NormalAttribute() {
   NoteAttributeSet(false);
 }
 
-int ScreenBottomRow() {
+WindowSize ConsoleWindowSize() {
+  WindowSize window;
   winsize size = {};
-  for (int fd : {kScreen, kKeyboard})
-    if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row - 1;
-  return kUnknownBottomRow;
+  if (::ioctl(kScreen, TIOCGWINSZ, &size) == 0) {
+    if (console.screen.wrapsLongLines) window.columns = size.ws_col;
+    window.wrapsAtLastColumn = console.screen.wrapsAtLastColumn;
+  } else if (::ioctl(kKeyboard, TIOCGWINSZ, &size) != 0) {
+    size = {};
+  }
+  // Output that is no terminal has no columns: it keeps its lines whole.
+  if (size.ws_row > 0) window.rows = size.ws_row;
+  return window;
 }

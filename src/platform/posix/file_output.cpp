@@ -46,6 +46,8 @@ int Fail(int fd) {
 
 }  // namespace
 
+#include "platform/posix/write_all.h"
+
 int CreateOutputFile(const std::string& name, int& handle) {
   // A FIFO without a reader fails at once (ENXIO) instead of blocking the
   // open; once open, writes wait for a slow reader as for any file. Nothing
@@ -66,17 +68,7 @@ int CreateOutputFile(const std::string& name, int& handle) {
   return 0;
 }
 
-int WriteOutputFile(int handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(handle, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
+int WriteOutputFile(int handle, std::string_view bytes) { return WriteAll(handle, bytes); }
 
 int CloseOutputFile(int handle) { return ::close(handle) != 0 ? errno : 0; }
 

@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/io_result.h"
+
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes) {
   // Opened without waiting (a FIFO would block the open until a writer
   // came); only a regular file is read, anything else is as good as missing.
   int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    EndWhenNoDescriptorIsLeft(errno);
+    return std::nullopt;
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);

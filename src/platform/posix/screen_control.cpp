@@ -30,6 +30,8 @@ ScreenControl LoadScreenControl(int fd) {
   ScreenControl control;
   int error = 0;
   if (!isatty(fd) || setupterm(nullptr, fd, &error) != OK) return control;
+  control.wrapsLongLines = tigetflag("am") == 1;
+  control.wrapsAtLastColumn = control.wrapsLongLines && tigetflag("xenl") != 1;
   control.clear = Capability("clear");
   control.normal = Capability("sgr0");
   // Without a way back to normal, no attribute is set at all.

@@ -7,5 +7,6 @@
 #include "terminal/key_decoder.h"
 
 // The strings of KeyCapabilities() that the terminal `term` names (TERM's
-// when null) has; none when it is unknown.
+// when null) has; none when it is unknown. TERM's entry is taken from the
+// screen's (screen_control.h) when that is set up, not read again.
 std::vector<KeyString> TerminalKeyStrings(const char* term);

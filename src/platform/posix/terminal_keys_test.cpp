@@ -24,7 +24,7 @@ TEST(TerminalKeys, EachKeyStringOfTheTerminalsIsOneKey) {
     std::vector<KeyString> strings = TerminalKeyStrings(term);
     ASSERT_GE(strings.size(), kSpecialCodes.size()) << term;
     for (const KeyString& string : strings) {
-      std::vector<Key> keys = DecodeKeys(string.bytes, strings, true);
+      std::vector<Key> keys = DecodeKeys(string.bytes, strings, Utf8Charset());
       ASSERT_EQ(keys.size(), 1u) << term << " " << string.capability;
       // Keys of the strings that start with ESC are never letters of their sequence.
       // A key string that gives a character gives a control character or

@@ -1,18 +1,17 @@
 #include "platform/posix/terminal_restore.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
+#include <string>
 
 #include "platform/posix/terminal_modes.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
-constexpr std::size_t kSequenceBytes = 64;
 // How often, and how long each time, a signal's restore waits for terminal
 // output that is full for a moment; a stopped terminal gets no more.
 constexpr int kOutputTries = 5;
@@ -20,60 +19,39 @@ constexpr int kOutputWaitMilliseconds = 20;
 
 int screenFd = -1;
 volatile std::sig_atomic_t screenIsTerminal = 0;
-char normalSequence[kSequenceBytes];
+// The normal attribute's sequence, as long as the terminal's entry makes it;
+// a handler reads only the pointer and the length, set once it is in place.
+std::string normalStorage;
+const char* volatile normalBytes = nullptr;
 volatile std::sig_atomic_t normalLength = 0;
 volatile std::sig_atomic_t attributeSet = 0;
 volatile std::sig_atomic_t lineOpen = 0;
 
-void WriteWaiting(const char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(screenFd, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-}
-
 // Writes what the terminal takes without blocking; the file status flags are
 // shared with the shell, so they are put back as they were.
-void WriteWithoutWaiting(const char* bytes, std::size_t size) {
+void WriteWithoutWaiting(std::string_view bytes) {
   int flags = ::fcntl(screenFd, F_GETFL);
   if (flags < 0 || ::fcntl(screenFd, F_SETFL, flags | O_NONBLOCK) != 0) return;
-  for (int tries = 0; size > 0 && tries < kOutputTries;) {
-    ssize_t written = ::write(screenFd, bytes, size);
-    if (written > 0) {
-      bytes += written;
-      size -= static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd output = {screenFd, POLLOUT, 0};
-      ::poll(&output, 1, kOutputWaitMilliseconds);
-      ++tries;
-    } else {
-      break;
-    }
-  }
+  WriteAllFromSignal(screenFd, bytes, kOutputTries, kOutputWaitMilliseconds);
   ::fcntl(screenFd, F_SETFL, flags);
 }
 
-void WriteScreen(const char* bytes, std::size_t size, bool wait) {
+void WriteScreen(std::string_view bytes, bool wait) {
   if (wait)
-    WriteWaiting(bytes, size);
+    WriteAll(screenFd, bytes);
   else
-    WriteWithoutWaiting(bytes, size);
+    WriteWithoutWaiting(bytes);
 }
 
 void Restore(bool wait) {
   if (attributeSet) {
     attributeSet = 0;
-    WriteScreen(normalSequence, static_cast<std::size_t>(normalLength), wait);
+    WriteScreen({normalBytes, static_cast<std::size_t>(normalLength)}, wait);
   }
   // The shell's prompt then starts a line of its own, not after ours.
   if (lineOpen && screenIsTerminal) {
     lineOpen = 0;
-    WriteScreen("\r\n", 2, wait);
+    WriteScreen("\r\n", wait);
   }
   LeaveKeyMode();
 }
@@ -83,9 +61,10 @@ void Restore(bool wait) {
 void PrepareTerminalRestore(int fd, std::string_view sequence) {
   screenFd = fd;
   screenIsTerminal = ::isatty(fd);
-  if (sequence.size() > kSequenceBytes) sequence = {};
-  std::memcpy(normalSequence, sequence.data(), sequence.size());
-  normalLength = static_cast<std::sig_atomic_t>(sequence.size());
+  normalLength = 0;  // a signal meanwhile writes none of it
+  normalStorage.assign(sequence);
+  normalBytes = normalStorage.data();
+  normalLength = static_cast<std::sig_atomic_t>(normalStorage.size());
 }
 
 void NoteAttributeSet(bool set) { attributeSet = set; }

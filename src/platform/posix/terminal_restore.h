@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-// Keeps the sequence of the normal attribute for the screen `fd` (nothing
-// when it does not fit the fixed storage).
+// Keeps the sequence of the normal attribute for the screen `fd`, whatever
+// its length. Called before the signals are caught.
 void PrepareTerminalRestore(int fd, std::string_view normalSequence);
 
 // Whether an attribute other than the normal one is set.

@@ -1,9 +1,9 @@
-// The console on Windows: keys from the console's key events, typed lines
-// edited by the program itself (the console's own line input is off), text
-// written as UTF-16 so code page 437 bytes show as their characters whatever
-// the console's code page, screen control through the console's own calls.
-// Standard input that is no console gives its bytes as keys and its lines as
-// typed lines; standard output that is no console gets the bytes unchanged.
+// The console on Windows: keys from the console's key events (the console's
+// own line input is off), text written as UTF-16 so code page 437 bytes show
+// as their characters whatever the console's code page, screen control
+// through the console's own calls. Piped input and typed lines take the flow
+// every system shares (platform/console_flow.cpp); standard output that is no
+// console gets the bytes unchanged.
 #include "platform/console.h"
 
 #include <windows.h>
@@ -14,29 +14,27 @@
 #include <vector>
 
 #include "terminal/cp437.h"
+#include "platform/console_system.h"
 #include "platform/io_result.h"
 #include "terminal/key.h"
-#include "terminal/line_editor.h"
-#include "terminal/piped_line.h"
+#include "terminal/terminal_text.h"
+#include "platform/windows/console_keys.h"
 #include "platform/windows/console_owner.h"
 #include "platform/windows/error_numbers.h"
 #include "platform/windows/wide_text.h"
+#include "platform/windows/write_all.h"
 
 namespace {
 
-constexpr int kUnknownBottomRow = 24;
-constexpr wchar_t kRedrawKey = 0x0C;  // Ctrl-L
-// What the line editor keeps for a character code page 437 lacks; the
+// What a typed line's bytes hold for a character code page 437 lacks; the
 // character itself is kept beside the line (TypedLine).
 constexpr unsigned char kStandIn = 0xFF;
 
-// A key of the console and the character it typed (UTF-16: one unit, or a
-// surrogate pair). A character that code page 437 lacks is no key for a menu,
-// yet a character of a typed line all the same.
+// A key of the console; for a character code page 437 lacks, the stand-in
+// and the character (one UTF-16 unit, or a surrogate pair).
 struct ConsoleKey {
   Key key;
-  std::wstring character;
-  bool outside437 = false;
+  std::wstring outside437;
 };
 
 // The last line typed at the console as the editor keeps it, and its
@@ -54,11 +52,12 @@ struct ConsoleState {
   DWORD savedInputMode = 0;
   DWORD savedOutputMode = 0;
   WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
-  std::string unread;       // bytes read from standard input that is no console, not yet taken
   std::deque<ConsoleKey> pending;  // keys of console events not yet taken (a held key repeats)
   wchar_t highSurrogate = 0;        // the first half of a character still to come
+  std::wstring lastOutside437;      // the character of the last key taken, if outside
   TypedLine lastLine;
   bool atLineStart = true;  // the last text written ended a line
+  bool screenIsClear = false;  // nothing was written since the last clear
   bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
 };
 
@@ -69,17 +68,6 @@ volatile LONG attributeSet = 0;
 volatile LONG modesSaved = 0;
 
 int LastError() { return ErrnoOfWindowsError(GetLastError()); }
-
-int WriteBytes(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-      return LastError();
-    if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
-    bytes.remove_prefix(written);
-  }
-  return 0;
-}
 
 int WriteCharacters(const std::wstring& text) {
   std::size_t start = 0;
@@ -102,20 +90,21 @@ std::wstring Cp437ToUtf16(std::string_view text) {
   return wide;
 }
 
-// Writes `text` under the pending-error rule.
-void Show(std::string_view text) {
-  if (PendingIoError() != 0 || text.empty()) return;
-  if (int error = ConsoleWriteBytes(text); error != 0) SetIoError(error);
+// A line of game text as the console shows it: each byte its code page 437
+// character, the control bytes' pictures among them, so that the console
+// takes none as a control; a CR LF at its end stays the line's end.
+std::wstring GameTextToUtf16(std::string_view text) {
+  bool lineEnd = TakeLineEnd(text);
+  std::wstring wide;
+  wide.reserve(text.size() + 2);
+  for (char byte : text) wide.push_back(static_cast<wchar_t>(Cp437Glyph(static_cast<unsigned char>(byte))));
+  if (lineEnd) wide.append(L"\r\n");
+  return wide;
 }
 
 void SetAttributes(WORD attributes) {
   if (PendingIoError() != 0 || !console.screenIsConsole) return;
   if (!SetConsoleTextAttribute(console.screen, attributes)) SetIoError(LastError());
-}
-
-[[noreturn]] void EndOfInput() {
-  ConsoleWriteReport("end of input\r\n");
-  ExitProgram(1);
 }
 
 // Ctrl-C, Ctrl-Break, closing the window, logoff and shutdown end the program
@@ -126,62 +115,22 @@ BOOL WINAPI OnConsoleControl(DWORD) {
   return TRUE;
 }
 
-bool IsModifierOnly(WORD virtualKey) {
-  switch (virtualKey) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_CAPITAL:
-    case VK_NUMLOCK:
-    case VK_SCROLL:
-    case VK_LWIN:
-    case VK_RWIN:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The number pad's keys pressed with Alt held make up a character code; the
-// character arrives as Alt is let go.
-bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
-  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
-  constexpr WORD kNumberPadFirst = 0x47, kNumberPadLast = 0x52;  // 7 ... 0 and the point
-  return (event.dwControlKeyState & kAlt) != 0 && (event.dwControlKeyState & ENHANCED_KEY) == 0 &&
-         event.wVirtualScanCode >= kNumberPadFirst && event.wVirtualScanCode <= kNumberPadLast;
-}
-
-// The key of a console key event, if it is one: a character as its code page
-// 437 byte (or outside437); any other key but a lone modifier special, with
-// its scan code.
-bool KeyOfEvent(const KEY_EVENT_RECORD& event, ConsoleKey& key) {
+// The character a key event typed that code page 437 lacks (KeyOfEvent gives
+// no key for it); empty for any other event.
+std::wstring CharacterOutside437(const KEY_EVENT_RECORD& event) {
   wchar_t character = event.uChar.UnicodeChar;
   bool composed = !event.bKeyDown && event.wVirtualKeyCode == VK_MENU && character != 0;
-  if (!event.bKeyDown && !composed) return false;
-  // Ctrl-L, which draws a terminal's screen again, is no key; the console
-  // keeps its screen, so there is nothing to draw.
-  if (character == kRedrawKey) return false;
-  if (character != 0) {
-    if (IS_HIGH_SURROGATE(character)) {
-      console.highSurrogate = character;
-      return false;
-    }
-    key.character = std::wstring(1, character);
-    if (IS_LOW_SURROGATE(character) && console.highSurrogate != 0)
-      key.character.insert(key.character.begin(), console.highSurrogate);
-    console.highSurrogate = 0;
-    unsigned char byte = character < 0x80 ? static_cast<unsigned char>(character)
-                         : key.character.size() == 1 ? Cp437Byte(character)
-                                                     : 0;
-    key.outside437 = byte == 0;
-    key.key = CharacterKey(key.outside437 ? kStandIn : byte);
-    return true;
+  if ((!event.bKeyDown && !composed) || character < 0x80) return {};
+  if (IS_HIGH_SURROGATE(character)) {
+    console.highSurrogate = character;
+    return {};
   }
-  if (IsModifierOnly(event.wVirtualKeyCode) || event.wVirtualScanCode == 0 ||
-      ComposesCharacter(event))
-    return false;
-  key.key = SpecialKey(event.wVirtualScanCode);
-  return true;
+  std::wstring typed(1, character);
+  if (IS_LOW_SURROGATE(character) && console.highSurrogate != 0)
+    typed.insert(typed.begin(), console.highSurrogate);
+  console.highSurrogate = 0;
+  if (typed.size() == 1 && Cp437Byte(character) != 0) return {};
+  return typed;
 }
 
 void ReadConsoleKeys() {
@@ -193,99 +142,28 @@ void ReadConsoleKeys() {
       if (records[i].EventType != KEY_EVENT) continue;
       const KEY_EVENT_RECORD& event = records[i].Event.KeyEvent;
       ConsoleKey key;
-      if (!KeyOfEvent(event, key)) continue;
+      if (!KeyOfEvent(event, key.key)) {
+        key.outside437 = CharacterOutside437(event);
+        if (key.outside437.empty()) continue;
+        key.key = CharacterKey(kStandIn);
+      }
       for (WORD n = 0; n < (event.wRepeatCount == 0 ? 1 : event.wRepeatCount); ++n)
         console.pending.push_back(key);
     }
   }
 }
 
-// Reads what standard input has into `unread`; false at its end.
-bool ReadPipedBytes() {
-  char bytes[256];
-  DWORD count = 0;
-  if (!ReadFile(console.keyboard, bytes, sizeof bytes, &count, nullptr)) {
-    DWORD error = GetLastError();
-    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
-    FatalIoError(ErrnoOfWindowsError(error));
-  }
-  if (count == 0) return false;
-  console.unread.append(bytes, count);
-  return true;
-}
-
-ConsoleKey NextConsoleKey() {
-  ReadConsoleKeys();
-  ConsoleKey key = console.pending.front();
-  console.pending.pop_front();
-  return key;
-}
-
-Key NextKey() {
-  if (console.unattended) EndOfInput();
-  if (console.keyboardIsConsole) {
-    for (;;) {
-      ConsoleKey key = NextConsoleKey();
-      if (!key.outside437) return key.key;
-    }
-  }
-  if (console.unread.empty() && !ReadPipedBytes()) EndOfInput();
-  Key key{false, static_cast<unsigned char>(console.unread.front())};
-  console.unread.erase(0, 1);
-  return key;
-}
-
-// Shows characters typed at the console under the pending-error rule.
-void ShowCharacters(const std::wstring& characters) {
-  if (PendingIoError() != 0) return;
-  if (!console.screenIsConsole) return Show(Utf8Text(characters));
-  if (int error = WriteCharacters(characters); error != 0) SetIoError(error);
-  console.atLineStart = false;
-}
-
-// A line of input that is no console: its bytes up to LF (platform/piped_line.h).
-std::string TakeLineOfPipe(std::size_t maxChars, bool echo) {
-  PipedLine line;
-  line.maxChars = maxChars;
-  while (!line.ended) {
-    if (console.unread.empty() && !ReadPipedBytes()) {
-      if (!line.arrived) EndOfInput();
-      break;
-    }
-    TakePipedBytes(line, console.unread);
-  }
-  if (echo) Show(line.text);
-  Show("\r\n");
-  return line.text;
-}
-
-std::string TakeLine(std::size_t maxChars, bool echo) {
-  if (PendingIoError() != 0) return {};
-  if (console.unattended) EndOfInput();
-  if (!console.keyboardIsConsole) return TakeLineOfPipe(maxChars, echo);
-  LineEditor editor;
-  editor.maxChars = maxChars;
-  editor.echo = echo;
-  // The editor keeps a stand-in for a character outside code page 437; the
-  // characters as typed are kept beside it, for the file system's name.
-  TypedLine& line = console.lastLine;
-  line = TypedLine{};
-  while (!editor.done) {
-    ConsoleKey key = NextConsoleKey();
-    std::size_t before = editor.text.size();
-    std::string shown = EditLine(editor, key.key);
-    if (editor.text.size() > before)
-      line.characters.push_back(key.character);
-    else
-      line.characters.resize(editor.text.size());
-    if (key.outside437 && !shown.empty())
-      ShowCharacters(key.character);
-    else
-      Show(shown);
-  }
-  line.text = editor.text;
-  if (!echo) line = TypedLine{};  // a password is kept nowhere else
-  return editor.text;
+// Writes `text`, which is not empty: a console shows `characters`, the
+// text's characters; anything else gets the bytes.
+int WriteScreen(std::string_view text, const std::wstring& characters) {
+  // An unattended run's lines go to a script's log.
+  if (console.unattended) return WriteAll(GetStdHandle(STD_ERROR_HANDLE), text);
+  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  int error = console.screenIsConsole ? WriteCharacters(characters) : WriteAll(console.screen, text);
+  if (error != 0) return error;
+  console.atLineStart = text.back() == '\n';
+  console.screenIsClear = false;
+  return 0;
 }
 
 }  // namespace
@@ -339,34 +217,62 @@ void ConsoleExit(int status) {
 }
 
 int ConsoleWriteBytes(std::string_view text) {
-  if (text.empty()) return 0;
-  if (console.unattended) return WriteBytes(GetStdHandle(STD_ERROR_HANDLE), text);
-  if (console.screen == INVALID_HANDLE_VALUE) console.screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  int error = console.screenIsConsole ? WriteCharacters(Cp437ToUtf16(text))
-                                      : WriteBytes(console.screen, text);
-  if (error == 0) console.atLineStart = text.back() == '\n';
-  return error;
+  return text.empty() ? 0 : WriteScreen(text, Cp437ToUtf16(text));
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  // The report is a line of its own, even after a prompt.
-  if (!console.atLineStart) ConsoleWriteBytes("\r\n");
-  // When the console is what failed, standard error still says why the program ended.
-  if (ConsoleWriteBytes(line) != 0) WriteBytes(GetStdHandle(STD_ERROR_HANDLE), line);
+int ConsoleWriteGameText(std::string_view text) {
+  return text.empty() ? 0 : WriteScreen(text, GameTextToUtf16(text));
 }
 
-Key ReadKey() { return NextKey(); }
+Key ReadTypedKey() {
+  ReadConsoleKeys();
+  ConsoleKey key = console.pending.front();
+  console.pending.pop_front();
+  console.lastOutside437 = key.outside437;
+  return key.key;
+}
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+bool EchoTypedKey(const std::string& line, const std::string& echo, bool first) {
+  TypedLine& typed = console.lastLine;
+  if (first) typed = TypedLine{};
+  if (line.size() > typed.text.size())
+    typed.characters.push_back(console.lastOutside437.empty()
+                                   ? Cp437ToUtf16(line.substr(typed.text.size()))
+                                   : console.lastOutside437);
+  else
+    typed.characters.resize(line.size());
+  typed.text = line;
+  if (console.lastOutside437.empty() || echo.empty()) return false;
+  if (PendingIoError() == 0) {
+    int error = WriteScreen(Utf8Text(console.lastOutside437), console.lastOutside437);
+    if (error != 0) SetIoError(error);
+  }
+  return true;
+}
 
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+// An unattended run reads nothing: its first read is the end of input.
+bool ReadPipedBytes(std::string& bytes) {
+  if (console.unattended) return false;
+  char chunk[256];
+  DWORD count = 0;
+  if (!ReadFile(console.keyboard, chunk, sizeof chunk, &count, nullptr)) {
+    DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return false;
+    FatalIoError(ErrnoOfWindowsError(error));
+  }
+  if (count == 0) return false;
+  bytes.append(chunk, count);
+  return true;
+}
+
+bool ConsoleLineIsOpen() { return !console.atLineStart; }
 
 // Names go to the file system as UTF-8 (wide_text.h). A name typed at the
 // console is the characters as typed, any the console delivers (a line cut
 // by its caller keeps its first characters); piped bytes are in the ANSI
-// code page, as other programs' names are.
+// code page, as other programs' names are; an unattended run's names come
+// from the command line, UTF-8 already.
 std::string FileSystemName(const std::string& typed) {
-  // An unattended run's names come from the command line, UTF-8 already.
   if (typed.empty() || console.unattended) return typed;
   if (!console.keyboardIsConsole) {
     int length = static_cast<int>(typed.size());
@@ -386,7 +292,9 @@ std::string FileSystemName(const std::string& typed) {
 bool KeysAreTyped() { return console.keyboardIsConsole; }
 
 void ClearScreen() {
-  if (PendingIoError() != 0 || !console.screenIsConsole) return;
+  // A screen cleared and not written since stays as it is: the start and
+  // the menus do not clear it twice.
+  if (PendingIoError() != 0 || !console.screenIsConsole || console.screenIsClear) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(console.screen, &info)) {
     SetIoError(LastError());
@@ -402,6 +310,7 @@ void ClearScreen() {
     return;
   }
   console.atLineStart = true;
+  console.screenIsClear = true;
 }
 
 void HighIntensity() {
@@ -419,10 +328,16 @@ void NormalAttribute() {
   InterlockedExchange(&attributeSet, 0);
 }
 
-int ScreenBottomRow() {
+// The window's rows, and the screen buffer's columns, at which lines wrap;
+// the console moves the cursor on as soon as the last column is written.
+WindowSize ConsoleWindowSize() {
+  WindowSize window;
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (console.screenIsConsole && GetConsoleScreenBufferInfo(console.screen, &info) &&
-      info.srWindow.Bottom > info.srWindow.Top)
-    return info.srWindow.Bottom - info.srWindow.Top;
-  return kUnknownBottomRow;
+  if (!console.screenIsConsole || !GetConsoleScreenBufferInfo(console.screen, &info))
+    return window;
+  if (info.srWindow.Bottom > info.srWindow.Top)
+    window.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  window.columns = info.dwSize.X;
+  window.wrapsAtLastColumn = true;
+  return window;
 }

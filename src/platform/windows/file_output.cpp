@@ -16,6 +16,7 @@
 #include "platform/guarded_files.h"
 #include "platform/windows/error_numbers.h"
 #include "platform/windows/wide_text.h"
+#include "platform/windows/write_all.h"
 
 int CreateOutputFile(const std::string& name, int& handle) {
   std::wstring wide = WideText(name);
@@ -48,16 +49,7 @@ int CreateOutputFile(const std::string& name, int& handle) {
 }
 
 int WriteOutputFile(int handle, std::string_view bytes) {
-  auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
-  while (!bytes.empty()) {
-    DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr))
-      return ErrnoOfWindowsError(GetLastError());
-    if (written == 0) return EIO;
-    bytes.remove_prefix(written);
-  }
-  return 0;
+  return WriteAll(reinterpret_cast<HANDLE>(::_get_osfhandle(handle)), bytes);
 }
 
 int CloseOutputFile(int handle) { return ::_close(handle) != 0 ? EIO : 0; }

@@ -12,12 +12,16 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/io_result.h"
 #include "platform/windows/wide_text.h"
 
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
                                                       std::size_t maxBytes) {
   int fd = ::_wopen(WideText(name).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    EndWhenNoDescriptorIsLeft(errno);
+    return std::nullopt;
+  }
   // Only a file on a disk is read; a device (CON, NUL, COM1) or a pipe is as
   // good as missing.
   if (GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(fd))) != FILE_TYPE_DISK) {
