@@ -134,7 +134,9 @@ bool ReadPipedBytes(std::string& bytes) {
 
 bool ConsoleLineIsOpen() { return scripted.lineOpen; }
 
-bool EchoTypedKey(const std::string&, const std::string&, bool) { return false; }
+bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) {
+  return false;
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (scripted.screenError != 0) return scripted.screenError;

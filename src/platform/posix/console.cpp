@@ -180,7 +180,9 @@ bool ReadPipedBytes(std::string& bytes) { return !console.unattended && ReadKeyb
 bool ConsoleLineIsOpen() { return LineIsOpen(); }
 
 // A typed line's bytes hold every character the terminal sends.
-bool EchoTypedKey(const std::string&, const std::string&, bool) { return false; }
+bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) {
+  return false;
+}
 
 std::string FileSystemName(const std::string& typed) {
   return console.keyboardIsTerminal ? ShowProgramText(console.locale.text, typed) : typed;
