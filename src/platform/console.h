@@ -1,7 +1,8 @@
 #pragma once
 // The console: the terminal the user works at. The program links its
-// system's console (platform/posix/console.cpp, platform/windows/console.cpp,
-// both over platform/console_flow.cpp); unit tests link a scripted fake.
+// system's implementation (platform/posix/console.cpp, a terminal, or
+// platform/windows/console.cpp, the Windows console, both over
+// platform/console_flow.cpp); unit tests link a scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),
 // which calls ConsoleWriteBytes; the functions here that write (screen control,

@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -51,14 +52,12 @@ TypedByte MeaningOf(unsigned char byte) {
 
 // Whether `bytes`, in a locale whose typed bytes are `keys`, hold a control.
 bool HoldsControl(const std::string& bytes, const KeyCharset& keys) {
-  for (char c : bytes) {
+  return std::ranges::any_of(bytes, [&](char c) {
     auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) return true;
-    if (bytes.size() == 1 && byte >= 0x80 && byte < 0xA0 &&
-        keys.upperHalf[byte - 0x80].kind == TypedByte::Kind::Control)
-      return true;
-  }
-  return false;
+    return bytes.size() == 1 && byte >= 0x80 && byte < 0xA0 &&
+           keys.upperHalf[byte - 0x80].kind == TypedByte::Kind::Control;
+  });
 }
 
 // `glyph` in the encoding `converter` leads to; "?" where it has none.
