@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz \
-	test-clang tidy windows test-windows package-windows
+	test-clang tidy windows test-windows package-windows aarch64 test-aarch64
 
 all: build
 
@@ -57,9 +57,15 @@ bench-build:
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
 
+# The session also with the economy figures in the software x87 type, in a
+# Release build of its own, beside the hardware's.
+BENCH_SOFT_BUILD ?= build-release-soft
+
 bench: bench-build
+	@cmake -S . -B $(BENCH_SOFT_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_SOFT_BUILD) -j $(JOBS) --target starledger
 	@$(BENCH_BUILD)/starledger_bench
-	@bench/session --build $(BENCH_BUILD)
+	@bench/session --build $(BENCH_BUILD) --soft $(BENCH_SOFT_BUILD)/starledger
 
 # Every unit and end-to-end test (and the replay of the kept fuzz inputs)
 # under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.
@@ -141,5 +147,34 @@ test-windows:
 package-windows: windows
 	@cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
 
+# The Linux programs cross-built for aarch64, where the economy figures use
+# the software x87 type: $(AARCH64_BUILD)/starledger and starledger-sample-game.
+AARCH64_BUILD ?= build-aarch64
+AARCH64_CONFIGURE = cmake -S . -B $(AARCH64_BUILD) \
+	-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+AARCH64_EMULATOR = qemu-aarch64 -L /usr/aarch64-linux-gnu
+# Death tests fork, and a forked child spins for ever under qemu-user (the
+# other style re-executes the test program, which needs binfmt_misc): their
+# exit paths are the same code on every processor and are tested natively.
+AARCH64_SKIP = EndsTheProgram|EndTheProgram|IsFatal|IsIgnored|LeavesTheUsersStatus|EndsWithEnomem
+
+aarch64:
+	@scripts/install-deps aarch64
+	@$(AARCH64_CONFIGURE)
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger starledger-sample-game
+
+# The unit tests under qemu-user, then the sample-game maker's files and every
+# report of the compare-reports set against the x86-64 build's, byte for byte.
+test-aarch64: aarch64
+	@scripts/install-deps build
+	@$(configure)
+	@cmake --build $(BUILD) -j $(JOBS) --target starledger starledger-sample-game
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger_tests
+	@ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS) --timeout 300 \
+	  -E '^(e2e\.|fuzz\.|layers$$)|$(AARCH64_SKIP)'
+	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
+	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(BENCH_SOFT_BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) \
+	  $(AARCH64_BUILD)

@@ -121,7 +121,11 @@ const char* const kAccentedNames[] = {"Ar\x82lia",       "L\x94vmark",     "Cara
 
 std::string InventedName(Prng& prng, int id) {
   if (id % 40 == 7) {  // exactly 15 characters, no blank filler
-    std::string name = Word(prng, 2) + " " + Word(prng, 2);
+    // One call at a time: the order in which a compiler evaluates the
+    // operands of one expression is its own choice.
+    std::string second = Word(prng, 2);
+    std::string first = Word(prng, 2);
+    std::string name = first + " " + second;
     while (name.size() < kPlanetNameLength) name += kSyllables[Between(prng, 0, 29)];
     name.resize(kPlanetNameLength);
     return name;

@@ -8,13 +8,13 @@
 #include <string>
 
 namespace {
+#if LDBL_MANT_DIG == 64
 std::string ExactDigits(long double value, int decimals) {
   char text[80];
   std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
   return text;
 }
 
-#if LDBL_MANT_DIG == 64
 // The extended values nearest to the decimals, not the binary64 ones: the
 // safe taxes and incomes at exact boundaries depend on which side they lie.
 TEST(EconomyConstants, AreTheNearestExtendedValues) {
@@ -34,13 +34,13 @@ TEST(EconomyConstants, AreTheNearestExtendedValues) {
   for (const Case& c : cases) {
     std::string expected = c.digits;
     int decimals = static_cast<int>(expected.size()) - 2;
-    EXPECT_EQ(ExactDigits(c.value, decimals + 3).substr(0, expected.size()), expected) << c.what;
+    EXPECT_EQ(ExactDigits(static_cast<long double>(c.value), decimals + 3).substr(0, expected.size()), expected) << c.what;
   }
 }
 
 TEST(EconomyConstants, PiLiesJustAboveTheTrueValue) {
   // sin(pi + d) = -d: the nearest extended value is 5.0165576e-20 above pi.
-  EXPECT_NEAR(static_cast<double>(std::sin(kPi)), -5.0165576e-20, 1e-27);
+  EXPECT_NEAR(static_cast<double>(Sine(kPi)), -5.0165576e-20, 1e-27);
 }
 #endif
 }  // namespace

@@ -49,14 +49,14 @@ std::int16_t NativeTaxYield(std::int16_t tax, const PlanetRecord& planet) {
 std::int16_t RunnableBy(const PlanetRecord& planet, int base) {
   std::int32_t clans = planet.colonistClans();
   if (clans < base) return Low16(clans);
-  Extended root = std::sqrt(Extended(Low32(std::int64_t{clans} - base)));
+  Extended root = Sqrt(Extended(Low32(std::int64_t{clans} - base)));
   return Low16(RoundHalfEven(root + base));
 }
 
 Real6 SineOfCode(int temperatureCode) {
   Extended angle = Extended(temperatureCode) * kPi;
   angle = angle / 100;
-  return RoundToReal6(std::sin(angle));
+  return RoundToReal6(Sine(angle));
 }
 }  // namespace
 

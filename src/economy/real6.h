@@ -13,4 +13,7 @@ using Real6 = Extended;
 // Rounds `x` to 40 significant bits: the 41st bit rounds away from zero,
 // whatever follows it (a carry may raise the exponent). 0 and magnitudes below
 // 2^-128 give 0; the sign is kept. NaN and infinities come back unchanged.
-Real6 RoundToReal6(Extended x);
+SoftExtended RoundToReal6(SoftExtended x);
+#if LDBL_MANT_DIG == 64
+long double RoundToReal6(long double x);
+#endif

@@ -7,7 +7,7 @@
 #include <random>
 
 namespace {
-Extended Pow2(int exponent) { return std::ldexp(Extended{1}, exponent); }
+Extended Pow2(int exponent) { return Ldexp(Extended{1}, exponent); }
 
 struct Real6Case {
   const char* what;
@@ -44,7 +44,7 @@ TEST(RoundToReal6, HeldValueIsStable) {
   for (Extended v : values) {
     Real6 once = RoundToReal6(v);
     EXPECT_EQ(RoundToReal6(once), once) << static_cast<double>(v);
-    EXPECT_LE(std::fabs(once - v), std::fabs(v) * Pow2(-40)) << static_cast<double>(v);
+    EXPECT_LE(Fabs(once - v), Fabs(v) * Pow2(-40)) << static_cast<double>(v);
   }
 }
 
@@ -52,17 +52,17 @@ TEST(RoundToReal6, NonFiniteValuesComeBackUnchanged) {
   constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
   EXPECT_EQ(RoundToReal6(kInf), kInf);
   EXPECT_EQ(RoundToReal6(-kInf), -kInf);
-  EXPECT_TRUE(std::isnan(RoundToReal6(std::numeric_limits<Extended>::quiet_NaN())));
+  EXPECT_TRUE(IsNaN(RoundToReal6(std::numeric_limits<Extended>::quiet_NaN())));
 }
 // The rounding in the general form, on the value rather than its bits.
 Extended ReferenceRound(Extended x) {
   int exponent = 0;
-  Extended fraction = std::frexp(std::fabs(x), &exponent);
+  Extended fraction = Frexp(Fabs(x), &exponent);
   if (x == 0 || exponent - 1 < -128) return x == 0 ? x : 0;
-  Extended scaled = std::ldexp(fraction, 40);
-  Extended kept = std::floor(scaled);
+  Extended scaled = Ldexp(fraction, 40);
+  Extended kept = Floor(scaled);
   if (scaled - kept >= Extended{0.5}) kept += 1;
-  Extended magnitude = std::ldexp(kept, exponent - 40);
+  Extended magnitude = Ldexp(kept, exponent - 40);
   return x < 0 ? -magnitude : magnitude;
 }
 
@@ -75,7 +75,7 @@ TEST(RoundToReal6, AgreesWithTheRoundingOfTheValue) {
     if (i % 4 == 1) bits = (bits & ~((std::uint64_t{1} << 24) - 1)) | std::uint64_t{1} << 23;
     if (i % 4 == 2) bits |= ~std::uint64_t{0} << 23;
     if (i % 8 == 3) bits += random() % 3 - 1;
-    Extended value = std::ldexp(static_cast<Extended>(bits), static_cast<int>(random() % 300) - 200);
+    Extended value = Ldexp(static_cast<Extended>(bits), static_cast<int>(random() % 300) - 200);
     if (i % 2 == 1) value = -value;
     ASSERT_EQ(RoundToReal6(value), ReferenceRound(value)) << static_cast<double>(value);
   }

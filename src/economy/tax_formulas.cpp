@@ -28,7 +28,7 @@ Extended TemperatureDistance(const PlanetRecord& planet) {
 // sqrt(clans / 10000): the population term of both races.
 Extended PopulationTerm(std::int32_t clans) {
   Extended tenThousands = Extended(clans) / 10000;
-  return std::sqrt(tenThousands);
+  return Sqrt(tenThousands);
 }
 
 // The largest tax t with base - factor * t >= -0.99: RoundHalfEven((h + 0.99)

@@ -163,21 +163,35 @@ char DigitAt(const Significand& significand, int at) {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// The 18 significant digits of `magnitude` (finite, not negative), rounded to
-// nearest with ties to even: what printf's "%.17Le" writes, worked out exactly
-// on the binary value in integers, since printf is dear at the listings'
-// thousands of values (docs/performance.md). False below 2^-60 and from 2^64
-// on, where printf is asked instead.
-bool ExactSignificand(long double magnitude, Significand& significand) {
+// A finite magnitude by its binary value: bits * 2^(binaryExponent - 64),
+// the leading bit of non-zero bits set (so bits / 2^64 is frexp's fraction).
+struct Magnitude {
+  std::uint64_t bits = 0;
+  int binaryExponent = 0;
+};
+
+Magnitude MagnitudeOf(long double value) {
+  Magnitude m;
+  long double fraction = std::frexp(std::fabs(value), &m.binaryExponent);
+  // Scaling the fraction into the 64 bits is exact for the 64-bit
+  // significands the reports show.
+  m.bits = static_cast<std::uint64_t>(fraction * 0x1p64L);
+  return m;
+}
+
+// The 18 significant digits of `magnitude`, rounded to nearest with ties to
+// even: what printf's "%.17Le" writes, worked out exactly on the binary value
+// in integers, since printf is dear at the listings' thousands of values
+// (docs/performance.md). False below 2^-60 and from 2^64 on, where printf is
+// asked instead.
+bool ExactSignificand(Magnitude magnitude, Significand& significand) {
   significand.digits.fill('0');
   significand.exponent = 0;
-  if (magnitude == 0) return true;
-  int binaryExponent = 0;
-  long double fraction = std::frexp(magnitude, &binaryExponent);
+  if (magnitude.bits == 0) return true;
+  int binaryExponent = magnitude.binaryExponent;
   if (binaryExponent > 64 || binaryExponent < -60) return false;
-  // magnitude = integerPart + rest / 2^shift exactly; scaling the fraction
-  // into the 64 bits is exact.
-  auto bits = static_cast<std::uint64_t>(fraction * 0x1p64L);
+  // magnitude = integerPart + rest / 2^shift exactly.
+  std::uint64_t bits = magnitude.bits;
   int shift = 64 - binaryExponent;  // 0 ..124
   std::uint64_t integerPart = shift >= 64 ? 0 : bits >> shift;
   Wide rest = shift >= 64 ? Wide{bits} : Wide{bits & ((std::uint64_t{1} << shift) - 1)};
@@ -234,14 +248,12 @@ bool ExactSignificand(long double magnitude, Significand& significand) {
 // so every shown digit is among the 18, and a fraction that is not within
 // half a unit of the 18th digit below one half, so the 18-digit rounding
 // cannot lift it to a half. False otherwise: the exact form decides.
-bool PlainScaled(long double magnitude, int decimals, std::uint64_t& scaled) {
-  if (magnitude == 0 || decimals > 4) return false;
-  int binaryExponent = 0;
-  long double fraction = std::frexp(magnitude, &binaryExponent);
+bool PlainScaled(Magnitude magnitude, int decimals, std::uint64_t& scaled) {
+  if (magnitude.bits == 0 || decimals > 4) return false;
+  int binaryExponent = magnitude.binaryExponent;
   if (binaryExponent < -59 || binaryExponent > 63) return false;
   // magnitude * 10^decimals = product / 2^shift exactly.
-  Wide product =
-      Wide{static_cast<std::uint64_t>(fraction * 0x1p64L)} * kPowersOfTen[static_cast<std::size_t>(decimals)];
+  Wide product = Wide{magnitude.bits} * kPowersOfTen[static_cast<std::size_t>(decimals)];
   int shift = 64 - binaryExponent;  // 1 ..123
   Wide whole = product >> shift;
   if (whole >= kPowersOfTen[15]) return false;
@@ -274,29 +286,25 @@ void AppendScaled(LineBuffer& line, std::uint64_t scaled, bool negative, int wid
 }
 
 // The digits as printf's "%.17Le" writes them: "d.ddddddddddddddddde+XX".
-void PrintfSignificand(long double magnitude, Significand& significand) {
+void PrintfSignificand(Magnitude magnitude, Significand& significand) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, magnitude);
+  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1,
+                std::ldexp(static_cast<long double>(magnitude.bits), magnitude.binaryExponent - 64));
   significand.digits.front() = text[0];
   std::memcpy(significand.digits.data() + 1, text + 2, kSignificantDigits - 1);
   significand.exponent = std::atoi(text + kSignificantDigits + 2);
 }
-}  // namespace
-
-void AppendReal(LineBuffer& line, long double value, int width, int decimals) {
+// The field of a finite value: its sign and its magnitude.
+void AppendFinite(LineBuffer& line, bool negative, Magnitude magnitude, int width, int decimals) {
   if (decimals < 0) decimals = 0;
-  if (!std::isfinite(value)) {
-    AppendText(line, std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf", width);
-    return;
-  }
   // Most listing values are far from a rounding tie: those skip the
   // digit-by-digit form below, at a fifth of its cost.
-  if (std::uint64_t scaled = 0; PlainScaled(std::fabs(value), decimals, scaled)) {
-    AppendScaled(line, scaled, value < 0, width, decimals);
+  if (std::uint64_t scaled = 0; PlainScaled(magnitude, decimals, scaled)) {
+    AppendScaled(line, scaled, negative, width, decimals);
     return;
   }
   Significand significand;
-  if (!ExactSignificand(std::fabs(value), significand)) PrintfSignificand(std::fabs(value), significand);
+  if (!ExactSignificand(magnitude, significand)) PrintfSignificand(magnitude, significand);
 
   // The digits shown are those of the integer part (a "0" when there is
   // none) and `decimals` more; the one after them decides the rounding. When
@@ -309,11 +317,11 @@ void AppendReal(LineBuffer& line, long double value, int width, int decimals) {
   for (int at = firstShown; carry && at < lastShown; ++at) carry = DigitAt(significand, at) == '9';
   int shownInteger = std::max(integerLength, 1) + (carry ? 1 : 0);
 
-  std::size_t length = (value < 0 ? 1 : 0) + static_cast<std::size_t>(shownInteger) +
+  std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(shownInteger) +
                        (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
   std::size_t padding = Padding(width, length);
   char* at = Blanks(Room(line, padding + length), padding);
-  if (value < 0) *at++ = '-';
+  if (negative) *at++ = '-';
   char* digitsStart = at;
   if (carry) {
     *at++ = '1';
@@ -337,6 +345,28 @@ void AppendReal(LineBuffer& line, long double value, int width, int decimals) {
     }
   }
   line.size += padding + length;
+}
+}  // namespace
+
+void AppendReal(LineBuffer& line, long double value, int width, int decimals) {
+  if (!std::isfinite(value)) {
+    AppendText(line, std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf", width);
+    return;
+  }
+  AppendFinite(line, std::signbit(value) && value != 0, MagnitudeOf(value), width, decimals);
+}
+
+void AppendX87Real(LineBuffer& line, std::uint64_t significand, std::uint16_t signAndExponent, int width,
+                   int decimals) {
+  bool negative = (signAndExponent & 0x8000) != 0;
+  int exponent = signAndExponent & 0x7fff;
+  if (exponent == 0x7fff) {
+    AppendText(line, (significand << 1) != 0 ? "nan" : negative ? "-inf" : "inf", width);
+    return;
+  }
+  // frexp's exponent: the leading bit is worth 2^(exponent - 16383).
+  Magnitude magnitude{significand, significand == 0 ? 0 : exponent - 16383 + 1};
+  AppendFinite(line, negative && significand != 0, magnitude, width, decimals);
 }
 
 std::string RealField(long double value, int width, int decimals) {

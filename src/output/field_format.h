@@ -2,6 +2,7 @@
 // Fields of the reports: right-aligned in a minimum width, written in full
 // when longer.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,25 @@ std::string TextField(std::string_view text, int width);
 // value is first written with 18 significant digits, rounded to nearest; that
 // digit string is then cut after the last kept decimal and raised by one unit
 // when the first cut digit is 5 or more. So 0.35, whose binary value lies just
-// below 0.35, gives "0.4" with one decimal.
+// below 0.35, gives "0.4" with one decimal. Exact for values with a 64-bit
+// significand at most (every x87 value), whatever the long double format.
 void AppendReal(LineBuffer& line, long double value, int width, int decimals);
 std::string RealField(long double value, int width, int decimals);
+
+// The same for a value in the x87 extended format given by its stored bits
+// (the significand with its leading bit, then the sign and the exponent
+// biased by 16383), exactly on every processor.
+void AppendX87Real(LineBuffer& line, std::uint64_t significand, std::uint16_t signAndExponent, int width,
+                   int decimals);
+
+// The same for a software real that keeps those bits (the economy's software
+// extended type), without a detour through long double, which is binary64
+// on some systems.
+template <class Real>
+  requires requires(const Real& value) {
+    { value.bits.significand } -> std::convertible_to<std::uint64_t>;
+    { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
+  }
+void AppendReal(LineBuffer& line, const Real& value, int width, int decimals) {
+  AppendX87Real(line, value.bits.significand, value.bits.signAndExponent, width, decimals);
+}

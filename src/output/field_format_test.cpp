@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -100,6 +102,20 @@ TEST(RealField, RoundsTheEighteenDigitFormHalfUp) {
   for (const Case& c : cases) EXPECT_EQ(RealField(c.value, c.width, c.decimals), c.expected) << c.what;
 }
 
+// `value` with a 64-bit significand, rounded to nearest: the x87 values the
+// reports show. Where long double is wider (binary128), the values made below
+// have more bits, which no report meets.
+long double AsX87(long double value) {
+#if LDBL_MANT_DIG == 64
+  return value;
+#else
+  if (value == 0 || !std::isfinite(value)) return value;
+  int exponent = 0;
+  long double fraction = std::frexp(value, &exponent);
+  return std::ldexp(std::nearbyint(std::ldexp(fraction, 64)), exponent - 64);
+#endif
+}
+
 // The field as the C library's "%.17Le" gives the 18 digits, then half up at
 // `decimals`: an independent way to the same bytes.
 std::string ReferenceField(long double value, int decimals) {
@@ -138,6 +154,7 @@ TEST(RealField, AgreesWithTheCLibrarysEighteenDigits) {
         std::ldexp(static_cast<long double>(random()) / 0x1p64L, static_cast<int>(random() % 140) - 70);
     if (i % 4 == 0) value = std::round(value * 100) / 100 + 0.005L;
     if (i % 2 == 1) value = -value;
+    value = AsX87(value);
     int decimals = static_cast<int>(random() % 3);
     ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals)) << static_cast<double>(value);
   }
@@ -161,6 +178,7 @@ TEST(RealField, NearTiesAgreeWithTheCLibrarysEighteenDigits) {
       value = tie * (1 + (static_cast<long double>(random() % 41) - 20) * 1e-18L);
     }
     if (i % 7 == 0) value = -value;
+    value = AsX87(value);
     ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals))
         << static_cast<double>(value) << " with " << decimals;
   }
@@ -169,5 +187,49 @@ TEST(RealField, NearTiesAgreeWithTheCLibrarysEighteenDigits) {
 TEST(RealField, NonFiniteValuesAreNamed) {
   EXPECT_EQ(RealField(std::numeric_limits<long double>::quiet_NaN(), 4, 1), " nan");
   EXPECT_EQ(RealField(-std::numeric_limits<long double>::infinity(), 3, 2), "-inf");
+}
+
+// A real that keeps the x87 bits, as the economy's software type does.
+struct X87Value {
+  struct {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+  } bits;
+};
+
+std::string X87Field(std::uint64_t significand, std::uint16_t signAndExponent, int width, int decimals) {
+  LineBuffer line;
+  AppendReal(line, X87Value{{significand, signAndExponent}}, width, decimals);
+  return std::string(Text(line));
+}
+
+TEST(RealField, FromTheX87BitsOnEveryProcessor) {
+  struct Case {
+    const char* what;
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"0.35 lies just below, its 18 digits do not", 0xb333333333333333, 0x3ffd, 1, "   0.4"},
+      {"an exact tie rounds up", 0xa000000000000000, 0x3fff, 1, "   1.3"},
+      {"negative", 0xa000000000000000, 0xbfff, 2, " -1.25"},
+      {"zero", 0, 0, 2, "  0.00"},
+      {"negative zero has no sign", 0, 0x8000, 1, "   0.0"},
+      {"climate factor 1 as thousands of clans", 0xc800000000000000, 0x4005, 1, " 100.0"},
+      {"beyond 2^64: 18 digits, then zeros", 0x8000000000000000, 0x4045, 0, "1180591620717411300000"},
+      {"NaN", 0xc000000000000000, 0xffff, 1, "   nan"},
+      {"minus infinity", 0x8000000000000000, 0xffff, 1, "  -inf"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(X87Field(c.significand, c.signAndExponent, 6, c.decimals), c.expected) << c.what;
+#if LDBL_MANT_DIG == 64
+    long double value = 0;
+    std::memcpy(&value, &c.significand, sizeof c.significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &c.signAndExponent, sizeof c.signAndExponent);
+    EXPECT_EQ(RealField(value, 6, c.decimals), c.expected) << c.what;
+#endif
+  }
 }
 }  // namespace
