@@ -196,7 +196,9 @@ TEST(SoftExtendedMatchesX87, ClimateSineAtEveryTemperatureCode) {
     SoftExtended softHeld = RoundToReal6(softSine);
 #if defined(__GLIBC__)
     long double gap = std::fabs(static_cast<long double>(softSine) - sine);
-    ASSERT_LE(gap, std::ldexp(1.0L, std::ilogb(sine) - 63)) << code;
+    // sin(0) is exactly 0, where ilogb has no exponent to give.
+    long double unit = sine == 0 ? 0.0L : std::ldexp(1.0L, std::ilogb(sine) - 63);
+    ASSERT_LE(gap, unit) << code;
     ASSERT_TRUE(Same(softHeld, held)) << code;
 #endif
     if (code < 0 || code > 100) continue;
