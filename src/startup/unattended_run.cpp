@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
@@ -44,6 +45,14 @@ std::string FirstLine(std::string bytes) {
   return line.text;
 }
 
+// Notepad and PowerShell may begin a UTF-8 file with a byte-order mark: it
+// is no part of the password.
+std::string WithoutByteOrderMark(std::string bytes) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kMark)) bytes.erase(0, kMark.size());
+  return bytes;
+}
+
 // Read while the start directory is current, so that a relative name means
 // what it meant to the user.
 GivenPassword ReadGivenPassword(const UnattendedRun& run) {
@@ -51,7 +60,7 @@ GivenPassword ReadGivenPassword(const UnattendedRun& run) {
   if (!run.passwordFile.empty()) {
     auto bytes = ReadGameFile(run.passwordFile, kPasswordFileBytes);
     if (bytes)
-      given.entry = FirstLine(std::string(bytes->begin(), bytes->end()));
+      given.entry = FirstLine(WithoutByteOrderMark(std::string(bytes->begin(), bytes->end())));
     else
       given.missing = "cannot read the password file " + run.passwordFile;
   } else if (auto value = EnvironmentValue(kPasswordVariable)) {

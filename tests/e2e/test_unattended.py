@@ -153,9 +153,13 @@ class PasswordTest(UnattendedTestCase):
     def test_from_a_file_or_the_environment(self):
         self.write("right", PASSWORD_2 + "\n")
         self.write("wrong", "star3\n")
+        # As Notepad saves "UTF-8 with BOM" on Windows.
+        with open(self.path("marked"), "wb") as f:
+            f.write(b"\xef\xbb\xbf" + PASSWORD_2.encode() + b"\r\n")
         cases = [
             ({"STARLEDGER_PASSWORD": PASSWORD_2}, []),
             ({}, ["--password-file", "right"]),
+            ({}, ["--password-file", "marked"]),
             ({}, ["--password-file", os.path.join(self.dir, "right")]),
             # The file is the one given: it wins over the environment.
             ({"STARLEDGER_PASSWORD": "star3"}, ["--password-file", "right"]),
