@@ -125,6 +125,16 @@ class WindowsReleaseTest(unittest.TestCase):
         self.assertEqual((done.returncode, done.stdout.strip()),
                          (0, b"starledger " + self.version.encode()))
 
+    def test_readme_quotes_what_the_program_says_in_a_folder_that_is_no_game(self):
+        readme = " ".join(self.zipped["README.txt"].decode("ascii").split())
+        quoted = re.search(r'its last words \(for example "([^"]+)" when the folder is not a game folder\)',
+                           readme)
+        self.assertIsNotNone(quoted)
+        empty = tempfile.mkdtemp(dir=self.scratch)
+        done = wine(os.path.join(self.unzipped, "starledger.exe"), cwd=empty)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout.decode("ascii").strip(), quoted.group(1))
+
     def test_programs_carry_the_version_and_the_icon(self):
         descriptions = {"starledger.exe": "starledger: empire reports for one player",
                         "starledger-sample-game.exe": "starledger: writes the sample game"}
