@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_arguments.h"
 #include "sample_game.h"
 
 namespace {
@@ -25,7 +26,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // The wide command line on Windows: a folder's name with letters beyond the
+  // ANSI code page would otherwise arrive best-fitted to another folder.
+  const std::vector<std::string> all = ProgramArguments(argc, argv);
+  std::vector<std::string> args(all.begin() + 1, all.end());
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::printf("usage: starledger-sample-game [--] DIR [--records N]\n"
                 "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
     records = static_cast<int>(n);
   }
   std::error_code error;
-  std::filesystem::create_directories(dir, error);
+  std::filesystem::create_directories(std::u8string(dir.begin(), dir.end()), error);
   if (error) {
     std::fprintf(stderr, "starledger-sample-game: cannot create %s: %s\n", dir.c_str(),
                  error.message().c_str());

@@ -11,7 +11,7 @@ import os
 
 from harness import GameDirTestCase, keep_only_player, make_sample_game
 from link_swapper import LinkSwapper
-from wine import STARLEDGER_EXE, run_exe, session
+from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe, session
 
 PLAYER_PROMPT = "Please select race (0..9,a,b) :"
 REPORT_MENU = "0... exit"
@@ -38,6 +38,16 @@ class UnicodeGameDirectoryTest(GameDirTestCase):
                 self.assertEqual(status, 0, console[-300:])
                 self.assertTrue(os.path.exists(self.path(name, "report.txt")), console[-300:])
                 self.assertFalse(os.path.exists(self.path(elsewhere, "report.txt")))
+
+
+class UnicodeSampleGameTest(GameDirTestCase):
+    def test_the_maker_writes_into_the_folder_it_is_given(self):
+        # As the Start menu's entry does, into a user's folder of any name.
+        for name in ("spiel-ł", "игра"):
+            with self.subTest(name=name):
+                make_sample_game_exe(self.path(name))
+                self.assertTrue(os.path.isfile(self.path(name, "pdata1.dat")))
+        self.assertEqual(sorted(os.listdir(self.dir)), ["spiel-ł", "игра"])
 
 
 class UnicodeReportNameTest(GameDirTestCase):
