@@ -27,6 +27,20 @@
   ; The uninstaller reads the scope back from here.
   WriteRegStr SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\starledger" \
     "AddToPathAllUsers" "$ADD_TO_PATH_ALL_USERS"
+  ; AddToPath skips a folder that the installer's own PATH holds. Over an
+  ; installation that PATH still has the folder the old uninstaller has just
+  ; taken off, so it is made the scope's PATH as it is now (";" for none:
+  ; AddToPath takes an empty PATH for one too long to change).
+  StrCmp $ADD_TO_PATH_ALL_USERS "1" 0 starledger_user_path
+    ReadRegStr $0 HKLM "SYSTEM\CurrentControlSet\Control\Session Manager\Environment" "PATH"
+    Goto starledger_scope_path_read
+  starledger_user_path:
+    ReadRegStr $0 HKCU "Environment" "PATH"
+  starledger_scope_path_read:
+  StrCmp $0 "" 0 starledger_scope_path_set
+    StrCpy $0 ";"
+  starledger_scope_path_set:
+  System::Call 'kernel32::SetEnvironmentVariable(t "PATH", t r0)'
   Push "$INSTDIR"
   Call AddToPath
 !macroend

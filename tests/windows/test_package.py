@@ -183,6 +183,13 @@ class WindowsReleaseTest(unittest.TestCase):
 
         self.check_start_menu()
 
+        # Installed again over itself, as an upgrade is: the old version's
+        # uninstaller runs first, and the folder is on the PATH once again.
+        done = wine(self.installer, "/S", "/D=" + INSTALL_DIR, cwd=self.scratch)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(registry_value(SYSTEM_ENVIRONMENT, "PATH"), system_path + ";" + INSTALL_DIR)
+        self.assertTrue(os.path.exists(unix_path(INSTALL_DIR + "\\starledger.exe")))
+
         # The uninstaller (waited for) removes the programs, the Start menu's
         # entries, the uninstall entry and the PATH entry, leaving the PATH
         # values as they were (no empty one).
