@@ -169,7 +169,7 @@ test-aarch64: aarch64
 	@scripts/install-deps build
 	@$(configure)
 	@cmake --build $(BUILD) -j $(JOBS) --target starledger starledger-sample-game
-	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger_tests
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger_tests starledger_console_tests
 	@ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS) --timeout 300 \
 	  -E '^(e2e\.|fuzz\.|layers$$)|$(AARCH64_SKIP)'
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \

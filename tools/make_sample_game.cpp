@@ -14,6 +14,10 @@
 #include "platform/program_arguments.h"
 #include "sample_game.h"
 
+#if defined(_WIN32)
+#include "platform/windows/console_owner.h"
+#endif
+
 namespace {
 
 constexpr long kMostRecords = 500;
@@ -23,9 +27,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int MakeSampleGame(int argc, char** argv) {
   // The wide command line on Windows: a folder's name with letters beyond the
   // ANSI code page would otherwise arrive best-fitted to another folder.
   const std::vector<std::string> all = ProgramArguments(argc, argv);
@@ -76,3 +78,12 @@ int main(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = MakeSampleGame(argc, argv);
+#if defined(_WIN32)
+  WaitForKeyOnOwnConsole();
+#endif
+  return status;
+}
