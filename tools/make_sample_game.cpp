@@ -13,6 +13,10 @@
 
 #include "sample_game.h"
 
+#if defined(_WIN32)
+#include "platform/windows/console_owner.h"
+#endif
+
 namespace {
 
 constexpr long kMostRecords = 500;
@@ -22,9 +26,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int MakeSampleGame(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::printf("usage: starledger-sample-game [--] DIR [--records N]\n"
@@ -72,3 +74,12 @@ int main(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = MakeSampleGame(argc, argv);
+#if defined(_WIN32)
+  WaitForKeyOnOwnConsole();
+#endif
+  return status;
+}

@@ -2,12 +2,14 @@
 reads the terminal's keys as key events and draws the console's screen on
 the terminal, which pyte renders for the assertions."""
 import os
+import re
 
 import pyte
 
 from harness import GameDirTestCase, list_to_file
 from pages import listing_lines, page_lines
-from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe, session, windows_path
+from wine import (SAMPLE_GAME_MAKER_EXE, STARLEDGER_EXE, console, make_sample_game_exe, run_exe,
+                  session, windows_path)
 
 PLAYER_PROMPT = "Please select race (0..9,a,b) :"
 REPORT_MENU = "8... init printer ( $1b $4d $1b $0f)"
@@ -222,6 +224,18 @@ class OwnConsoleTest(GameDirTestCase):
                 self.assertTrue(s.child.isalive())
                 s.send(" ")
                 self.assertEqual(s.wait_exit(), status)
+
+    def test_the_sample_game_maker_started_alone_asks_for_a_key(self):
+        s = console(SAMPLE_GAME_MAKER_EXE, cwd=self.empty)
+        s.expect(ASK_FOR_KEY)
+        # Wine's console draws the usage with cursor movements for blanks.
+        drawn = re.sub(rb"\x1b\[[?0-9;]*[A-Za-z]", b" ", re.sub(rb"\x1b\[\?25[hl]", b"", s.output))
+        self.assertIn(b"usage:", drawn)
+        self.assertIn(b"starledger-sample-game", drawn)
+        s.drain(1.0)
+        self.assertTrue(s.child.isalive())
+        s.send(" ")
+        self.assertEqual(s.wait_exit(), 2)
 
     def test_from_a_console_or_a_pipe_it_ends_without_asking(self):
         s = session([], cwd=self.empty)
