@@ -32,6 +32,18 @@ bool TakeReports(UnattendedRun& run, std::string_view list) {
 // The game's answers are ASCII letters; anything else stays as it is.
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Whether the single answer `name` stands for has been given already; --report
+// may be given again (its reports add up), the flags say the same thing twice.
+bool AlreadyGiven(const UnattendedRun& run, std::string_view name) {
+  if (name == "--player") return run.player != 0;
+  if (name == "--output") return !run.output.empty();
+  if (name == "--filter") return run.filterKey >= 0;
+  if (name == "--minimum") return run.minimum.has_value();
+  if (name == "--minerals") return run.minerals != 0;
+  if (name == "--password-file") return !run.passwordFile.empty();
+  return false;
+}
+
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
 bool AsksMinerals(int filterKey) { return filterKey >= 1 && filterKey <= 5; }
 
@@ -47,6 +59,7 @@ bool IsUnattendedOption(std::string_view name) {
 
 std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
                                  std::string_view value) {
+  if (AlreadyGiven(run, name)) return std::string(name) + " is given twice: give each answer once";
   if (name == "--player") {
     int player = value.size() == 1 ? PlayerOfMenuKey(static_cast<unsigned char>(value[0])) : -1;
     if (player < 1 || player > kPlayers)

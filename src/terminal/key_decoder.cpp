@@ -394,6 +394,15 @@ Step ControlSequenceStep(std::string_view bytes, std::size_t introducer, bool fo
   // No key sends parameters after SS3, or this many bytes (whatever the
   // reads that brought them).
   if (ss3 || sequence.length > kMostSequenceBytes) return KeyStep(sequence.length, Unknown());
+  // The Linux console's F1 to F5 ("CSI [ A" .. "CSI [ E") carry one letter
+  // after the final byte: it belongs to the key, even where TERM names
+  // another terminal, and never picks a menu entry.
+  if (sequence.final == '[' && sequence.length == introducer + 1) {
+    if (bytes.size() == sequence.length) return force ? KeyStep(bytes.size(), Unknown()) : IncompleteStep();
+    auto letter = static_cast<unsigned char>(bytes[sequence.length]);
+    if (letter >= 0x40 && letter <= 0x7E) return KeyStep(sequence.length + 1, Unknown());
+    return KeyStep(sequence.length, Unknown());
+  }
   if (sequence.final == 'M' && sequence.plain && sequence.count < 3) {
     std::size_t length = sequence.length + kMouseReportBytes;
     if (bytes.size() >= length) return KeyStep(length, Unknown());

@@ -160,8 +160,11 @@ TEST(KeyDecoder, ReadsTheTerminalsOwnKeyStringsFirst) {
             (std::vector<Key>{Special(59), Special(60), Special(63)}));
   EXPECT_EQ(DecodeKeys("\x1b\t"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Special(15)}));
   EXPECT_EQ(DecodeKeys("\x1b\x1b[[A"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Special(104)}));  // Alt-F1
-  // Without the entry, ESC [ [ is an unknown sequence and A a letter.
-  EXPECT_EQ(DecodeKeys("\x1b[[A"sv, {}, Utf8Charset()), (std::vector<Key>{Special(0), Char('A')}));
+  // Without the entry (TERM names another terminal) the console's F1 is
+  // still one unknown key: its A picks nothing. Only a letter belongs to it.
+  EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[E\x9b[B"sv, {}, Utf8Charset()),
+            (std::vector<Key>{Special(0), Special(0), Special(0)}));
+  EXPECT_EQ(DecodeKeys("\x1b[[1"sv, {}, Utf8Charset()), (std::vector<Key>{Special(0), Char('1')}));
   // A key string of one control byte renames a character: the byte stays a character.
   EXPECT_EQ(DecodeKeys("\x1a"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Char(0x1A)}));
 }
