@@ -95,12 +95,12 @@ TEST_F(GuardedFilesTest, TheGuardHoldsWhenTheGameDirectoryIsRenamed) {
 }
 
 TEST_F(GuardedFilesTest, CreationOfAGuardedFileFailsAndLeavesItWhole) {
-  int handle = -1;
-  EXPECT_EQ(CreateOutputFile("pdata1.dat", handle), EACCES);
-  EXPECT_EQ(handle, -1);
+  OutputFile file;
+  EXPECT_EQ(CreateOutputFile("pdata1.dat", file), EACCES);
+  EXPECT_EQ(file.handle, -1);
   EXPECT_EQ(Contents("pdata1.dat"), "planets");
-  ASSERT_EQ(CreateOutputFile("../out/other.txt", handle), 0);
-  EXPECT_EQ(CloseOutputFile(handle), 0);
+  ASSERT_EQ(CreateOutputFile("../out/other.txt", file), 0);
+  EXPECT_EQ(CloseOutputFile(file), 0);
   EXPECT_EQ(Contents("../out/other.txt"), "");  // emptied as a report
 }
 
