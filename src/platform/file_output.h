@@ -51,3 +51,6 @@ int CreateFolders(const std::string& path);
 
 // The file `name` in the folder `folder`, joined as the system writes paths.
 std::string PathInFolder(const std::string& folder, const std::string& name);
+
+// Whether `path` is taken from the current directory.
+bool IsRelativePath(const std::string& path);

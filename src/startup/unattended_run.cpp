@@ -1,5 +1,6 @@
 #include "startup/unattended_run.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -87,6 +88,14 @@ int FailOutput(const UnattendedRun& run, const std::string& name, int error) {
   return Fail(error, name + ": " + IoErrorText(error));
 }
 
+// The failure of a report's file, which the guard may have refused.
+int FailFile(const UnattendedRun& run, const std::string& name, const TextStream& stream,
+             int error) {
+  if (stream.file.refusedGameFile)
+    return Fail(error, "that is the game's " + name + "; reports never overwrite game files");
+  return FailOutput(run, name, error);
+}
+
 // The player the run is for: the one given, or the only one present.
 int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   if (run.player != 0) return run.player;
@@ -104,7 +113,7 @@ std::string ReportFileName(const UnattendedRun& run, int report) {
   if (ReportCount(run) == 1) return run.output;
   std::string name =
       report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
-  return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
+  return PathInFolder(run.output, name);
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
@@ -122,7 +131,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
     OpenPrinterSink(sink);
   else
     OpenFileSink(sink, name);
-  if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
+  if (int error = TakeIoResult(); error != 0) return FailFile(run, name, sink.stream, error);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
@@ -139,7 +148,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
     ReportCreateFile(io, page, name);
   WriteAnalysisReport(io, page, game);
   if (page.kind != StreamKind::Closed) ReportClose(io, page);
-  if (io.failed) return FailOutput(run, name, io.error);
+  if (io.failed) return FailFile(run, name, page, io.error);
   return 0;
 }
 
@@ -176,6 +185,13 @@ int OpenPlayer(Game& game, int player, const GivenPassword& given) {
   return 0;
 }
 
+// "the start directory" and its name as the user knows it (the shell's, when
+// the system no longer can tell).
+std::string StartDirectoryText(const std::string& startDir) {
+  std::string name = startDir.empty() ? EnvironmentValue("PWD").value_or("") : startDir;
+  return name.empty() ? "the start directory" : "the start directory " + name;
+}
+
 }  // namespace
 
 int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
@@ -187,9 +203,13 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
   if (player < 0) return Fail(2, "the game has several players: choose one with --player KEY");
   int status = OpenPlayer(game, player, given);
   if (status == 0) {
-    // The reports' names are the user's, given where the program was started.
-    EnterDirectory(startDir);
-    status = MakeReports(game, run);
+    // The reports' names are the user's, given where the program was started;
+    // a relative one never lands in the game directory instead.
+    if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output))
+      status = Fail(ENOENT, run.output + ": " + StartDirectoryText(startDir) +
+                                " no longer exists; give --output as a full path");
+    else
+      status = MakeReports(game, run);
   }
   FreeTables(game);
   EnterDirectory(startDir);

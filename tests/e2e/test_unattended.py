@@ -226,7 +226,8 @@ class FailureTest(UnattendedTestCase):
              ["--player", "1", "--report", "3", "--output", "r.txt", "--filter", "1", "game"]),
             (errno.ENOENT, b"starledger: no/r.txt: I/O error 2 (No such file or directory)",
              listing + ["--output", "no/r.txt", "game"]),
-            (errno.EACCES, b"starledger: %s: I/O error 13 (Permission denied)" % pdata1.encode(),
+            (errno.EACCES, b"starledger: that is the game's %s; reports never overwrite game "
+                           b"files" % pdata1.encode(),
              listing + ["--output", pdata1, "game"]),
             (errno.EISDIR, b"starledger: a-folder: I/O error 21 (Is a directory)",
              listing + ["--output", "a-folder", "game"]),

@@ -296,3 +296,5 @@ std::string PathInFolder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder.back() == '/') return folder + name;
   return folder + "/" + name;
 }
+
+bool IsRelativePath(const std::string& path) { return !path.starts_with('/'); }
