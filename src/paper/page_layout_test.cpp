@@ -144,3 +144,39 @@ TEST(PaperNamed, A4NamesAndEveryOtherAsLetter) {
 }
 
 }  // namespace
+
+TEST(AddSheetFooters, EachSheetItsNumberAtTheRightMarginBelowTheText) {
+  struct Case {
+    std::size_t width;
+    double footerBaseline;
+    std::size_t columns;  // of the footer's size between the margins
+  };
+  const Case cases[] = {{79, 770, 128}, {159, 590, 171}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    PageLayout layout = LayOutReport(Listing(c.width, 130), ReportShape::Listing, PaperSize::Letter);
+    AddSheetFooters(layout, U"starledger listing 1, player 2, turn 42, 2027-01-03");
+    ASSERT_EQ(layout.pages.size(), 3u);
+    ASSERT_EQ(layout.footers.size(), 3u);
+    EXPECT_DOUBLE_EQ(layout.footerFontSize, 7);
+    EXPECT_DOUBLE_EQ(layout.footerBaseline, c.footerBaseline);
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+      std::u32string number = U"page " + std::u32string(1, U'1' + sheet) + U" of 3";
+      const std::u32string& footer = layout.footers[sheet];
+      EXPECT_EQ(footer.size(), c.columns);
+      EXPECT_EQ(footer.rfind(U"starledger listing 1, player 2, turn 42, 2027-01-03  ", 0), 0u);
+      EXPECT_EQ(footer.substr(footer.size() - number.size()), number);
+    }
+    // In the bottom margin, below the descent of the lowest line of text.
+    double lowest = layout.firstBaseline + (layout.linesPerPage - 1) * layout.leading;
+    EXPECT_GT(layout.footerBaseline - layout.footerFontSize, lowest + 0.25 * layout.fontSize);
+    EXPECT_LT(layout.footerBaseline, layout.pageHeight - 18);
+  }
+}
+
+TEST(AddSheetFooters, ATextTooLongForTheLineKeepsItsNumberApart) {
+  PageLayout layout = LayOutReport({Line(10)}, ReportShape::Page, PaperSize::Letter);
+  AddSheetFooters(layout, std::u32string(130, U'x'));
+  ASSERT_EQ(layout.footers.size(), 1u);
+  EXPECT_EQ(layout.footers[0], std::u32string(130, U'x') + U"  page 1 of 1");
+}

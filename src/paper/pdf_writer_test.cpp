@@ -134,3 +134,19 @@ TEST(PdfDocument, GoldenBytesOfOneSheet) {
       "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n473\n%%EOF\n";
   EXPECT_EQ(PdfDocument(layout), expected);
 }
+
+TEST(PdfDocument, EachSheetsFooterAtItsOwnSizeAfterItsText) {
+  PageLayout layout = TwoPages();
+  layout.footerFontSize = 7;
+  layout.footerBaseline = 590;
+  layout.footers = {U"run (1)  page 1 of 2", U"run (1)  page 2 of 2"};
+  std::string pdf = PdfDocument(layout);
+  std::size_t second = pdf.find("(second) Tj\nT*\nET\n");
+  std::size_t firstFooter =
+      pdf.find("ET\nBT\n/F1 7.00 Tf\n36.00 22.00 Td\n(run \\(1\\)  page 1 of 2) Tj\nET\n");
+  std::size_t secondFooter = pdf.find("BT\n/F1 7.00 Tf\n36.00 22.00 Td\n(run \\(1\\)  page 2 of 2) Tj\nET\n");
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(firstFooter, std::string::npos);
+  EXPECT_LT(firstFooter, second);
+  EXPECT_EQ(secondFooter, second + 18);
+}

@@ -119,7 +119,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   ReportSink sink;
   if (run.printer)
-    OpenPrinterSink(sink);
+    OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
   else
     OpenFileSink(sink, name);
   if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
@@ -134,7 +134,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   ReportIo io;
   TextStream page;
   if (run.printer)
-    OpenAnalysisPrintJob(page);
+    OpenAnalysisPrintJob(page, game);
   else
     ReportCreateFile(io, page, name);
   WriteAnalysisReport(io, page, game);
