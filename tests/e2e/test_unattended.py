@@ -128,9 +128,10 @@ class SameBytesAsTheMenusTest(UnattendedTestCase):
                                    input=b"3star3\n5fz.txt\nn900", stdout=subprocess.DEVNULL,
                                    env=session_env(), timeout=RUN_TIMEOUT)
         self.assertEqual(game_keys.returncode, 0)
-        status, out, err = self.run_unattended("--player", "3", "--report", "7,5", "--output", ".",
-                                               "--filter", "9", "--password-file", "../pw",
-                                               "zephyr", cwd=self.game)
+        # The switch word counts only as the first argument; options may follow it.
+        status, out, err = self.run_unattended("zephyr", "--player", "3", "--report", "7,5",
+                                               "--output", ".", "--filter", "9",
+                                               "--password-file", "../pw", cwd=self.game)
         self.assertEqual((status, out, err), (0, b"", b""))
         self.assertEqual(self.read_bytes("game", "listing5.txt"), self.read_bytes("game", "z.txt"))
         self.assertEqual(self.read_bytes("game", "analysis.txt"), menu["m7.txt"])
@@ -296,9 +297,12 @@ class FailureTest(UnattendedTestCase):
             with self.subTest(name=name):
                 self.fails_with(66, line, "--player", "1", "--report", "7", "--output", "r.txt", name)
         # The switch word names the start directory, as in the menus.
-        status, _, _ = self.run_unattended("--player", "1", "--report", "7", "--output", "r.txt",
-                                           "zephyr", cwd=self.game)
+        status, _, _ = self.run_unattended("zephyr", "--player", "1", "--report", "7", "--output",
+                                           "r.txt", cwd=self.game)
         self.assertEqual(status, 0)
+        # Elsewhere the word is a directory's name.
+        self.fails_with(66, b"starledger: ./zephyr: no such directory",
+                        "--player", "1", "--report", "7", "--output", "r.txt", "zephyr")
 
     def test_at_a_terminal_nothing_waits_for_a_key(self):
         s = Session(["--player", "2", "--report", "3", "--show-all", "--output", "r.txt", "game"],
