@@ -20,7 +20,7 @@ struct HeldFolder {
 };
 
 struct Guard {
-  std::vector<FileIdentity> filesAtStart;
+  std::vector<SeenEntry> filesAtStart;
   std::vector<HeldFolder> folders;
   std::vector<std::string> names;
 };
@@ -31,9 +31,20 @@ bool Holds(const std::vector<FileIdentity>& files, const FileIdentity& file) {
   return std::find(files.begin(), files.end(), file) != files.end();
 }
 
-bool IsGameFileName(const std::string& name) {
-  return std::any_of(guard.names.begin(), guard.names.end(),
-                     [&](const std::string& guarded) { return SameFileName(guarded, name); });
+// The guarded name that `name` is to the file system; empty when none.
+std::string GameFileNameOf(const std::string& name) {
+  auto same = std::find_if(guard.names.begin(), guard.names.end(),
+                           [&](const std::string& guarded) { return SameFileName(guarded, name); });
+  return same == guard.names.end() ? std::string() : *same;
+}
+
+bool IsGameFileName(const std::string& name) { return !GameFileNameOf(name).empty(); }
+
+// The name of the entry of `entries` that `file` is; empty when none.
+std::string NameOf(const std::vector<SeenEntry>& entries, const FileIdentity& file) {
+  for (const SeenEntry& entry : entries)
+    if (Holds(entry.identities, file)) return entry.name;
+  return {};
 }
 
 // The files of guarded names in `directory` now, from one read of it; a name
@@ -92,30 +103,30 @@ void GuardFiles(const std::vector<std::string>& directories, const std::vector<s
       // A directory that cannot be held still has its files of now guarded.
       for (const std::string& name : names)
         if (auto file = IdentifyFile(std::string(path).append("/").append(name)))
-          guard.filesAtStart.push_back(*file);
+          guard.filesAtStart.push_back({name, 0, {*file}});
       continue;
     }
     HeldFolder folder{*directory, StampDirectory(*directory), {}};
     folder.entries = LookInto(folder.directory, {});
-    for (const SeenEntry& entry : folder.entries)
-      guard.filesAtStart.insert(guard.filesAtStart.end(), entry.identities.begin(),
-                                entry.identities.end());
+    guard.filesAtStart.insert(guard.filesAtStart.end(), folder.entries.begin(), folder.entries.end());
     guard.folders.push_back(std::move(folder));
   }
 }
 
-bool IsGuardedFile(const FileIdentity& file) {
-  if (Holds(guard.filesAtStart, file)) return true;
+std::string GuardedFileName(const FileIdentity& file) {
+  if (std::string name = NameOf(guard.filesAtStart, file); !name.empty()) return name;
   for (HeldFolder& folder : guard.folders) {
     Refresh(folder);
-    for (const SeenEntry& entry : folder.entries)
-      if (Holds(entry.identities, file)) return true;
+    if (std::string name = NameOf(folder.entries, file); !name.empty()) return name;
   }
-  return false;
+  return {};
 }
 
-bool IsGuardedName(HeldDirectory folder, const std::string& name) {
-  if (!IsGameFileName(name)) return false;
+bool IsGuardedFile(const FileIdentity& file) { return !GuardedFileName(file).empty(); }
+
+std::string GuardedNameIn(HeldDirectory folder, const std::string& name) {
+  std::string guarded = GameFileNameOf(name);
   // Whether the folder holds a game: any file of a guarded name.
-  return !LookInto(folder, {}).empty();
+  if (guarded.empty() || LookInto(folder, {}).empty()) return {};
+  return guarded;
 }

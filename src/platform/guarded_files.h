@@ -20,10 +20,13 @@
 // guarded before.
 void GuardFiles(const std::vector<std::string>& directories, const std::vector<std::string>& names);
 
-// Whether `file` is one of the guarded files.
+// The name of the game's file that `file` is (as the game directory names
+// it); empty when `file` is none of the guarded files.
+std::string GuardedFileName(const FileIdentity& file);
+
 bool IsGuardedFile(const FileIdentity& file);
 
-// Whether `name` (no folder) in the folder held as `folder` is a game file's
-// name, compared as the file system compares names, in a folder that holds a
-// file of a guarded name.
-bool IsGuardedName(HeldDirectory folder, const std::string& name);
+// The game file's name that `name` (no folder) in the folder held as
+// `folder` is, compared as the file system compares names, when the folder
+// holds a file of a guarded name; empty otherwise.
+std::string GuardedNameIn(HeldDirectory folder, const std::string& name);

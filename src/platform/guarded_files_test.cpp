@@ -133,19 +133,20 @@ TEST_F(GuardedFilesTest, AGameFilesNameInAFolderThatHoldsAGameIsRefusedWhateverI
     const char* what;
     std::string name;
     bool refused;
+    const char* gameFile = "";  // the game's file the refusal names
   };
   for (const Case& c : {
-           Case{"the copy's file", game + "/pdata1.dat", true},
-           Case{"a game file's name not there yet", game + "/gen1.dat", true},
-           Case{"another case", game + "/PDATA1.DAT", !caseCounts},
-           Case{"trailing dot", game + "/pdata1.dat.", !caseCounts},
+           Case{"the copy's file", game + "/pdata1.dat", true, "pdata1.dat"},
+           Case{"a game file's name not there yet", game + "/gen1.dat", true, "gen1.dat"},
+           Case{"another case", game + "/PDATA1.DAT", !caseCounts, "pdata1.dat"},
+           Case{"trailing dot", game + "/pdata1.dat.", !caseCounts, "pdata1.dat"},
            Case{"a name that is no game file's", game + "/report.txt", false},
            Case{"a game file's name where no game is", scratch.path + "/out/pdata1.dat", false},
        }) {
     OutputFile file;
     int error = Report(c.name, "a report", file);
     EXPECT_EQ(error, c.refused ? EACCES : 0) << c.what;
-    EXPECT_EQ(file.refusedGameFile, c.refused) << c.what;
+    EXPECT_EQ(file.gameFile, c.refused ? std::string(c.gameFile) : "") << c.what;
   }
   EXPECT_EQ(Contents(game + "/pdata1.dat"), "planets");
   EXPECT_FALSE(Exists(game + "/gen1.dat"));

@@ -6,6 +6,7 @@
 #include "platform/file_output.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
+#include "platform/run_failure.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void WriteFileBuffer(TextStream& stream) {
 
 void SubmitPrinterJob(TextStream& stream) {
   if (stream.buffer.empty()) return;
-  int error = PrinterSubmit(stream.buffer, stream.printJob);
+  int error = PrinterSubmit(stream.buffer, stream.printJob, stream.printDescription);
   stream.buffer.clear();
   stream.printerChecked = false;
   if (error != 0) SetIoError(error);
@@ -118,9 +119,10 @@ void OpenConsoleStream(TextStream& stream) {
   stream.gameText = true;
 }
 
-void OpenPrinterStream(TextStream& stream, PrintJobKind kind) {
+void OpenPrinterStream(TextStream& stream, PrintJobKind kind, const PrintJobDescription& job) {
   stream = StreamOf(StreamKind::Printer);
   stream.printJob = kind;
+  stream.printDescription = job;
 }
 
 void CreateTextFile(TextStream& stream, const std::string& name) {
@@ -129,6 +131,10 @@ void CreateTextFile(TextStream& stream, const std::string& name) {
   const std::string path = FileSystemName(name);
   // A game file, refused there, is left untouched (file_output.h).
   if (int error = CreateOutputFile(path, stream.file); error != 0) {
+    if (!stream.file.gameFile.empty())
+      NoteFailure({Failure::CannotCreate, name,
+                   "that is the game's " + stream.file.gameFile +
+                       "; reports never overwrite game files"});
     SetIoError(error);
     return;
   }

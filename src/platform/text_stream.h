@@ -18,6 +18,7 @@ struct TextStream {
   StreamKind kind = StreamKind::Closed;
   OutputFile file;                  // File: the report file (file_output.h)
   PrintJobKind printJob = PrintJobKind::Text;  // Printer: raw bytes, a page or a listing
+  PrintJobDescription printDescription;        // Printer: what the job is, for its title
   bool printerChecked = false;      // Printer: the destination was found ready for this job
   bool gameText = false;            // Console: a listing's stream, whose text holds the game's
   bool incomplete = false;          // some text was not written: an error was pending
@@ -42,17 +43,18 @@ void Flush(TextStream& stream);
 // Opens a stream of its own on the console ("CON").
 void OpenConsoleStream(TextStream& stream);
 
-// Opens a print job of `kind` on the default printer. Nothing is sent until
-// the first write, which checks that the printer is ready (EIO when it is
-// not); Flush or Close submits what was written as one job.
-void OpenPrinterStream(TextStream& stream, PrintJobKind kind);
+// Opens a print job of `kind`, described by `job`, on the default printer.
+// Nothing is sent until the first write, which checks that the printer is
+// ready (EIO when it is not); Flush or Close submits what was written as one
+// job.
+void OpenPrinterStream(TextStream& stream, PrintJobKind kind, const PrintJobDescription& job);
 
 // Opens the file `name`, as typed at the console (given to the file system as
 // FileSystemName makes it), for writing; a regular file is replaced whole at
 // the close (file_output.h). A failure is held as the pending error and
-// leaves the stream closed; `file.refusedGameFile` then tells a name the
-// guard refused (guarded_files.h), which fails with EACCES before anything
-// is made or changed. A file that is a terminal gets the text as the screen
+// leaves the stream closed. A name the guard refuses (guarded_files.h) fails
+// with EACCES before anything is made or changed, and notes the failure
+// (run_failure.h) with the game file's name. A file that is a terminal gets the text as the screen
 // shows game text.
 void CreateTextFile(TextStream& stream, const std::string& name);
 

@@ -98,7 +98,7 @@ class StartDirectoryGoneTest(SampleGameTestCase):
             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             env=session_env(PWD=start), cwd=start, timeout=RUN_TIMEOUT,
             preexec_fn=lambda: os.rmdir(start))  # after the child entered it
-        self.assertNotEqual(result.returncode, 0)
+        self.assertEqual(result.returncode, 73)
         self.assertEqual(result.stderr, b"starledger: reports: the start directory %s no longer "
                                         b"exists; give --output as a full path\n" % start.encode())
         self.assertEqual(sorted(os.listdir(self.dir)), before)

@@ -144,9 +144,9 @@ class SecondMountTest(GuardTestCase):
         done = subprocess.run([STARLEDGER, "--player", "1", "--report", "7", "--output", name,
                                self.dir], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, env=session_env(), timeout=RUN_TIMEOUT)
-        self.assertNotEqual(done.returncode, 0)
-        self.assertEqual(done.stderr, b"starledger: that is the game's %s; reports never "
-                                      b"overwrite game files\n" % name.encode())
+        self.assertEqual(done.returncode, 73)
+        self.assertEqual(done.stderr, b"starledger: %s: that is the game's gen2.dat; reports "
+                                      b"never overwrite game files\n" % name.encode())
         self.assertEqual(snapshot(self.dir), self.before)
 
 

@@ -126,9 +126,9 @@ int WriteInPlace(int folder, const std::string& name, const struct stat& looked,
     ::close(fd);
     return EAGAIN;
   }
-  if (IsGuardedFile(IdentityOf(info))) {
+  if (std::string gameFile = GuardedFileName(IdentityOf(info)); !gameFile.empty()) {
     ::close(fd);
-    file.refusedGameFile = true;
+    file.gameFile = gameFile;
     return EACCES;
   }
   if (info.st_size > 0 && ::ftruncate(fd, 0) != 0) return Fail(fd);
@@ -179,8 +179,9 @@ struct Step {
   std::optional<std::string> next;
 };
 
-Step Refused(OutputFile& file) {
-  file.refusedGameFile = true;
+// A game file's name, or a name that leads to a game file: the file stays.
+Step Refused(OutputFile& file, const std::string& gameFile) {
+  file.gameFile = gameFile;
   return {EACCES, {}};
 }
 
@@ -189,14 +190,16 @@ Step Refused(OutputFile& file) {
 // link's name and the file it leads to both meet the guard.
 Step OpenIn(int folder, const Place& place, OutputFile& file) {
   if (place.name.empty()) return {EISDIR, {}};
-  if (IsGuardedName(HeldDirectory{folder}, place.name)) return Refused(file);
+  if (std::string gameFile = GuardedNameIn(HeldDirectory{folder}, place.name); !gameFile.empty())
+    return Refused(file, gameFile);
   struct stat entry {};
   if (::fstatat(folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) return {errno, {}};
     return {CreateBeside(folder, place.name, nullptr, file), {}};
   }
   if (S_ISLNK(entry.st_mode)) {
-    if (IsGuardedFile(IdentityOf(entry))) return Refused(file);
+    if (std::string gameFile = GuardedFileName(IdentityOf(entry)); !gameFile.empty())
+      return Refused(file, gameFile);
     // A link to a device or a pipe (/dev/stdout, /proc/self/fd/N, whose
     // targets are no paths) is opened through; one to a regular file, or to
     // nothing yet, is followed to the name it leads to.
@@ -214,7 +217,8 @@ Step OpenIn(int folder, const Place& place, OutputFile& file) {
   }
   if (S_ISDIR(entry.st_mode)) return {EISDIR, {}};
   if (!S_ISREG(entry.st_mode)) return {OpenDirectly(folder, place.name, file), {}};
-  if (IsGuardedFile(IdentityOf(entry))) return Refused(file);
+  if (std::string gameFile = GuardedFileName(IdentityOf(entry)); !gameFile.empty())
+    return Refused(file, gameFile);
   // A file the user may not write stays as it is, as when it was written in place.
   if (::faccessat(folder, place.name.c_str(), W_OK, AT_EACCESS) != 0) return {errno, {}};
   return {CreateBeside(folder, place.name, &entry, file), {}};
@@ -245,7 +249,7 @@ int CloseOutputFile(OutputFile& file) {
   if (file.folder >= 0) {
     auto folder = static_cast<int>(file.folder);
     // A folder that came to hold a game meanwhile gets no game file's name.
-    if (error == 0 && IsGuardedName(HeldDirectory{file.folder}, file.name)) error = EACCES;
+    if (error == 0 && !GuardedNameIn(HeldDirectory{file.folder}, file.name).empty()) error = EACCES;
     if (error == 0 && ::renameat(folder, file.temporary.c_str(), folder, file.name.c_str()) != 0)
       error = errno;
     if (error != 0) ::unlinkat(folder, file.temporary.c_str(), 0);

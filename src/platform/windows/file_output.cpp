@@ -109,9 +109,11 @@ std::wstring FinalPath(HANDLE handle) {
 int CreateBeside(const Place& place, DWORD attributes, OutputFile& file) {
   HANDLE folder = HoldFolder(place.folder);
   if (folder == INVALID_HANDLE_VALUE) return LastErrno();
-  if (IsGuardedName(HeldDirectory{reinterpret_cast<std::intptr_t>(folder)}, NameAsTaken(place.name))) {
+  std::string gameFile =
+      GuardedNameIn(HeldDirectory{reinterpret_cast<std::intptr_t>(folder)}, NameAsTaken(place.name));
+  if (!gameFile.empty()) {
     CloseHandle(folder);
-    file.refusedGameFile = true;
+    file.gameFile = gameFile;
     return EACCES;
   }
   static unsigned made = 0;
@@ -159,11 +161,11 @@ int CreateOutputFile(const std::string& name, OutputFile& file) {
   // it leads to meets it again below.
   HANDLE asked = HoldFolder(place.folder);
   if (asked == INVALID_HANDLE_VALUE) return LastErrno();
-  bool guarded =
-      IsGuardedName(HeldDirectory{reinterpret_cast<std::intptr_t>(asked)}, NameAsTaken(place.name));
+  std::string gameFile =
+      GuardedNameIn(HeldDirectory{reinterpret_cast<std::intptr_t>(asked)}, NameAsTaken(place.name));
   CloseHandle(asked);
-  if (guarded) {
-    file.refusedGameFile = true;
+  if (!gameFile.empty()) {
+    file.gameFile = gameFile;
     return EACCES;
   }
   // Looked at without making anything (OPEN_EXISTING): a name that is new
@@ -195,10 +197,8 @@ int CreateOutputFile(const std::string& name, OutputFile& file) {
   // Beside the file the name leads to, under its own name there.
   std::wstring final = FinalPath(existing);
   ::_close(fd);
-  if (identity && IsGuardedFile(*identity)) {
-    file.refusedGameFile = true;
-    return EACCES;
-  }
+  if (identity) file.gameFile = GuardedFileName(*identity);
+  if (!file.gameFile.empty()) return EACCES;
   if (final.empty() || !known) return EIO;
   return CreateBeside(PlaceOf(final), info.dwFileAttributes, file);
 }
@@ -213,7 +213,7 @@ int CloseOutputFile(OutputFile& file) {
     std::wstring temporary = WideText(file.temporary);
     std::wstring name = WideText(file.name);
     if (error == 0 &&
-        IsGuardedName(HeldDirectory{file.folder}, NameAsTaken(PlaceOf(name).name)))
+        !GuardedNameIn(HeldDirectory{file.folder}, NameAsTaken(PlaceOf(name).name)).empty())
       error = EACCES;
     if (error == 0 && !MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING))
       error = LastErrno();
