@@ -96,7 +96,7 @@ class WindowsUnattendedTest(GameDirTestCase):
             with self.subTest(name=name):
                 self.assertEqual(self.run_unattended(*listing, name, "game"),
                                  (73, b"", b"starledger: %s: that is the game's %s; reports never "
-                                           b"overwrite game files\r\n" % (name.encode(), game_file)))
+                                           b"overwrite game files\n" % (name.encode(), game_file)))
         self.assertFalse(os.path.exists(self.path("game", "pdata5.dat")))
 
     def test_a_folder_and_a_report_are_joined_with_the_systems_separator(self):
