@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,27 @@ TEST_F(FileOutputTest, AReplacedFileKeepsItsModeAndALinkStaysALink) {
   ASSERT_EQ(Report(Path("dangling"), "new"), 0);
   EXPECT_EQ(Contents(Path("first.txt")), "new");
   EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling")));
+}
+
+TEST_F(FileOutputTest, AFileInAFolderWhereNothingMayBeMadeIsWrittenInPlace) {
+  std::filesystem::create_directories(Path("locked"));
+  const std::string name = Path("locked/report.txt");
+  std::ofstream(name) << "an earlier, longer report";
+  ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(Path("locked").c_str(), 0555), 0);
+  // The folder's owner, not a superuser, so that the folder's mode counts.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(Report(name, "this week") == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::chmod(Path("locked").c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Contents(name), "this week");
 }
 
 TEST_F(FileOutputTest, AFileMadeUnderAGameNameLongAfterTheStartIsGuarded) {
