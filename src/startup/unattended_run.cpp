@@ -54,7 +54,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   ReportSink sink;
   TakeNotedFailure();
   if (run.printer)
-    OpenPrinterSink(sink);
+    OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
   else
     OpenFileSink(sink, name);
   if (int error = TakeIoResult(); error != 0)
@@ -75,7 +75,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   TextStream page;
   TakeNotedFailure();
   if (run.printer)
-    OpenAnalysisPrintJob(page);
+    OpenAnalysisPrintJob(page, game);
   else
     ReportCreateFile(io, page, name);
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));

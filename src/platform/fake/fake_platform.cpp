@@ -99,9 +99,9 @@ WindowSize ConsoleWindowSize() {
 
 bool PrinterReady() { return Fake().printerReady; }
 
-int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job) {
   if (Fake().printerSubmitError != 0) return Fake().printerSubmitError;
-  Fake().printerJobs.push_back({std::string(bytes), kind});
+  Fake().printerJobs.push_back({std::string(bytes), kind, job});
   return 0;
 }
 

@@ -21,7 +21,7 @@ struct FakePlatform {
   int consoleWriteError = 0;       // when not 0, console writes fail with it
   bool printerReady = true;
   int printerSubmitError = 0;
-  struct Job { std::string bytes; PrintJobKind kind; };
+  struct Job { std::string bytes; PrintJobKind kind; PrintJobDescription description; };
   std::vector<Job> printerJobs;
   // ConsoleWindowSize gives the front one, and takes it away while others
   // follow: a script of the window's sizes, read after read.
