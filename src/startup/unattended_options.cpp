@@ -10,7 +10,8 @@
 namespace {
 
 constexpr std::string_view kValueOptions[] = {
-    "--player", "--report", "--output", "--filter", "--minimum", "--minerals", "--password-file"};
+    "--player", "--report", "--output", "--filter", "--minimum", "--minerals", "--password-file",
+    "--since"};
 constexpr std::string_view kFlagOptions[] = {"--printer", "--show-all"};
 
 // One report key, or "all"; false for anything else.
@@ -22,8 +23,12 @@ bool TakeReports(UnattendedRun& run, std::string_view list) {
   }
   for (;;) {
     std::string_view key = list.substr(0, list.find(','));
-    if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return false;
-    run.reports[static_cast<std::size_t>(key[0] - '0')] = true;
+    if (key == "changes" || key == "trends") {
+      (key == "changes" ? run.changes : run.trends) = true;
+    } else {
+      if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return false;
+      run.reports[static_cast<std::size_t>(key[0] - '0')] = true;
+    }
     if (key.size() == list.size()) return true;
     list.remove_prefix(key.size() + 1);
   }
@@ -41,6 +46,7 @@ bool AlreadyGiven(const UnattendedRun& run, std::string_view name) {
   if (name == "--minimum") return run.minimum.has_value();
   if (name == "--minerals") return run.minerals != 0;
   if (name == "--password-file") return !run.passwordFile.empty();
+  if (name == "--since") return !run.since.empty();
   return false;
 }
 
@@ -67,7 +73,7 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
     run.player = player;
   } else if (name == "--report") {
     if (!TakeReports(run, value))
-      return "--report takes a report 1..7, a list such as 1,3,7, or all";
+      return "--report takes a report 1..7, changes or trends, a list such as 1,3,7, or all";
   } else if (name == "--output") {
     if (value.empty()) return "--output takes the name of a file or a folder";
     run.output = value;
@@ -90,8 +96,16 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
   } else if (name == "--password-file") {
     if (value.empty()) return "--password-file takes the name of a file";
     run.passwordFile = value;
+  } else if (name == "--since") {
+    if (value.empty()) return "--since takes a turn number or the folder of an earlier turn";
+    run.since = value;
   }
   return "";
+}
+
+bool SinceIsTurnNumber(const std::string& since) {
+  return !since.empty() && since.size() <= 5 &&
+         std::ranges::all_of(since, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool HasListing(const UnattendedRun& run) {
@@ -103,7 +117,7 @@ bool HasListing(const UnattendedRun& run) {
 int ReportCount(const UnattendedRun& run) {
   int count = 0;
   for (bool chosen : run.reports) count += chosen ? 1 : 0;
-  return count;
+  return count + (run.changes ? 1 : 0) + (run.trends ? 1 : 0);
 }
 
 std::string CheckUnattendedRun(const UnattendedRun& run) {
@@ -112,6 +126,8 @@ std::string CheckUnattendedRun(const UnattendedRun& run) {
   if (run.printer && !run.output.empty()) return "--output and --printer exclude each other";
   if (!run.printer && run.output.empty())
     return "where do the reports go? give --output PATH or --printer";
+  if (!run.since.empty() && !run.changes) return "--since is for --report changes";
+  if (run.trends && run.printer) return "the trends picture is a file: give --output FILE.svg";
   const bool filtered = run.filterKey >= 0;
   if (!HasListing(run)) {
     if (run.showAll || filtered || run.minimum || run.minerals)

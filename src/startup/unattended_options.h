@@ -22,10 +22,16 @@ struct UnattendedRun {
   std::optional<std::int16_t> minimum;  // --minimum
   char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;             // --password-file
+  bool changes = false;                 // --report changes: what moved since an earlier turn
+  bool trends = false;                  // --report trends: the recorded turns as an SVG picture
+  std::string since;                    // --since: the earlier turn's number or folder
 };
 
 // The environment variable that may hold the password.
 constexpr char kPasswordVariable[] = "STARLEDGER_PASSWORD";
+
+// Whether --since names a turn of the history (digits only) rather than a folder.
+bool SinceIsTurnNumber(const std::string& since);
 
 // Whether `name` (before any "=VALUE") is an option of an unattended run.
 bool IsUnattendedOption(std::string_view name);

@@ -20,6 +20,7 @@
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
 #include "startup/startup.h"
+#include "startup/turn_reports.h"
 #include "startup/unattended_options.h"
 #include "terminal/piped_line.h"
 
@@ -99,12 +100,17 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   return only;
 }
 
+// The file a report goes to: `output` itself for one report, else `name` in
+// that folder.
+std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
+  if (ReportCount(run) == 1) return run.output;
+  return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
+}
+
 // The file that report `report` goes to.
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  if (ReportCount(run) == 1) return run.output;
-  std::string name =
-      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
-  return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
+  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                                                       : "listing" + std::to_string(report) + ".txt");
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
@@ -143,7 +149,13 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   return 0;
 }
 
-int MakeReports(Game& game, const UnattendedRun& run) {
+int ReportOverTurns(const UnattendedRun& run, const std::string& name, const TurnReportResult& result) {
+  if (result.ioError != 0) return FailOutput(run, name, result.ioError);
+  if (result.status != 0) return Fail(result.status, result.complaint);
+  return 0;
+}
+
+int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given) {
   if (!run.printer && ReportCount(run) > 1) {
     if (int error = CreateFolders(run.output); error != 0)
       return FailOutput(run, run.output, error);
@@ -153,6 +165,16 @@ int MakeReports(Game& game, const UnattendedRun& run) {
     int status =
         report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
+  }
+  if (run.changes) {
+    const std::string name = ReportFileName(run, "changes.txt");
+    if (int status = ReportOverTurns(run, name, MakeChangesReport(game, run, name, given.entry)); status != 0)
+      return status;
+  }
+  if (run.trends) {
+    const std::string name = ReportFileName(run, "trends.svg");
+    if (int status = ReportOverTurns(run, name, MakeTrendsPicture(game, name, given.entry)); status != 0)
+      return status;
   }
   return 0;
 }
@@ -189,7 +211,7 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
   if (status == 0) {
     // The reports' names are the user's, given where the program was started.
     EnterDirectory(startDir);
-    status = MakeReports(game, run);
+    status = MakeReports(game, run, given);
   }
   FreeTables(game);
   EnterDirectory(startDir);
