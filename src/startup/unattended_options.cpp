@@ -73,7 +73,7 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
     run.player = player;
   } else if (name == "--report") {
     if (!TakeReports(run, value))
-      return "--report takes a report 1..7, changes or trends, a list such as 1,3,7, or all";
+      return "--report takes a report 1..7, a list such as 1,3,7, or all";
   } else if (name == "--output") {
     if (value.empty()) return "--output takes the name of a file or a folder";
     run.output = value;
