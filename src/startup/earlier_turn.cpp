@@ -9,15 +9,9 @@
 
 namespace {
 
-// The statuses of sysexits.h, which not every system has.
-constexpr int kDataError = 65;
-constexpr int kNoInput = 66;
-constexpr int kNoPermission = 77;
-
-EarlierTurn Failure(int status, std::string complaint) {
+EarlierTurn Refused(Failure kind, const std::string& directory, std::string why) {
   EarlierTurn turn;
-  turn.status = status;
-  turn.complaint = std::move(complaint);
+  turn.failure = RunFailure{kind, directory, std::move(why)};
   return turn;
 }
 
@@ -35,13 +29,16 @@ EarlierTurn LoadHere(const Game& game, const std::string& directory, const std::
   turn->maskSwitch = game.maskSwitch;
   turn->currentPlayer = player;
   const std::string planets = PlayerFileName(PlayerFile::Planets, player);
-  if (!IsRegularFile(planets)) return Failure(kNoInput, directory + ": no " + planets + " of player " + std::to_string(player));
+  const std::string who = "player " + std::to_string(player);
+  if (!IsRegularFile(planets)) return Refused(Failure::MissingInput, directory, "no " + planets + " of " + who);
   if (!LoadPlayerFiles(*turn, player))
-    return Failure(kDataError, directory + ": the files of player " + std::to_string(player) + " cannot be read whole");
+    return Refused(Failure::DamagedGameFile, directory, "the files of " + who + " cannot be read whole");
   auto password = StoredPassword(player);
-  if (!password) return Failure(kDataError, directory + ": " + PlayerFileName(PlayerFile::General, player) + " is too short");
+  if (!password)
+    return Refused(Failure::DamagedGameFile, directory,
+                   PlayerFileName(PlayerFile::General, player) + " is too short");
   if (!HasNoPassword(*password) && !(entry && PasswordMatches(*password, *entry)))
-    return Failure(kNoPermission, directory + ": the password does not open that turn of player " + std::to_string(player));
+    return Refused(Failure::Password, directory, "the password does not open that turn of " + who);
   MaskForeignPlanets(*turn, player);
   EarlierTurn loaded;
   loaded.game = std::move(turn);
@@ -53,7 +50,7 @@ EarlierTurn LoadHere(const Game& game, const std::string& directory, const std::
 EarlierTurn OpenEarlierTurn(const Game& game, const std::string& directory,
                             const std::optional<std::string>& entry) {
   const std::string here = CurrentDirectory();
-  if (EnterDirectory(directory) != 0) return Failure(kNoInput, directory + ": no such folder");
+  if (EnterDirectory(directory) != 0) return Refused(Failure::MissingInput, directory, "no such folder");
   EarlierTurn turn = LoadHere(game, directory, entry);
   EnterDirectory(here);
   return turn;

@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/run_failure.h"
+
 struct Game;
 
 struct EarlierTurn {
-  std::unique_ptr<Game> game;  // loaded, gate passed; empty on a failure
-  int status = 0;              // the exit status of a failure
-  std::string complaint;       // what failed, for the console line
+  std::unique_ptr<Game> game;         // loaded, gate passed; empty on a failure
+  std::optional<RunFailure> failure;  // why it is empty
 };
 
 // Loads the files of `game.currentPlayer` from `directory`, a name taken

@@ -16,19 +16,21 @@
 
 namespace {
 
-// Opens the report's output: the named file, or a print job of one page.
-int OpenOutput(TextStream& stream, bool printer, const std::string& fileName) {
+// Opens the report's output: the named file, or a print job of text.
+int OpenOutput(TextStream& stream, const Game& game, bool printer, const std::string& fileName) {
   if (printer)
-    OpenPrinterStream(stream, PrintJobKind::Text);
+    OpenPrinterStream(stream, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
   else
     CreateTextFile(stream, fileName);
   return TakeIoResult();
 }
 
-TurnReportResult WriteLines(const std::vector<std::string>& lines, bool printer, const std::string& fileName) {
+TurnReportResult WriteLines(const Game& game, const std::vector<std::string>& lines, bool printer,
+                            const std::string& fileName) {
   TurnReportResult result;
   TextStream stream;
-  if ((result.ioError = OpenOutput(stream, printer, fileName)) != 0) return result;
+  if ((result.ioError = OpenOutput(stream, game, printer, fileName)) != 0) return result;
+  result.created = true;
   for (const std::string& line : lines) WriteLine(stream, line);
   Close(stream);
   result.ioError = TakeIoResult();
@@ -41,12 +43,12 @@ TurnReportResult MakeChangesReport(const Game& game, const UnattendedRun& run, c
                                    const std::optional<std::string>& entry) {
   if (run.since.empty() || SinceIsTurnNumber(run.since)) {
     // No turn recorded before this one.
-    return WriteLines({NoEarlierTurnLine(game.genData.turnNumber())}, run.printer, fileName);
+    return WriteLines(game, {NoEarlierTurnLine(game.genData.turnNumber())}, run.printer, fileName);
   }
   EarlierTurn earlier = OpenEarlierTurn(game, run.since, entry);
-  if (!earlier.game) return {earlier.status, earlier.complaint, 0};
+  if (!earlier.game) return {earlier.failure, 0};
   const TurnChanges changes = CompareTurns(*earlier.game, game);
-  return WriteLines(ChangesReportLines(game, changes), run.printer, fileName);
+  return WriteLines(game, ChangesReportLines(game, changes), run.printer, fileName);
 }
 
 TurnReportResult MakeTrendsPicture(const Game& game, const std::string& fileName,
@@ -56,7 +58,8 @@ TurnReportResult MakeTrendsPicture(const Game& game, const std::string& fileName
   const std::string svg = ChartSvg(TrendsChart(turns, TrendsTitle(game.currentPlayer, turns)));
   TurnReportResult result;
   TextStream stream;
-  if ((result.ioError = OpenOutput(stream, false, fileName)) != 0) return result;
+  if ((result.ioError = OpenOutput(stream, game, false, fileName)) != 0) return result;
+  result.created = true;
   Write(stream, svg);
   Close(stream);
   result.ioError = TakeIoResult();

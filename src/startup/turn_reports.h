@@ -5,15 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/run_failure.h"
+
 struct Game;
 struct UnattendedRun;
 
-// How a report over turns ended: 0, a failure with its status and complaint,
-// or the I/O error of its output.
+// How a report over turns ended: made, a failure of its input, or the I/O
+// error of its output.
 struct TurnReportResult {
-  int status = 0;
-  std::string complaint;
+  std::optional<RunFailure> failure;
   int ioError = 0;
+  bool created = false;  // whether the output was opened before the error
 };
 
 // The changes report of the player open in `game` since the turn that

@@ -73,7 +73,7 @@ TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
   WriteTurn(scratch.path + "/turn-7", 7, {Planet(4, kPlayer, 100)}, "OPENACCESS");
   run.since = "turn-7";
   const TurnReportResult result = MakeChangesReport(*game, run, output, std::nullopt);
-  ASSERT_EQ(result.status, 0) << result.complaint;
+  ASSERT_FALSE(result.failure) << FailureLine(*result.failure);
   ASSERT_EQ(result.ioError, 0);
   const std::string report = FileText(output);
   EXPECT_TRUE(report.starts_with("turn :   8    changes since turn :   7\r\n\r\nPlanets gained : none\r\n"));
@@ -103,9 +103,9 @@ TEST_F(ChangesSinceFolder, TheEarlierTurnPassesItsOwnGate) {
     WriteTurn(dir, 7, {Planet(4, kPlayer, 100)}, c.stored);
     run.since = dir;
     const TurnReportResult result = MakeChangesReport(*game, run, output, c.given);
-    EXPECT_EQ(result.status, c.status) << result.complaint;
+    EXPECT_EQ(result.failure ? ExitStatusOf(result.failure->kind) : 0, c.status);
     if (c.status != 0) {
-      EXPECT_NE(result.complaint.find("password"), std::string::npos) << result.complaint;
+      EXPECT_NE(result.failure->why.find("password"), std::string::npos) << result.failure->why;
     }
   }
 }
@@ -120,23 +120,24 @@ TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
     const char* complaint;
   };
   const Case cases[] = {
-      {"missing", 66, "missing: no such folder"},
-      {"empty", 66, "empty: no pdata3.dat of player 3"},
-      {"short", 65, "short: the files of player 3 cannot be read whole"},
+      {"missing", 66, "starledger: missing: no such folder"},
+      {"empty", 66, "starledger: empty: no pdata3.dat of player 3"},
+      {"short", 65, "starledger: short: the files of player 3 cannot be read whole"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.since);
     run.since = c.since;
     const TurnReportResult result = MakeChangesReport(*game, run, output, std::nullopt);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.complaint, c.complaint);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(ExitStatusOf(result.failure->kind), c.status);
+    EXPECT_EQ(FailureLine(*result.failure), c.complaint);
     EXPECT_FALSE(std::filesystem::exists(output));  // nothing written on a failure
   }
 }
 
 TEST_F(ChangesSinceFolder, NoEarlierTurnIsOneLine) {
   const TurnReportResult result = MakeChangesReport(*game, run, output, std::nullopt);
-  ASSERT_EQ(result.status, 0);
+  ASSERT_FALSE(result.failure);
   EXPECT_EQ(FileText(output), "No turn before turn 8 is recorded: the next turn's run shows the changes.\r\n");
 }
 
@@ -144,7 +145,7 @@ TEST_F(ChangesSinceFolder, AReportThatCannotBeWritten) {
   WriteTurn(scratch.path + "/turn-7", 7, {Planet(4, kPlayer, 100)}, "OPENACCESS");
   run.since = "turn-7";
   const TurnReportResult result = MakeChangesReport(*game, run, scratch.path + "/no/such/changes.txt", std::nullopt);
-  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.failure);
   EXPECT_NE(result.ioError, 0);
 }
 

@@ -228,7 +228,7 @@ class TrendsPicture(TurnsTestCase):
     def test_not_to_the_printer(self):
         status, _, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
                                           "trends", "--printer", "game")
-        self.assertEqual(status, 2)
+        self.assertEqual(status, 64)  # a usage error
         self.assertIn(b"the trends picture is a file: give --output FILE.svg", err)
 
 
