@@ -6,7 +6,7 @@ import subprocess
 
 from game_files import write_game
 from harness import STARLEDGER, GameDirTestCase, session_env
-from test_turns import EXPECTED_CHANGES, NAMES, PLAYER, TURN_9, TURN_10
+from turn_fixtures import EXPECTED_CHANGES, NAMES, PLAYER, TURN_9, TURN_10
 from wine import STARLEDGER_EXE, TIMEOUT, make_sample_game_exe, wine_command
 
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
