@@ -18,6 +18,7 @@
 #include "platform/io_result.h"
 #include "platform/run_failure.h"
 #include "platform/text_stream.h"
+#include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
@@ -48,24 +49,39 @@ ListingChoices ChoicesOf(const UnattendedRun& run) {
   return choices;
 }
 
+// Whether report bytes go out as they are made, as the menus write them:
+// to the printer, or to a file in the reports' own encoding.
+bool WrittenAsMade(const UnattendedRun& run) {
+  return run.printer || (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run));
+}
+
 // 0, or the status of the failure, whose line is written.
 int MakeListing(Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   ReportSink sink;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
     OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
-  else
+  } else {
     OpenFileSink(sink, name);
+  }
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
+  SetWriteTarget("standard error");
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
-  SetWriteTarget("standard error");
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
@@ -73,20 +89,28 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   const std::string name = ReportFileName(run, kAnalysisReport);
   ReportIo io;
   TextStream page;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(page);
+  } else if (run.printer) {
     OpenAnalysisPrintJob(page, game);
-  else
+  } else {
     ReportCreateFile(io, page, name);
+  }
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));
   WriteAnalysisReport(io, page, game);
   if (page.kind != StreamKind::Closed) ReportClose(io, page);
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
 int MakeReports(Game& game, const UnattendedRun& run) {
-  if (!run.printer && ReportCount(run) > 1) {
+  if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
@@ -176,16 +200,18 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
 }
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  if (ReportCount(run) == 1) return run.output;
+  if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
   std::string name =
       report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
   return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
 }
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
-  const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+namespace {
+
+// The run up to its status, its line written; the current directory is
+// left wherever the run took it.
+int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+              const std::string& startDir) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -208,6 +234,16 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
     status = MakeReports(game, run);
   }
   FreeTables(game);
+  return status;
+}
+
+}  // namespace
+
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+  const std::string startDir = CurrentDirectory();
+  // Before any report is written, a fatal I/O error can only be the console's.
+  SetWriteTarget("standard error");
+  int status = RunInGame(game, run, gameArgument, startDir);
   EnterDirectory(startDir);
   return status;
 }
