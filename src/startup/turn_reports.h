@@ -1,6 +1,7 @@
 #pragma once
 // The reports over turns of an unattended run: the changes since an earlier
-// turn and the trends picture of the recorded turns.
+// turn and the trends picture of the recorded turns, each made whole as text
+// before it is written.
 
 #include <optional>
 #include <string>
@@ -10,22 +11,19 @@
 struct Game;
 struct UnattendedRun;
 
-// How a report over turns ended: made, a failure of its input, or the I/O
-// error of its output.
-struct TurnReportResult {
+// A report's text, or why it cannot be made.
+struct TurnReportText {
+  std::string text;
   std::optional<RunFailure> failure;
-  int ioError = 0;
-  bool created = false;  // whether the output was opened before the error
 };
 
 // The changes report of the player open in `game` since the turn that
 // run.since names (a folder, taken relative to the current directory, or a
-// recorded turn), else since the latest recorded earlier turn; written to the
-// file `fileName` or, with --printer, printed. `entry` is the password as
-// given, for the earlier turn's own gate.
-TurnReportResult MakeChangesReport(const Game& game, const UnattendedRun& run, const std::string& fileName,
-                                   const std::optional<std::string>& entry);
+// recorded turn), else since the latest recorded earlier turn: code page 437
+// lines with CR LF. `entry` is the password as given, for the earlier
+// turn's own gate.
+TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
+                                 const std::optional<std::string>& entry);
 
-// The trends picture of the player's recorded turns, as SVG into `fileName`.
-TurnReportResult MakeTrendsPicture(const Game& game, const std::string& fileName,
-                                   const std::optional<std::string>& entry);
+// The trends picture of the player's recorded turns: an SVG document.
+TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry);

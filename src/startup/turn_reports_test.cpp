@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,18 +12,12 @@
 #include "platform/fake/fake_platform.h"
 #include "case_name.h"
 #include "scratch_dir.h"
+#include "startup/command_line.h"
 #include "startup/unattended_options.h"
 
 namespace {
 
 constexpr int kPlayer = 3;
-
-std::string FileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 PlanetRecord Planet(int id, int owner, int clans) {
   PlanetRecord p;
@@ -58,7 +50,7 @@ class ChangesSinceFolder : public testing::Test {
     game->planetNames[4] = MakePlanetName("Kesh");
     game->planetTable[4] = Planet(4, kPlayer, 120);
     run.changes = true;
-    run.output = output;
+    run.output = "changes.txt";
   }
   void TearDown() override { ResetPlatform(); }
 
@@ -66,16 +58,14 @@ class ChangesSinceFolder : public testing::Test {
   InsideDir inside{scratch.path};
   std::unique_ptr<Game> game = std::make_unique<Game>();
   UnattendedRun run;
-  const std::string output = scratch.path + "/changes.txt";
 };
 
 TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
   WriteTurn(scratch.path + "/turn-7", 7, {Planet(4, kPlayer, 100)}, "OPENACCESS");
   run.since = "turn-7";
-  const TurnReportResult result = MakeChangesReport(*game, run, output, std::nullopt);
-  ASSERT_FALSE(result.failure) << FailureLine(*result.failure);
-  ASSERT_EQ(result.ioError, 0);
-  const std::string report = FileText(output);
+  const TurnReportText made = ChangesReportText(*game, run, std::nullopt);
+  ASSERT_FALSE(made.failure) << FailureLine(*made.failure);
+  const std::string& report = made.text;
   EXPECT_TRUE(report.starts_with("turn :   8    changes since turn :   7\r\n\r\nPlanets gained : none\r\n"));
   EXPECT_NE(report.find("\r\n  4 Kesh             colonist clans                 100         120         +20\r\n"),
             std::string::npos);
@@ -102,10 +92,11 @@ TEST_F(ChangesSinceFolder, TheEarlierTurnPassesItsOwnGate) {
     const std::string dir = scratch.path + "/" + CaseName(c.what);
     WriteTurn(dir, 7, {Planet(4, kPlayer, 100)}, c.stored);
     run.since = dir;
-    const TurnReportResult result = MakeChangesReport(*game, run, output, c.given);
-    EXPECT_EQ(result.failure ? ExitStatusOf(result.failure->kind) : 0, c.status);
+    const TurnReportText made = ChangesReportText(*game, run, c.given);
+    EXPECT_EQ(made.failure ? ExitStatusOf(made.failure->kind) : 0, c.status);
     if (c.status != 0) {
-      EXPECT_NE(result.failure->why.find("password"), std::string::npos) << result.failure->why;
+      EXPECT_NE(made.failure->why.find("password"), std::string::npos) << made.failure->why;
+      EXPECT_EQ(made.text, "");
     }
   }
 }
@@ -127,58 +118,54 @@ TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.since);
     run.since = c.since;
-    const TurnReportResult result = MakeChangesReport(*game, run, output, std::nullopt);
-    ASSERT_TRUE(result.failure);
-    EXPECT_EQ(ExitStatusOf(result.failure->kind), c.status);
-    EXPECT_EQ(FailureLine(*result.failure), c.complaint);
-    EXPECT_FALSE(std::filesystem::exists(output));  // nothing written on a failure
+    const TurnReportText made = ChangesReportText(*game, run, std::nullopt);
+    ASSERT_TRUE(made.failure);
+    EXPECT_EQ(ExitStatusOf(made.failure->kind), c.status);
+    EXPECT_EQ(FailureLine(*made.failure), c.complaint);
   }
 }
 
 TEST_F(ChangesSinceFolder, NoEarlierTurnIsOneLine) {
-  const TurnReportResult result = MakeChangesReport(*game, run, output, std::nullopt);
-  ASSERT_FALSE(result.failure);
-  EXPECT_EQ(FileText(output), "No turn before turn 8 is recorded: the next turn's run shows the changes.\r\n");
-}
-
-TEST_F(ChangesSinceFolder, AReportThatCannotBeWritten) {
-  WriteTurn(scratch.path + "/turn-7", 7, {Planet(4, kPlayer, 100)}, "OPENACCESS");
-  run.since = "turn-7";
-  const TurnReportResult result = MakeChangesReport(*game, run, scratch.path + "/no/such/changes.txt", std::nullopt);
-  EXPECT_FALSE(result.failure);
-  EXPECT_NE(result.ioError, 0);
+  const TurnReportText made = ChangesReportText(*game, run, std::nullopt);
+  ASSERT_FALSE(made.failure);
+  EXPECT_EQ(made.text, "No turn before turn 8 is recorded: the next turn's run shows the changes.\r\n");
 }
 
 TEST(TurnReportOptions, ChangesTrendsAndSince) {
   struct Case {
-    std::vector<std::pair<const char*, const char*>> options;
-    const char* complaint;  // of the first option refused, else of the whole run
+    std::vector<const char*> args;
+    const char* complaint;  // empty: the run can go
   };
   const Case cases[] = {
-      {{{"--report", "changes"}, {"--output", "c.txt"}}, ""},
-      {{{"--report", "changes"}, {"--since", "9"}, {"--printer", ""}}, ""},
-      {{{"--report", "7,changes,trends"}, {"--output", "out"}}, ""},
-      {{{"--report", "trends"}, {"--output", "t.svg"}}, ""},
-      {{{"--report", "trends"}, {"--printer", ""}}, "the trends picture is a file: give --output FILE.svg"},
-      {{{"--report", "7"}, {"--since", "old"}, {"--output", "o"}}, "--since is for --report changes"},
-      {{{"--report", "changes"}, {"--since", "a"}, {"--since", "b"}}, "--since is given twice: give each answer once"},
-      {{{"--report", "changes"}, {"--since", ""}}, "--since takes a turn number or the folder of an earlier turn"},
-      {{{"--report", "change"}}, "--report takes a report 1..7, a list such as 1,3,7, or all"},
+      {{"--report", "changes", "--output", "c.txt"}, ""},
+      {{"--report", "changes", "--since", "9", "--printer"}, ""},
+      {{"--report", "7,changes,trends", "--output", "out"}, ""},
+      {{"--report", "trends", "--output", "t.svg"}, ""},
+      {{"--report", "trends", "--printer"}, "the trends picture is a file: give --output FILE.svg"},
+      {{"--report", "7", "--since", "old", "--output", "o"}, "--since is for --report changes"},
+      {{"--report", "changes", "--since", "a", "--since", "b", "--output", "o"},
+       "--since is given twice: give each answer once"},
+      {{"--report", "changes", "--since=", "--output", "o"},
+       "--since takes a turn number or the folder of an earlier turn"},
+      {{"--report", "change", "--output", "o"},
+       "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
   };
   for (const Case& c : cases) {
-    UnattendedRun run;
-    std::string complaint;
-    for (const auto& [name, value] : c.options)
-      if (complaint.empty()) complaint = TakeUnattendedOption(run, name, value);
-    if (complaint.empty()) complaint = CheckUnattendedRun(run);
-    EXPECT_EQ(complaint, c.complaint) << c.options[0].second;
+    std::vector<const char*> argv = {"starledger"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const std::string complaint = line.request == InfoRequest::UsageError ? line.usageError : "";
+    EXPECT_EQ(complaint, c.complaint) << c.args[1];
   }
-  UnattendedRun run;
-  TakeUnattendedOption(run, "--report", "3,changes,trends");
-  EXPECT_TRUE(run.changes);
-  EXPECT_TRUE(run.trends);
-  EXPECT_TRUE(run.reports[3]);
-  EXPECT_EQ(ReportCount(run), 3);
+  const std::vector<const char*> argv = {"starledger", "--report", "3,changes,trends", "--show-all",
+                                         "--output", "o", "--since", "old"};
+  const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  ASSERT_TRUE(line.unattended);
+  EXPECT_TRUE(line.unattended->changes);
+  EXPECT_TRUE(line.unattended->trends);
+  EXPECT_TRUE(line.unattended->reports[3]);
+  EXPECT_EQ(line.unattended->since, "old");
+  EXPECT_EQ(ReportCount(*line.unattended), 3);
 }
 
 TEST(TurnReportOptions, SinceNamesATurnByDigitsOnly) {

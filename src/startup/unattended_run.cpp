@@ -18,6 +18,7 @@
 #include "platform/io_result.h"
 #include "platform/run_failure.h"
 #include "platform/text_stream.h"
+#include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
@@ -49,24 +50,39 @@ ListingChoices ChoicesOf(const UnattendedRun& run) {
   return choices;
 }
 
+// Whether report bytes go out as they are made, as the menus write them:
+// to the printer, or to a file in the reports' own encoding.
+bool WrittenAsMade(const UnattendedRun& run) {
+  return run.printer || (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run));
+}
+
 // 0, or the status of the failure, whose line is written.
 int MakeListing(Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   ReportSink sink;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
     OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
-  else
+  } else {
     OpenFileSink(sink, name);
+  }
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
+  SetWriteTarget("standard error");
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
-  SetWriteTarget("standard error");
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
@@ -74,29 +90,52 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   const std::string name = ReportFileName(run, kAnalysisReport);
   ReportIo io;
   TextStream page;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(page);
+  } else if (run.printer) {
     OpenAnalysisPrintJob(page, game);
-  else
+  } else {
     ReportCreateFile(io, page, name);
+  }
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));
   WriteAnalysisReport(io, page, game);
   if (page.kind != StreamKind::Closed) ReportClose(io, page);
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
-// A report over turns: 0, or the status of its failure, whose line is written.
-int ReportOverTurns(const UnattendedRun& run, const std::string& name, const TurnReportResult& result) {
-  if (result.ioError != 0)
-    return ReportFailure(OutputFailure(run, name, result.ioError,
-                                       result.created ? Failure::WriteFailed : Failure::CannotCreate));
-  if (result.failure) return ReportFailure(*result.failure);
+// A report over turns, made whole as `made` (code page 437 text, or a
+// picture that goes out as it is): to the printer as one job, else to the
+// file or standard output. 0, or the status of the failure, whose line is
+// written.
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name, const TurnReportText& made,
+                    bool picture) {
+  if (made.failure) return ReportFailure(*made.failure);
+  TakeNotedFailure();
+  if (run.printer) {
+    TextStream job;
+    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    Write(job, made.text);
+    Close(job);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    return 0;
+  }
+  EncodedOutput encoded;
+  if (auto failure = OpenEncodedOutput(encoded, name, picture ? ReportEncoding::Cp437 : run.encoding))
+    return ReportFailure(*failure);
+  if (auto failure = FinishEncodedOutput(encoded, made.text)) return ReportFailure(*failure);
   return 0;
 }
 
 int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given) {
-  if (!run.printer && ReportCount(run) > 1) {
+  if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
@@ -107,15 +146,13 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (status != 0) return status;
   }
   if (run.changes) {
-    const std::string name = ReportFileName(run, "changes.txt");
-    TakeNotedFailure();
-    if (int status = ReportOverTurns(run, name, MakeChangesReport(game, run, name, given.entry)); status != 0)
+    const TurnReportText made = ChangesReportText(game, run, given.entry);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "changes.txt"), made, false); status != 0)
       return status;
   }
   if (run.trends) {
-    const std::string name = ReportFileName(run, "trends.svg");
-    TakeNotedFailure();
-    if (int status = ReportOverTurns(run, name, MakeTrendsPicture(game, name, given.entry)); status != 0)
+    const TurnReportText made = TrendsPictureText(game, given.entry);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
       return status;
   }
   return 0;
@@ -198,7 +235,7 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
 }
 
 std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
-  if (ReportCount(run) == 1) return run.output;
+  if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
   return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
 }
 
@@ -207,10 +244,12 @@ std::string ReportFileName(const UnattendedRun& run, int report) {
                                                        : "listing" + std::to_string(report) + ".txt");
 }
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
-  const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+namespace {
+
+// The run up to its status, its line written; the current directory is
+// left wherever the run took it.
+int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+              const std::string& startDir) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -233,6 +272,16 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
     status = MakeReports(game, run, given);
   }
   FreeTables(game);
+  return status;
+}
+
+}  // namespace
+
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+  const std::string startDir = CurrentDirectory();
+  // Before any report is written, a fatal I/O error can only be the console's.
+  SetWriteTarget("standard error");
+  int status = RunInGame(game, run, gameArgument, startDir);
   EnterDirectory(startDir);
   return status;
 }

@@ -42,6 +42,12 @@ class ChangesSinceAFolder(TurnsTestCase):
         self.assertEqual((status, out, err), (0, b"", b""))
         self.assertEqual(self.read("changes.txt"), EXPECTED_CHANGES)
 
+    def test_to_standard_output_and_in_utf_8(self):
+        args = ["--report", "changes", "--since", "turn-9", "--output", "-", "turn-10"]
+        self.assertEqual(self.run_program(*args), (0, EXPECTED_CHANGES, b""))
+        status, out, _ = self.run_program(*args, "--encoding", "utf-8")
+        self.assertEqual((status, out), (0, EXPECTED_CHANGES.replace(b"\r\n", b"\n")))
+
     def test_beside_other_reports_into_a_folder(self):
         status, _, err = self.run_program("--report", "7,changes", "--since", "turn-9", "--output",
                                           "out", "turn-10")
@@ -74,6 +80,7 @@ class TrendsPicture(TurnsTestCase):
         make_sample_game(self.path("game"))
         with open(self.path("pw"), "w") as f:
             f.write("star2\n")
+        os.chmod(self.path("pw"), 0o600)
 
     def test_well_formed_and_drawn(self):
         for program in ("xmllint", "rsvg-convert"):
@@ -95,6 +102,14 @@ class TrendsPicture(TurnsTestCase):
         width, height = int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
         self.assertEqual(width, 640)
         self.assertGreater(height, width)  # upright, like a sheet or a phone
+
+    def test_to_standard_output_as_it_is(self):
+        status, out, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
+                                            "trends", "--output", "-", "--encoding", "utf-8", "game")
+        self.assertEqual(status, 0, err)
+        self.run_program("--player", "2", "--password-file", "pw", "--report", "trends",
+                         "--output", "trends.svg", "game")
+        self.assertEqual(out, self.read("trends.svg"))
 
     def test_not_to_the_printer(self):
         status, _, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
