@@ -77,7 +77,8 @@ std::string TickLabel(const AxisScale& scale, std::int64_t value) {
   if (decimals > 0) {
     std::string fraction = std::to_string(magnitude % places);
     fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    text += "." + fraction;
+    text += '.';
+    text += fraction;
   }
   return text + suffix;
 }

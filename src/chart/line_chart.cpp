@@ -53,7 +53,9 @@ struct Svg {
     text += "<text x=\"" + Tenths(x) + "\" y=\"" + Tenths(y) + "\" font-size=\"" + std::to_string(fontSize) +
             "\" text-anchor=\"" + anchor + "\" fill=\"" + colour + "\"";
     if (*weight != '\0') text += std::string(" font-weight=\"") + weight + "\"";
-    text += ">" + XmlEscaped(words) + "</text>\n";
+    text += '>';
+    text += XmlEscaped(words);
+    text += "</text>\n";
   }
   void Marker(std::size_t kind, std::int64_t x, std::int64_t y) {
     if (kind == 0) {
@@ -161,8 +163,10 @@ void DrawPanel(Svg& svg, const LineChart& chart, const ChartPanel& panel, std::i
     if (points > 1) {
       svg.text += "<polyline fill=\"none\" stroke=\"" + std::string(kColours[s]) +
                   "\" stroke-width=\"3\" stroke-linejoin=\"round\"" + kDashes[s] + " points=\"";
-      for (std::size_t i = 0; i < points; ++i)
-        svg.text += (i == 0 ? "" : " ") + Tenths(xAt(i)) + "," + Tenths(yAt(i));
+      for (std::size_t i = 0; i < points; ++i) {
+        svg.text += (i == 0 ? "" : " ");
+        svg.text += Tenths(xAt(i)) + "," + Tenths(yAt(i));
+      }
       svg.text += "\"/>\n";
     }
     for (std::size_t i = 0; i < points; ++i) svg.Marker(s, xAt(i), yAt(i));

@@ -21,6 +21,9 @@ std::string Tenths(std::int64_t tenths) {
   std::string text = tenths < 0 ? "-" : "";
   const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
   text += std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+  if (magnitude % 10 != 0) {
+    text += '.';
+    text += std::to_string(magnitude % 10);
+  }
   return text;
 }

@@ -42,7 +42,9 @@ std::string PlanetColumns(const Game& game, int planetId) {
 
 std::string Difference(std::int64_t earlier, std::int64_t later) {
   const std::int64_t difference = later - earlier;
-  return TextField(difference > 0 ? "+" + std::to_string(difference) : std::to_string(difference), kFigureWidth);
+  std::string text = difference > 0 ? "+" : "";
+  text += std::to_string(difference);
+  return TextField(text, kFigureWidth);
 }
 
 std::string FigureColumns(const FigureMove& move) {
