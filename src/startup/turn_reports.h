@@ -11,6 +11,14 @@
 struct Game;
 struct UnattendedRun;
 
+// Where the earlier turns of the player open in the game are found.
+struct TurnSources {
+  std::string gameDir;  // the game directory's full path
+};
+
+// The sources of the game of the current directory, its game directory.
+TurnSources FindTurnSources();
+
 // A report's text, or why it cannot be made.
 struct TurnReportText {
   std::string text;
@@ -21,9 +29,11 @@ struct TurnReportText {
 // run.since names (a folder, taken relative to the current directory, or a
 // recorded turn), else since the latest recorded earlier turn: code page 437
 // lines with CR LF. `entry` is the password as given, for the earlier
-// turn's own gate.
+// turn's own gate. A folder's files are guarded from then on, as the game's
+// are: no report of the run replaces them.
 TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
-                                 const std::optional<std::string>& entry);
+                                 const std::optional<std::string>& entry, const TurnSources& sources);
 
 // The trends picture of the player's recorded turns: an SVG document.
-TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry);
+TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry,
+                                 const TurnSources& sources);

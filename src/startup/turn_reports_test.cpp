@@ -51,6 +51,7 @@ class ChangesSinceFolder : public testing::Test {
     game->planetTable[4] = Planet(4, kPlayer, 120);
     run.changes = true;
     run.output = "changes.txt";
+    sources.gameDir = scratch.path;
   }
   void TearDown() override { ResetPlatform(); }
 
@@ -58,12 +59,13 @@ class ChangesSinceFolder : public testing::Test {
   InsideDir inside{scratch.path};
   std::unique_ptr<Game> game = std::make_unique<Game>();
   UnattendedRun run;
+  TurnSources sources;
 };
 
 TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
   WriteTurn(scratch.path + "/turn-7", 7, {Planet(4, kPlayer, 100)}, "OPENACCESS");
   run.since = "turn-7";
-  const TurnReportText made = ChangesReportText(*game, run, std::nullopt);
+  const TurnReportText made = ChangesReportText(*game, run, std::nullopt, sources);
   ASSERT_FALSE(made.failure) << FailureLine(*made.failure);
   const std::string& report = made.text;
   EXPECT_TRUE(report.starts_with("turn :   8    changes since turn :   7\r\n\r\nPlanets gained : none\r\n"));
@@ -92,7 +94,7 @@ TEST_F(ChangesSinceFolder, TheEarlierTurnPassesItsOwnGate) {
     const std::string dir = scratch.path + "/" + CaseName(c.what);
     WriteTurn(dir, 7, {Planet(4, kPlayer, 100)}, c.stored);
     run.since = dir;
-    const TurnReportText made = ChangesReportText(*game, run, c.given);
+    const TurnReportText made = ChangesReportText(*game, run, c.given, sources);
     EXPECT_EQ(made.failure ? ExitStatusOf(made.failure->kind) : 0, c.status);
     if (c.status != 0) {
       EXPECT_NE(made.failure->why.find("password"), std::string::npos) << made.failure->why;
@@ -118,7 +120,7 @@ TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.since);
     run.since = c.since;
-    const TurnReportText made = ChangesReportText(*game, run, std::nullopt);
+    const TurnReportText made = ChangesReportText(*game, run, std::nullopt, sources);
     ASSERT_TRUE(made.failure);
     EXPECT_EQ(ExitStatusOf(made.failure->kind), c.status);
     EXPECT_EQ(FailureLine(*made.failure), c.complaint);
@@ -126,7 +128,7 @@ TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
 }
 
 TEST_F(ChangesSinceFolder, NoEarlierTurnIsOneLine) {
-  const TurnReportText made = ChangesReportText(*game, run, std::nullopt);
+  const TurnReportText made = ChangesReportText(*game, run, std::nullopt, sources);
   ASSERT_FALSE(made.failure);
   EXPECT_EQ(made.text, "No turn before turn 8 is recorded: the next turn's run shows the changes.\r\n");
 }

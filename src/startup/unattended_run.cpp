@@ -134,7 +134,8 @@ int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::strin
   return 0;
 }
 
-int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given) {
+int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given,
+                const TurnSources& sources) {
   if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
@@ -146,12 +147,12 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (status != 0) return status;
   }
   if (run.changes) {
-    const TurnReportText made = ChangesReportText(game, run, given.entry);
+    const TurnReportText made = ChangesReportText(game, run, given.entry, sources);
     if (int status = WriteTurnReport(game, run, ReportFileName(run, "changes.txt"), made, false); status != 0)
       return status;
   }
   if (run.trends) {
-    const TurnReportText made = TrendsPictureText(game, given.entry);
+    const TurnReportText made = TrendsPictureText(game, given.entry, sources);
     if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
       return status;
   }
@@ -267,9 +268,10 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   if (auto failure = OpenPlayer(game, player, given, shownDir)) {
     status = ReportFailure(*failure);
   } else {
+    const TurnSources sources = FindTurnSources();
     // The reports' names are the user's, given where the program was started.
     EnterDirectory(startDir);
-    status = MakeReports(game, run, given);
+    status = MakeReports(game, run, given, sources);
   }
   FreeTables(game);
   return status;

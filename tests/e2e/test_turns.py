@@ -62,6 +62,14 @@ class ChangesSinceAFolder(TurnsTestCase):
         self.assertEqual(err, b"starledger: turn-8: no such folder\n")
         self.assertFalse(os.path.exists(self.path("changes.txt")))
 
+    def test_no_report_replaces_a_file_of_the_earlier_turn(self):
+        before = self.read("turn-9/pdata2.dat")
+        status, _, err = self.run_program("--report", "changes", "--since", "turn-9", "--output",
+                                          "turn-9/pdata2.dat", "turn-10")
+        self.assertEqual(status, 73, err)
+        self.assertIn(b"turn-9/pdata2.dat", err)
+        self.assertEqual(self.read("turn-9/pdata2.dat"), before)
+
     def test_the_earlier_turn_is_never_written(self):
         before = {name: self.read("turn-9/" + name) for name in os.listdir(self.path("turn-9"))}
         self.run_program("--report", "changes", "--since", "turn-9", "--output", "changes.txt",
