@@ -55,7 +55,7 @@ BENCH_BUILD ?= build-release
 bench-build:
 	@scripts/install-deps build bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor
 
 # The session also with the economy figures in the software x87 type, in a
 # Release build of its own, beside the hardware's.
