@@ -25,8 +25,9 @@ std::string TextOf(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TurnSources FindTurnSources() {
+TurnSources FindTurnSources(const UnattendedRun& run) {
   TurnSources sources;
+  if (!run.changes && !run.trends) return sources;
   sources.gameDir = CurrentDirectory();
   return sources;
 }

@@ -16,8 +16,9 @@ struct TurnSources {
   std::string gameDir;  // the game directory's full path
 };
 
-// The sources of the game of the current directory, its game directory.
-TurnSources FindTurnSources();
+// The sources of the game of the current directory, its game directory, for
+// the reports over turns `run` chooses (nothing is looked up for none).
+TurnSources FindTurnSources(const UnattendedRun& run);
 
 // A report's text, or why it cannot be made.
 struct TurnReportText {
