@@ -36,11 +36,11 @@ test:
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The program, the sample-game maker, the man page and the copyright and
+# The programs (stripped), their man pages and the README, copyright and
 # changelog under $(PREFIX) (bin/, share/man/man1/, share/doc/starledger/);
 # DESTDIR is honoured for staged installs.
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip --component Unspecified
 
 # The Debian package, written into $(BUILD)/.
 package: build

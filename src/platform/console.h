@@ -46,6 +46,10 @@ int ConsoleWriteBytes(std::string_view text);
 // CR LF at its end is the line's end.
 int ConsoleWriteGameText(std::string_view text);
 
+// Writes game text as ConsoleWriteGameText shows it, to another terminal:
+// a report file (file_output.h) that turned out to be one, open as `handle`.
+int WriteGameTextTo(int handle, std::string_view text);
+
 // Writes the fatal I/O error report line; when the console cannot take it,
 // to standard error instead. Any failure is ignored.
 void ConsoleWriteReport(std::string_view line);

@@ -13,6 +13,7 @@
 #include "gamedata/player_loader.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
+#include "platform/environment.h"
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
@@ -186,6 +187,13 @@ RunFailure OpeningFailure(GameOpening opening, const std::string& shownDir) {
   return PlanetNamesFailure(shownDir);
 }
 
+// "the start directory" and its name as the user knows it (the shell's, when
+// the system no longer can tell).
+std::string StartDirectoryText(const std::string& startDir) {
+  std::string name = startDir.empty() ? EnvironmentValue("PWD").value_or("") : startDir;
+  return name.empty() ? "the start directory" : "the start directory " + name;
+}
+
 }  // namespace
 
 int ChosenPlayer(const Game& game, const UnattendedRun& run) {
@@ -203,7 +211,7 @@ std::string ReportFileName(const UnattendedRun& run, int report) {
   if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
   std::string name =
       report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
-  return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
+  return PathInFolder(run.output, name);
 }
 
 namespace {
@@ -228,9 +236,12 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   int status = 0;
   if (auto failure = OpenPlayer(game, player, given, shownDir)) {
     status = ReportFailure(*failure);
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+    // The reports' names are the user's, given where the program was
+    // started; a relative one never lands in the game directory instead.
+    status = ReportFailure(Failure::CannotCreate, run.output,
+                           StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
   } else {
-    // The reports' names are the user's, given where the program was started.
-    EnterDirectory(startDir);
     status = MakeReports(game, run);
   }
   FreeTables(game);

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "platform/console_system.h"
+#include "platform/file_output.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
 #include "platform/posix/screen_control.h"
@@ -182,7 +183,11 @@ void ConsoleRelease() {
   if (error != 0) SetIoError(error);
 }
 
-void ConsoleExit(int status) { ::_exit(status); }
+void ConsoleExit(int status) {
+  // A report cut short leaves the file it replaces as it was.
+  RemoveUnfinishedOutputFiles();
+  ::_exit(status);
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
@@ -194,6 +199,13 @@ int ConsoleWriteGameText(std::string_view text) {
   if (text.empty()) return 0;
   if (console.unattended) return WriteLog(text);
   return WriteShown(text, ShowGameText(console.locale.text, text));
+}
+
+int WriteGameTextTo(int handle, std::string_view text) {
+  // An unattended run has read no locale for a screen of its own.
+  static const TerminalText terminal =
+      console.unattended ? LoadTerminalLocale().text : console.locale.text;
+  return text.empty() ? 0 : WriteAll(handle, ShowGameText(terminal, text));
 }
 
 Key ReadTypedKey() { return TakeTerminalKey(); }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/file_output.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
@@ -68,6 +69,7 @@ void SetHandler(int signal, void (*handler)(int), bool blockOthers) {
 // too, so the restore goes through even from the background.
 void OnEndingSignal(int signal) {
   RestoreTerminalFromSignal();
+  RemoveUnfinishedOutputFiles();
   SetHandler(signal, SIG_DFL, false);
   Unblock(signal);
   raise(signal);
