@@ -9,12 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "output/report_encoding.h"
+
 // The report menu's key of the analysis page; 1..6 are the listings.
 constexpr int kAnalysisReport = 7;
-
-// How report files and standard output are written: the reports' own bytes
-// (code page 437, CR LF), or UTF-8 with LF for tools that read text.
-enum class ReportEncoding { Cp437, Utf8 };
 
 struct UnattendedRun {
   int player = 0;                                   // --player: 1..kPlayers; 0 when not given
@@ -26,7 +24,10 @@ struct UnattendedRun {
   std::optional<std::int16_t> minimum;  // --minimum
   char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;             // --password-file
-  ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding
+  ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
+  bool changes = false;                 // --report changes: what moved since an earlier turn
+  bool trends = false;                  // --report trends: the recorded turns as an SVG picture
+  std::string since;                    // --since: the earlier turn's number or folder
 };
 
 // One option of an unattended run; a new option is one entry of the table
@@ -56,5 +57,9 @@ bool HasListing(const UnattendedRun& run);
 // How many reports are chosen.
 int ReportCount(const UnattendedRun& run);
 
-// Whether the reports go to standard output (--output -).
+// Whether --since names a turn of the history (digits only) rather than a folder.
+bool SinceIsTurnNumber(const std::string& since);
+
+// Whether the reports go to standard output (--output -, or the system's
+// name of it such as /dev/stdout).
 bool ToStandardOutput(const UnattendedRun& run);

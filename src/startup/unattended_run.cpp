@@ -19,10 +19,12 @@
 #include "platform/io_result.h"
 #include "platform/run_failure.h"
 #include "platform/text_stream.h"
+#include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
 #include "startup/startup.h"
+#include "startup/turn_reports.h"
 #include "startup/unattended_options.h"
 #include "startup/unattended_password.h"
 
@@ -49,24 +51,39 @@ ListingChoices ChoicesOf(const UnattendedRun& run) {
   return choices;
 }
 
+// Whether report bytes go out as they are made, as the menus write them:
+// to the printer, or to a file in the reports' own encoding.
+bool WrittenAsMade(const UnattendedRun& run) {
+  return run.printer || (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run));
+}
+
 // 0, or the status of the failure, whose line is written.
 int MakeListing(Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   ReportSink sink;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
     OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
-  else
+  } else {
     OpenFileSink(sink, name);
+  }
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
+  SetWriteTarget("standard error");
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
-  SetWriteTarget("standard error");
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
@@ -74,20 +91,53 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   const std::string name = ReportFileName(run, kAnalysisReport);
   ReportIo io;
   TextStream page;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(page);
+  } else if (run.printer) {
     OpenAnalysisPrintJob(page, game);
-  else
+  } else {
     ReportCreateFile(io, page, name);
+  }
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));
   WriteAnalysisReport(io, page, game);
   if (page.kind != StreamKind::Closed) ReportClose(io, page);
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
-int MakeReports(Game& game, const UnattendedRun& run) {
-  if (!run.printer && ReportCount(run) > 1) {
+// A report over turns, made whole as `made` (code page 437 text, or a
+// picture that goes out as it is): to the printer as one job, else to the
+// file or standard output. 0, or the status of the failure, whose line is
+// written.
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name, const TurnReportText& made,
+                    bool picture) {
+  if (made.failure) return ReportFailure(*made.failure);
+  TakeNotedFailure();
+  if (run.printer) {
+    TextStream job;
+    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    Write(job, made.text);
+    Close(job);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    return 0;
+  }
+  EncodedOutput encoded;
+  if (auto failure = OpenEncodedOutput(encoded, name, picture ? ReportEncoding::Cp437 : run.encoding))
+    return ReportFailure(*failure);
+  if (auto failure = FinishEncodedOutput(encoded, made.text)) return ReportFailure(*failure);
+  return 0;
+}
+
+int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given,
+                const TurnSources& sources) {
+  if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
@@ -96,6 +146,16 @@ int MakeReports(Game& game, const UnattendedRun& run) {
     int status =
         report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
+  }
+  if (run.changes) {
+    const TurnReportText made = ChangesReportText(game, run, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "changes.txt"), made, false); status != 0)
+      return status;
+  }
+  if (run.trends) {
+    const TurnReportText made = TrendsPictureText(game, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
+      return status;
   }
   return 0;
 }
@@ -183,17 +243,22 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   return only;
 }
 
-std::string ReportFileName(const UnattendedRun& run, int report) {
-  if (ReportCount(run) == 1) return run.output;
-  std::string name =
-      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
+std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
+  if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
   return PathInFolder(run.output, name);
 }
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
-  const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+std::string ReportFileName(const UnattendedRun& run, int report) {
+  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                                                       : "listing" + std::to_string(report) + ".txt");
+}
+
+namespace {
+
+// The run up to its status, its line written; the current directory is
+// left wherever the run took it.
+int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+              const std::string& startDir) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -208,7 +273,10 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
     return ReportFailure(Failure::Usage, "",
                          "the game has several players: choose one with --player KEY");
   int status = 0;
-  if (auto failure = OpenPlayer(game, player, given, shownDir)) {
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
+  // Where the reports over turns find the earlier turns, told from the game directory.
+  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
+  if (failure) {
     status = ReportFailure(*failure);
   } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
@@ -216,9 +284,19 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
     status = ReportFailure(Failure::CannotCreate, run.output,
                            StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
   } else {
-    status = MakeReports(game, run);
+    status = MakeReports(game, run, given, sources);
   }
   FreeTables(game);
+  return status;
+}
+
+}  // namespace
+
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+  const std::string startDir = CurrentDirectory();
+  // Before any report is written, a fatal I/O error can only be the console's.
+  SetWriteTarget("standard error");
+  int status = RunInGame(game, run, gameArgument, startDir);
   EnterDirectory(startDir);
   return status;
 }

@@ -29,6 +29,8 @@ void ResetPlatform() {
 void ConsoleInit() {}
 void ConsoleInitUnattended() {}
 void ConsoleRestore() {}
+void ConsoleHold() {}
+void ConsoleRelease() {}
 
 void ConsoleExit(int status) {
   std::fflush(nullptr);

@@ -38,13 +38,23 @@ struct ConsoleState {
   std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
   bool screenIsClear = false;  // nothing was written since the last clear
+  bool holding = false;        // ConsoleHold: text is kept in `held`
+  std::string held;
 };
 
 ConsoleState console;
 
+// Writes `bytes` to the screen, or keeps them while the console holds its
+// text (counted as written: they go out whole at the release).
+int Emit(std::string_view bytes) {
+  if (!console.holding) return WriteAll(kScreen, bytes);
+  console.held.append(bytes);
+  return 0;
+}
+
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
-  if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
+  if (int error = Emit(sequence); error != 0) SetIoError(error);
   else RememberOnScreen(sequence);
 }
 
@@ -63,6 +73,7 @@ void WaitForKeyboard() {
 // Appends what the keyboard has to `unread`; false at end of input. A terminal
 // that went away (EIO) is an end of input too.
 bool ReadKeyboard(std::string& unread) {
+  ConsoleRelease();
   char bytes[256];
   for (;;) {
     WaitForKeyboard();
@@ -123,7 +134,7 @@ Key TakeTerminalKey() {
 
 // Writes `shown`, the terminal's form of `text`.
 int WriteShown(std::string_view text, const std::string& shown) {
-  int error = WriteAll(kScreen, shown);
+  int error = Emit(shown);
   if (error == 0) {
     RememberOnScreen(shown);
     NoteLineOpen(text.back() != '\n');
@@ -157,7 +168,20 @@ void ConsoleInitUnattended() {
   CatchTerminalSignals();
 }
 
-void ConsoleRestore() { RestoreTerminal(); }
+void ConsoleRestore() {
+  ConsoleRelease();
+  RestoreTerminal();
+}
+
+void ConsoleHold() { console.holding = true; }
+
+void ConsoleRelease() {
+  console.holding = false;
+  if (console.held.empty()) return;
+  int error = WriteAll(kScreen, console.held);
+  console.held.clear();
+  if (error != 0) SetIoError(error);
+}
 
 void ConsoleExit(int status) {
   // A report cut short leaves the file it replaces as it was.

@@ -197,6 +197,10 @@ void ConsoleInit() {
 
 void ConsoleInitUnattended() { console.unattended = true; }
 
+// The Windows console writes at once: holding keeps nothing back.
+void ConsoleHold() {}
+void ConsoleRelease() {}
+
 void ConsoleRestore() {
   if (InterlockedExchange(&attributeSet, 0) != 0 && console.screenIsConsole)
     SetConsoleTextAttribute(console.screen, console.normalAttributes);
