@@ -278,7 +278,8 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
   if (failure) {
     status = ReportFailure(*failure);
-  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && !ToStandardOutput(run) &&
+             IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
     // started; a relative one never lands in the game directory instead.
     status = ReportFailure(Failure::CannotCreate, run.output,
