@@ -198,12 +198,18 @@ TEST(UnattendedRunHelpers, EachReportHasItsFileName) {
     int report;
     std::string name;
   };
+  // A folder and a name are joined as the system writes paths.
+#ifdef _WIN32
+  const std::string separator = "\\";
+#else
+  const std::string separator = "/";
+#endif
   const Case cases[] = {
       {{3}, "r.txt", 3, "r.txt"},
       {{7}, "dir/", 7, "dir/"},  // one report: the name as given
-      {{1, 7}, "out", 1, "out/listing1.txt"},
+      {{1, 7}, "out", 1, "out" + separator + "listing1.txt"},
       {{1, 7}, "out/", 7, "out/analysis.txt"},
-      {{2, 6}, "a/b", 6, "a/b/listing6.txt"},
+      {{2, 6}, "a/b", 6, "a/b" + separator + "listing6.txt"},
       {{1, 7}, "-", 7, "-"},
   };
   for (const Case& c : cases) {
