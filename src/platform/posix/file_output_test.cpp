@@ -93,6 +93,12 @@ TEST_F(FileOutputTest, AGameFileThatIsALinkGuardsTheLinkAndItsFile) {
   EXPECT_EQ(Contents(Path("real/p1.dat")), "planets");
   EXPECT_EQ(std::filesystem::read_symlink(Path("game/pdata1.dat")), "../real/p1.dat");
   EXPECT_FALSE(std::filesystem::exists(Path("out/real")));
+  // The file the link leads to replaced where it lies, the link untouched:
+  // the new one is the game's now.
+  std::ofstream(Path("real/next.dat")) << "next turn";
+  std::filesystem::rename(Path("real/next.dat"), Path("real/p1.dat"));
+  EXPECT_EQ(Report(Path("real/p1.dat"), "a report"), EACCES);
+  EXPECT_EQ(Contents(Path("real/p1.dat")), "next turn");
 }
 
 TEST_F(FileOutputTest, AReplacedFileKeepsItsModeAndALinkStaysALink) {
