@@ -15,7 +15,7 @@
 #include "sample_game.h"
 
 #if defined(_WIN32)
-#include "platform/windows/console_owner.h"
+#include "platform/windows/program/console_owner.h"
 #endif
 
 namespace {

@@ -19,6 +19,6 @@ std::string_view RememberedClear();
 std::string_view RememberedScreen();
 
 // Clears the terminal on `fd` and writes the remembered bytes again, with
-// nothing but write(2) (platform/posix/screen_redraw.cpp). Does nothing
+// nothing but write(2) (platform/posix/program/screen_redraw.cpp). Does nothing
 // before the first clear.
 void RedrawScreen(int fd);
