@@ -15,6 +15,7 @@
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
 #include "platform/posix/program/screen_control.h"
+#include "platform/posix/program/screen_redraw.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/program/terminal_keys.h"
 #include "platform/posix/program/terminal_locale.h"

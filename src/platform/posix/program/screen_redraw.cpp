@@ -1,6 +1,7 @@
-#include "terminal/screen_memory.h"
+#include "platform/posix/program/screen_redraw.h"
 
 #include "platform/posix/core/write_all.h"
+#include "terminal/screen_memory.h"
 
 void RedrawScreen(int fd) {
   std::string_view clear = RememberedClear();

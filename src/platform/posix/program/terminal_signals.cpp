@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "terminal/screen_memory.h"
+#include "platform/posix/program/screen_redraw.h"
 #include "platform/posix/program/terminal_modes.h"
 #include "platform/posix/program/terminal_restore.h"
 
