@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz \
-	test-clang tidy windows test-windows package-windows aarch64 test-aarch64
+	test-clang tidy format format-check windows test-windows package-windows aarch64 test-aarch64
 
 all: build
 
@@ -99,6 +99,19 @@ tidy:
 	@$(CLANG_CONFIGURE)
 	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) >$(CLANG_BUILD)/tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(CLANG_BUILD)/tidy.log | grep -E 'warning:|error:' | sort -u; exit 1; }
+
+# The style of .clang-format over every C and C++ file of the repository:
+# format rewrites them, format-check (CI) lists the files that differ and
+# fails.
+FORMAT_FILES = git ls-files -z '*.cpp' '*.h' '*.c'
+
+format:
+	@scripts/install-deps clang
+	@$(FORMAT_FILES) | xargs -0 clang-format -i
+
+format-check:
+	@scripts/install-deps clang
+	@$(FORMAT_FILES) | xargs -0 clang-format --dry-run -Werror
 
 # The fuzz targets of fuzz/ (clang, libFuzzer, ASan, UBSan), each run for
 # FUZZ_SECONDS, FUZZ_JOBS at a time; see docs/robustness.md.

@@ -76,6 +76,7 @@ TEST(AnalysisPage, EveryFigureInItsOwnPlace) {
   t.totalScore = 1000;
   t.usedScore = 720;
   t.growth = 54;
+  // clang-format off: one literal a field, as the layout gives them
   const std::string expected =
       "              " "       N" "       T" "       D" "       M" "         (avg.)" "\r\n"
       "mined       : " "    1010" "    2020" "    3030" "    4040" "      101" "   202" "   303" "   404" "\r\n"
@@ -96,6 +97,7 @@ TEST(AnalysisPage, EveryFigureInItsOwnPlace) {
       "%)" "\r\n"
       "\r\n"
       "\r\n";
+  // clang-format on
   EXPECT_EQ(Page(t, 77), expected);
 }
 

@@ -193,6 +193,8 @@ TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
   for (const auto& c : cases) EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << static_cast<int>(c.layout);
 }
 
+// The expected rows below stand one literal a field, as the layouts give them.
+// clang-format off
 TEST_F(ListingRowTest, NegativeNativeHappinessInTheEconomyLayout) {
   game.planetTable[12]->set_nativeHappiness(-5);
   std::string row = Row(Layout::Economy, 12);
@@ -224,6 +226,7 @@ TEST_F(ListingRowTest, RaceAndGovernmentOutsideTheTablesPrintAQuestionMark) {
   EXPECT_EQ(Row(Layout::Economy, 12).substr(37, 3), "? ?");
   EXPECT_EQ(Row(Layout::Alternative, 12).substr(102, 16), "       ?       ?");
 }
+// clang-format on
 
 TEST_F(ListingRowTest, OtherLayoutsWriteNothing) {
   for (int layout : {0, 7, -3}) EXPECT_EQ(Row(static_cast<Layout>(layout), 42), "") << layout;
