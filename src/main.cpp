@@ -17,13 +17,14 @@ int main(int argc, char** argv) {
   for (const std::string& argument : arguments) texts.push_back(argument.c_str());
   // Answered before the terminal or the game directory is touched.
   CommandLine line = ParseCommandLine(static_cast<int>(texts.size()), texts.data());
-  if (line.request == InfoRequest::UnknownOption)
-    ExitProgram(WriteUnknownOption(line.unknownOption));
+  if (line.request == InfoRequest::UnknownOption) ExitProgram(WriteUnknownOption(line.unknownOption));
   // Only a script or a typed command gives options: no window waits for a key.
   if (line.request == InfoRequest::UsageError) return WriteUsageError(line.usageError);
   if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
-  if (line.unattended) ConsoleInitUnattended();
-  else ConsoleInit();
+  if (line.unattended)
+    ConsoleInitUnattended();
+  else
+    ConsoleInit();
   std::set_new_handler(OutOfMemory);
   // Made at compile time: its zeroed tables cost nothing at start.
   constinit static Game game;

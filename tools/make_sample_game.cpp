@@ -33,11 +33,12 @@ int MakeSampleGame(int argc, char** argv) {
   const std::vector<std::string> all = ProgramArguments(argc, argv);
   std::vector<std::string> args(all.begin() + 1, all.end());
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::printf("usage: starledger-sample-game [--] DIR [--records N]\n"
-                "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
-                "player 1 without a password, player N with the password starN.\n"
-                "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n",
-                kMostRecords);
+    std::printf(
+        "usage: starledger-sample-game [--] DIR [--records N]\n"
+        "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
+        "player 1 without a password, player N with the password starN.\n"
+        "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n",
+        kMostRecords);
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {

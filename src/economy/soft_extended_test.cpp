@@ -17,7 +17,9 @@ SoftExtended Bits(std::uint64_t significand, std::uint16_t signAndExponent) {
 }
 
 // 2^exponent.
-SoftExtended Pow2(int exponent) { return Bits(kLeading, static_cast<std::uint16_t>(kExtendedBias + exponent)); }
+SoftExtended Pow2(int exponent) {
+  return Bits(kLeading, static_cast<std::uint16_t>(kExtendedBias + exponent));
+}
 
 struct BitsCase {
   const char* what;
@@ -38,7 +40,9 @@ TEST(SoftExtended, RoundsEachOperationToNearestEven) {
       {"sum just above a tie", two63 + (0.5 + Pow2(-60)), {kLeading + 1, 0x403e}},
       // (2^32 + 1)^2 = 2^64 + 2^33 + 1: halfway, to the even 2^64 + 2^33;
       // (2^32 + 3)(2^32 + 1) = 2^64 + 2^34 + 3: halfway, to 2^64 + 2^34 + 4.
-      {"product tie", SoftExtended(4294967297) * SoftExtended(4294967297), {kLeading + (std::uint64_t{1} << 32), 0x403f}},
+      {"product tie",
+       SoftExtended(4294967297) * SoftExtended(4294967297),
+       {kLeading + (std::uint64_t{1} << 32), 0x403f}},
       {"product tie, odd side",
        SoftExtended(4294967299) * SoftExtended(4294967297),
        {kLeading + (std::uint64_t{1} << 33) + 2, 0x403f}},
@@ -47,7 +51,9 @@ TEST(SoftExtended, RoundsEachOperationToNearestEven) {
       // Below 1 the spacing is 2^-64: 1 - 2^-65 is a tie (to the even 1),
       // 1 - 3 * 2^-66 lies nearer to 1 - 2^-64.
       {"difference tie goes to the even 1", SoftExtended(1) - Pow2(-65), {kLeading, 0x3fff}},
-      {"difference below a tie", SoftExtended(1) - Bits(0xc000000000000000, 0x3fff - 65), {~std::uint64_t{0}, 0x3ffe}},
+      {"difference below a tie",
+       SoftExtended(1) - Bits(0xc000000000000000, 0x3fff - 65),
+       {~std::uint64_t{0}, 0x3ffe}},
       {"x - x is +0", SoftExtended(3) - SoftExtended(3), {0, 0}},
   };
   for (const BitsCase& c : cases) EXPECT_EQ(c.result.bits, c.expected) << c.what;
@@ -59,7 +65,9 @@ TEST(SoftExtended, IntegersEnterExactly) {
       {"-1", SoftExtended(-1), {kLeading, 0xbfff}},
       {"int32 minimum", SoftExtended(std::numeric_limits<std::int32_t>::min()), {kLeading, 0xc01e}},
       {"int64 minimum", SoftExtended(std::numeric_limits<std::int64_t>::min()), {kLeading, 0xc03e}},
-      {"uint64 maximum", SoftExtended(std::numeric_limits<std::uint64_t>::max()), {~std::uint64_t{0}, 0x403e}},
+      {"uint64 maximum",
+       SoftExtended(std::numeric_limits<std::uint64_t>::max()),
+       {~std::uint64_t{0}, 0x403e}},
       {"int16 maximum", SoftExtended(std::int16_t{32767}), {0xfffe000000000000, 0x400d}},
   };
   for (const BitsCase& c : cases) EXPECT_EQ(c.result.bits, c.expected) << c.what;

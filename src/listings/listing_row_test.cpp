@@ -185,12 +185,13 @@ TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
     int planetId;
     std::size_t length;
   } cases[] = {
-      {Layout::Complete, 42, 156}, {Layout::Complete, 7, 123},  {Layout::Alternative, 12, 148},
-      {Layout::Alternative, 13, 80}, {Layout::Short, 42, 77},   {Layout::Short, 7, 57},
-      {Layout::Economy, 12, 79},   {Layout::Economy, 13, 37},   {Layout::Minerals, 42, 77},
-      {Layout::Condensed, 42, 131}, {Layout::Condensed, 7, 116},
+      {Layout::Complete, 42, 156},   {Layout::Complete, 7, 123},  {Layout::Alternative, 12, 148},
+      {Layout::Alternative, 13, 80}, {Layout::Short, 42, 77},     {Layout::Short, 7, 57},
+      {Layout::Economy, 12, 79},     {Layout::Economy, 13, 37},   {Layout::Minerals, 42, 77},
+      {Layout::Condensed, 42, 131},  {Layout::Condensed, 7, 116},
   };
-  for (const auto& c : cases) EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << static_cast<int>(c.layout);
+  for (const auto& c : cases)
+    EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << static_cast<int>(c.layout);
 }
 
 // The expected rows below stand one literal a field, as the layouts give them.

@@ -51,10 +51,10 @@ void AppendX87Real(LineBuffer& line, std::uint64_t significand, std::uint16_t si
 // extended type), without a detour through long double, which is binary64
 // on some systems.
 template <class Real>
-  requires requires(const Real& value) {
-    { value.bits.significand } -> std::convertible_to<std::uint64_t>;
-    { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
-  }
+requires requires(const Real& value) {
+  { value.bits.significand } -> std::convertible_to<std::uint64_t>;
+  { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
+}
 void AppendReal(LineBuffer& line, const Real& value, int width, int decimals) {
   AppendX87Real(line, value.bits.significand, value.bits.signAndExponent, width, decimals);
 }

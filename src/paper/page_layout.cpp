@@ -66,8 +66,7 @@ PaperSize PaperNamed(std::string_view media) {
   return PaperSize::Letter;
 }
 
-PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape,
-                        PaperSize paper) {
+PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape, PaperSize paper) {
   auto first = lines.begin();
   auto last = lines.end();
   while (last != first && (last - 1)->empty()) --last;

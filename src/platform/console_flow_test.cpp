@@ -16,10 +16,10 @@ namespace {
 
 struct ScriptedSystem {
   bool typed = false;
-  std::deque<Key> typedKeys;                    // ReadTypedKey takes from the front
-  std::deque<std::string> pipedReads;           // each ReadPipedBytes gives the next one
-  std::string screen;                           // what ConsoleWriteBytes wrote
-  int screenError = 0;                          // when not 0, console writes fail with it
+  std::deque<Key> typedKeys;           // ReadTypedKey takes from the front
+  std::deque<std::string> pipedReads;  // each ReadPipedBytes gives the next one
+  std::string screen;                  // what ConsoleWriteBytes wrote
+  int screenError = 0;                 // when not 0, console writes fail with it
   std::string standardError;
   bool lineOpen = false;
 };
@@ -69,7 +69,7 @@ TEST_F(ConsoleFlowTest, PipedLinesAreEchoedAndTheirRestStaysForTheNextRead) {
   EXPECT_EQ(ReadLine(5), "repor");
   EXPECT_EQ(scripted.screen, "repor\r\n");
   EXPECT_EQ(ReadKey(), CharacterKey('y'));
-  EXPECT_EQ(ReadPassword(8), "z");  // a last line without LF still counts
+  EXPECT_EQ(ReadPassword(8), "z");              // a last line without LF still counts
   EXPECT_EQ(scripted.screen, "repor\r\n\r\n");  // nothing of a password is shown
 }
 
@@ -81,7 +81,9 @@ TEST_F(ConsoleFlowTest, PipedInputThatEndsBeforeALineEndsTheProgram) {
 
 TEST_F(ConsoleFlowTest, TypedLinesAreEditedFromTheSystemsKeys) {
   scripted.typed = true;
-  scripted.typedKeys = TypedKeys("ab\x08" "cd\r");
+  scripted.typedKeys = TypedKeys(
+      "ab\x08"
+      "cd\r");
   scripted.pipedReads = {"never read"};
   EXPECT_EQ(ReadLine(2), "ac");  // d is past the limit
   EXPECT_EQ(scripted.screen, "ab\b \bc\r\n");
@@ -108,8 +110,7 @@ TEST_F(ConsoleFlowTest, AFailedEchoIsHeldAsThePendingError) {
 TEST_F(ConsoleFlowTest, TheReportGoesToStandardErrorWhenTheConsoleFails) {
   scripted.screenError = EIO;
   EXPECT_EQ(EndStatus([] { FatalIoError(ENOSPC); }), ENOSPC);
-  EXPECT_EQ(scripted.standardError.rfind("Runtime error: I/O error 28 (", 0), 0u)
-      << scripted.standardError;
+  EXPECT_EQ(scripted.standardError.rfind("Runtime error: I/O error 28 (", 0), 0u) << scripted.standardError;
 }
 
 }  // namespace
@@ -134,9 +135,7 @@ bool ReadPipedBytes(std::string& bytes) {
 
 bool ConsoleLineIsOpen() { return scripted.lineOpen; }
 
-bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) {
-  return false;
-}
+bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) { return false; }
 
 int ConsoleWriteBytes(std::string_view text) {
   if (scripted.screenError != 0) return scripted.screenError;

@@ -33,9 +33,8 @@ void GuardFiles(const std::vector<std::string>& directories, const std::vector<s
     if (directory) guard.directories.push_back(*directory);
     for (const std::string& name : names) {
       // A directory that cannot be held still has its files of now guarded.
-      std::optional<FileIdentity> file =
-          directory ? IdentifyFileIn(*directory, name)
-                    : IdentifyFile(std::string(path).append("/").append(name));
+      std::optional<FileIdentity> file = directory ? IdentifyFileIn(*directory, name)
+                                                   : IdentifyFile(std::string(path).append("/").append(name));
       if (file) guard.filesAtStart.push_back(*file);
     }
   }

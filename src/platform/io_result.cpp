@@ -27,8 +27,8 @@ void CheckIo() {
 }
 
 void FatalIoError(int error) {
-  std::string line = "Runtime error: I/O error " + std::to_string(error) + " (" +
-                     std::strerror(error) + ")\r\n";
+  std::string line =
+      "Runtime error: I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")\r\n";
   ConsoleWriteReport(line);
   ExitProgram(error);
 }

@@ -43,9 +43,7 @@ TextStream& Console() { return consoleStream; }
 void Write(TextStream& stream, std::string_view text) {
   if (PendingIoError() != 0) return;
   switch (stream.kind) {
-    case StreamKind::Closed:
-      SetIoError(EBADF);
-      return;
+    case StreamKind::Closed: SetIoError(EBADF); return;
     case StreamKind::Console:
       if (int error = stream.gameText ? ConsoleWriteGameText(text) : ConsoleWriteBytes(text); error != 0)
         SetIoError(error);
@@ -65,9 +63,7 @@ void Write(TextStream& stream, std::string_view text) {
       }
       stream.buffer.append(text);
       return;
-    case StreamKind::Memory:
-      stream.buffer.append(text);
-      return;
+    case StreamKind::Memory: stream.buffer.append(text); return;
   }
 }
 
@@ -134,6 +130,8 @@ void Close(TextStream& stream) {
   if (stream.kind == StreamKind::File) {
     if (int error = CloseOutputFile(stream.fd); error != 0) SetIoError(error);
   }
-  if (stream.kind != StreamKind::Memory) stream = TextStream{};
-  else stream.kind = StreamKind::Closed;
+  if (stream.kind != StreamKind::Memory)
+    stream = TextStream{};
+  else
+    stream.kind = StreamKind::Closed;
 }

@@ -15,11 +15,11 @@ enum class StreamKind { Closed, Console, File, Printer, Memory };
 
 struct TextStream {
   StreamKind kind = StreamKind::Closed;
-  int fd = -1;                      // File: its handle (file_output.h)
+  int fd = -1;                                 // File: its handle (file_output.h)
   PrintJobKind printJob = PrintJobKind::Text;  // Printer: raw bytes, a page or a listing
-  bool printerChecked = false;      // Printer: the destination was found ready for this job
-  bool gameText = false;            // Console: a listing's stream, whose text holds the game's
-  std::string buffer;               // File: unwritten bytes; Printer: the job so far; Memory: all text
+  bool printerChecked = false;                 // Printer: the destination was found ready for this job
+  bool gameText = false;                       // Console: a listing's stream, whose text holds the game's
+  std::string buffer;  // File: unwritten bytes; Printer: the job so far; Memory: all text
 };
 
 // The program's normal console output.

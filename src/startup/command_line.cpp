@@ -104,8 +104,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string InfoText(InfoRequest request) {
   switch (request) {
-    case InfoRequest::Help:
-      return std::string(kSynopsis).append(kDescription).append(SystemHelpText());
+    case InfoRequest::Help: return std::string(kSynopsis).append(kDescription).append(SystemHelpText());
     case InfoRequest::Version: return "starledger " STARLEDGER_VERSION "\n";
     case InfoRequest::None:
     case InfoRequest::UnknownOption:

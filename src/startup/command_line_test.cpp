@@ -74,35 +74,49 @@ std::string Shown(const UnattendedRun& run) {
 TEST(CommandLine, UnattendedOptionsGiveTheMenusKeys) {
   struct Case {
     std::vector<const char*> args;
-    std::string run;           // Shown(), or the complaint of a usage error
+    std::string run;  // Shown(), or the complaint of a usage error
     std::string gameArgument;
   };
   const Case cases[] = {
       {{"--player", "2", "--report", "3", "--output", "r.txt", "--show-all", "game"},
-       "player 2 reports 3 output r.txt all filter -1 minimum - minerals - password ", "game"},
+       "player 2 reports 3 output r.txt all filter -1 minimum - minerals - password ",
+       "game"},
       {{"--player=B", "--report=all", "--printer", "--show-all"},
-       "player 11 reports 1234567 output  printer all filter -1 minimum - minerals - password ", ""},
-      {{"--player", "a", "--report", "1,3", "--report", "7", "--output", "out", "--filter", "1",
-        "--minimum", "-5", "--minerals", "g", "--password-file", "pw", "--", "-game"},
-       "player 10 reports 137 output out filter 1 minimum -5 minerals G password pw", "-game"},
+       "player 11 reports 1234567 output  printer all filter -1 minimum - minerals - password ",
+       ""},
+      {{"--player", "a", "--report", "1,3", "--report", "7", "--output", "out", "--filter", "1", "--minimum",
+        "-5", "--minerals", "g", "--password-file", "pw", "--", "-game"},
+       "player 10 reports 137 output out filter 1 minimum -5 minerals G password pw",
+       "-game"},
       {{"--report", "2", "--output", "o", "--filter", "9"},
-       "player 0 reports 2 output o filter 9 minimum - minerals - password ", ""},
+       "player 0 reports 2 output o filter 9 minimum - minerals - password ",
+       ""},
       {{"--report", "7", "--output", "o", "g", "--player", "3"},  // after the game directory: ignored
-       "player 0 reports 7 output o filter -1 minimum - minerals - password ", "g"},
+       "player 0 reports 7 output o filter -1 minimum - minerals - password ",
+       "g"},
       {{"--report", "6", "--output", "o", "--filter", "7", "--minimum", " 300"},
-       "player 0 reports 6 output o filter 7 minimum 300 minerals - password ", ""},
+       "player 0 reports 6 output o filter 7 minimum 300 minerals - password ",
+       ""},
       // Values that are no key of their menu.
-      {{"--player", "0", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--player", "c", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--player", "12", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
+      {{"--player", "0", "--report", "7", "--printer"},
+       "--player takes a key of the player menu: 1..9, a or b",
+       ""},
+      {{"--player", "c", "--report", "7", "--printer"},
+       "--player takes a key of the player menu: 1..9, a or b",
+       ""},
+      {{"--player", "12", "--report", "7", "--printer"},
+       "--player takes a key of the player menu: 1..9, a or b",
+       ""},
       {{"--report", "8", "--printer"}, "--report takes a report 1..7, a list such as 1,3,7, or all", ""},
       {{"--report", "1,", "--printer"}, "--report takes a report 1..7, a list such as 1,3,7, or all", ""},
       {{"--report", "0", "--printer"}, "--report takes a report 1..7, a list such as 1,3,7, or all", ""},
       {{"--report", "3", "--printer", "--filter", "a"}, "--filter takes a key of the filter menu: 0..9", ""},
       {{"--report", "3", "--printer", "--filter", "6", "--minimum", "40000"},
-       "--minimum takes a whole number from -32768 to 32767", ""},
+       "--minimum takes a whole number from -32768 to 32767",
+       ""},
       {{"--report", "3", "--printer", "--filter", "1", "--minimum", "5", "--minerals", "x"},
-       "--minerals takes m (mined), g (in ground) or a (all)", ""},
+       "--minerals takes m (mined), g (in ground) or a (all)",
+       ""},
       {{"--report"}, "--report needs a value", ""},
       {{"--printer=yes", "--report", "7"}, "--printer takes no value", ""},
       {{"--output=", "--report", "7"}, "--output takes the name of a file or a folder", ""},
@@ -111,28 +125,51 @@ TEST(CommandLine, UnattendedOptionsGiveTheMenusKeys) {
       {{"--report", "7"}, "where do the reports go? give --output PATH or --printer", ""},
       {{"--report", "7", "--printer", "--output", "o"}, "--output and --printer exclude each other", ""},
       {{"--report", "3", "--printer"},
-       "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY", ""},
-      {{"--report", "3", "--printer", "--show-all", "--filter", "9"}, "--show-all and --filter exclude each other", ""},
-      {{"--player", "1", "--player", "2", "--report", "7", "--printer"}, "--player is given twice: give each answer once", ""},
-      {{"--report", "7", "--output", "a", "--output=b"}, "--output is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--filter", "2", "--filter", "3"}, "--filter is given twice: give each answer once", ""},
+       "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY",
+       ""},
+      {{"--report", "3", "--printer", "--show-all", "--filter", "9"},
+       "--show-all and --filter exclude each other",
+       ""},
+      {{"--player", "1", "--player", "2", "--report", "7", "--printer"},
+       "--player is given twice: give each answer once",
+       ""},
+      {{"--report", "7", "--output", "a", "--output=b"},
+       "--output is given twice: give each answer once",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "2", "--filter", "3"},
+       "--filter is given twice: give each answer once",
+       ""},
       {{"--report", "3", "--printer", "--filter", "6", "--minimum", "5", "--minimum", "5"},
-       "--minimum is given twice: give each answer once", ""},
+       "--minimum is given twice: give each answer once",
+       ""},
       {{"--report", "3", "--printer", "--filter", "1", "--minerals", "m", "--minerals", "g"},
-       "--minerals is given twice: give each answer once", ""},
+       "--minerals is given twice: give each answer once",
+       ""},
       {{"--report", "7", "--printer", "--password-file", "a", "--password-file", "b"},
-       "--password-file is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--show-all", "--minimum", "1"}, "--minimum and --minerals need --filter", ""},
-      {{"--report", "3", "--printer", "--filter", "8"}, "filter 8 asks for a minimum amount: give --minimum N", ""},
-      {{"--report", "3", "--printer", "--filter", "9", "--minimum", "1"}, "filter 9 asks for no minimum amount", ""},
-      {{"--report", "3", "--printer", "--filter", "0", "--minimum", "1"}, "filter 0 asks for no minimum amount", ""},
+       "--password-file is given twice: give each answer once",
+       ""},
+      {{"--report", "3", "--printer", "--show-all", "--minimum", "1"},
+       "--minimum and --minerals need --filter",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "8"},
+       "filter 8 asks for a minimum amount: give --minimum N",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "9", "--minimum", "1"},
+       "filter 9 asks for no minimum amount",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "0", "--minimum", "1"},
+       "filter 0 asks for no minimum amount",
+       ""},
       {{"--report", "3", "--printer", "--filter", "5", "--minimum", "1"},
-       "filter 5 asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a", ""},
+       "filter 5 asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a",
+       ""},
       {{"--report", "3", "--printer", "--filter", "6", "--minimum", "1", "--minerals", "m"},
-       "--minerals is asked by filters 1 to 5 only", ""},
+       "--minerals is asked by filters 1 to 5 only",
+       ""},
       {{"--report", "7", "--printer", "--show-all"},
        "--show-all, --filter, --minimum and --minerals answer the listings' questions (reports 1 to 6), "
-       "and none is chosen", ""},
+       "and none is chosen",
+       ""},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -151,9 +188,10 @@ TEST(CommandLine, UnattendedOptionsGiveTheMenusKeys) {
 }
 
 TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
-  for (const std::vector<const char*>& args : {std::vector<const char*>{"--password", "s3cret", "--report", "7"},
-                                        std::vector<const char*>{"--report", "7", "--password=s3cret"},
-                                        std::vector<const char*>{"--password"}}) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{"--password", "s3cret", "--report", "7"},
+        std::vector<const char*>{"--report", "7", "--password=s3cret"},
+        std::vector<const char*>{"--password"}}) {
     CommandLine line = Parse(args);
     EXPECT_EQ(line.request, InfoRequest::UsageError);
     EXPECT_NE(line.usageError.find("--password is refused"), std::string::npos) << line.usageError;
@@ -166,8 +204,8 @@ TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
 }
 
 TEST(CommandLine, VersionIsOneLineWithTheProgramName) {
-  EXPECT_TRUE(std::regex_match(InfoText(InfoRequest::Version),
-                               std::regex("starledger [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+  EXPECT_TRUE(
+      std::regex_match(InfoText(InfoRequest::Version), std::regex("starledger [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << InfoText(InfoRequest::Version);
   EXPECT_EQ(InfoText(InfoRequest::None), "");
 }

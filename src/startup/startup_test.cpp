@@ -46,9 +46,7 @@ class StartupTest : public testing::Test {
   void TearDown() override { ResetPlatform(); }
   int Run() { return RunStarledger(*game, gameDir); }
   // The same directory, whichever way the system spells its path.
-  bool InStartDirectory() {
-    return std::filesystem::equivalent(std::filesystem::current_path(), start);
-  }
+  bool InStartDirectory() { return std::filesystem::equivalent(std::filesystem::current_path(), start); }
   ScratchDir scratch;
   const std::string start = scratch.path + "/start";
   std::string gameDir = scratch.path + "/game";

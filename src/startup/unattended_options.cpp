@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kValueOptions[] = {
-    "--player", "--report", "--output", "--filter", "--minimum", "--minerals", "--password-file"};
+constexpr std::string_view kValueOptions[] = {"--player",  "--report",   "--output",       "--filter",
+                                              "--minimum", "--minerals", "--password-file"};
 constexpr std::string_view kFlagOptions[] = {"--printer", "--show-all"};
 
 // One report key, or "all"; false for anything else.
@@ -57,17 +57,14 @@ bool IsUnattendedOption(std::string_view name) {
   return TakesValue(name) || std::ranges::find(kFlagOptions, name) != std::end(kFlagOptions);
 }
 
-std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
-                                 std::string_view value) {
+std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name, std::string_view value) {
   if (AlreadyGiven(run, name)) return std::string(name) + " is given twice: give each answer once";
   if (name == "--player") {
     int player = value.size() == 1 ? PlayerOfMenuKey(static_cast<unsigned char>(value[0])) : -1;
-    if (player < 1 || player > kPlayers)
-      return "--player takes a key of the player menu: 1..9, a or b";
+    if (player < 1 || player > kPlayers) return "--player takes a key of the player menu: 1..9, a or b";
     run.player = player;
   } else if (name == "--report") {
-    if (!TakeReports(run, value))
-      return "--report takes a report 1..7, a list such as 1,3,7, or all";
+    if (!TakeReports(run, value)) return "--report takes a report 1..7, a list such as 1,3,7, or all";
   } else if (name == "--output") {
     if (value.empty()) return "--output takes the name of a file or a folder";
     run.output = value;
@@ -84,8 +81,7 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
     if (!run.minimum) return "--minimum takes a whole number from -32768 to 32767";
   } else if (name == "--minerals") {
     char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
-    if (key != 'M' && key != 'G' && key != 'A')
-      return "--minerals takes m (mined), g (in ground) or a (all)";
+    if (key != 'M' && key != 'G' && key != 'A') return "--minerals takes m (mined), g (in ground) or a (all)";
     run.minerals = key;
   } else if (name == "--password-file") {
     if (value.empty()) return "--password-file takes the name of a file";
@@ -107,11 +103,9 @@ int ReportCount(const UnattendedRun& run) {
 }
 
 std::string CheckUnattendedRun(const UnattendedRun& run) {
-  if (ReportCount(run) == 0)
-    return "no report chosen: give --report 1..7, a list such as 1,3,7, or all";
+  if (ReportCount(run) == 0) return "no report chosen: give --report 1..7, a list such as 1,3,7, or all";
   if (run.printer && !run.output.empty()) return "--output and --printer exclude each other";
-  if (!run.printer && run.output.empty())
-    return "where do the reports go? give --output PATH or --printer";
+  if (!run.printer && run.output.empty()) return "where do the reports go? give --output PATH or --printer";
   const bool filtered = run.filterKey >= 0;
   if (!HasListing(run)) {
     if (run.showAll || filtered || run.minimum || run.minerals)
@@ -125,14 +119,12 @@ std::string CheckUnattendedRun(const UnattendedRun& run) {
   if (!filtered && (run.minimum || run.minerals)) return "--minimum and --minerals need --filter";
   if (!filtered) return "";
   if (AsksMinimum(run.filterKey) && !run.minimum)
-    return "filter " + std::to_string(run.filterKey) +
-           " asks for a minimum amount: give --minimum N";
+    return "filter " + std::to_string(run.filterKey) + " asks for a minimum amount: give --minimum N";
   if (!AsksMinimum(run.filterKey) && run.minimum)
     return "filter " + std::to_string(run.filterKey) + " asks for no minimum amount";
   if (AsksMinerals(run.filterKey) && !run.minerals)
     return "filter " + std::to_string(run.filterKey) +
            " asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a";
-  if (!AsksMinerals(run.filterKey) && run.minerals)
-    return "--minerals is asked by filters 1 to 5 only";
+  if (!AsksMinerals(run.filterKey) && run.minerals) return "--minerals is asked by filters 1 to 5 only";
   return "";
 }

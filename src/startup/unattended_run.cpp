@@ -102,8 +102,7 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
 // The file that report `report` goes to.
 std::string ReportFileName(const UnattendedRun& run, int report) {
   if (ReportCount(run) == 1) return run.output;
-  std::string name =
-      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
+  std::string name = report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
   return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
 }
 
@@ -145,13 +144,11 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
 
 int MakeReports(Game& game, const UnattendedRun& run) {
   if (!run.printer && ReportCount(run) > 1) {
-    if (int error = CreateFolders(run.output); error != 0)
-      return FailOutput(run, run.output, error);
+    if (int error = CreateFolders(run.output); error != 0) return FailOutput(run, run.output, error);
   }
   for (int report = 1; report <= kAnalysisReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status =
-        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
   }
   return 0;
@@ -161,8 +158,7 @@ int MakeReports(Game& game, const UnattendedRun& run) {
 int OpenPlayer(Game& game, int player, const GivenPassword& given) {
   const std::string who = "player " + std::to_string(player);
   if (!game.playerPresent[static_cast<std::size_t>(player)])
-    return Fail(1,
-                who + " has no files here (" + PlayerFileName(PlayerFile::Planets, player) + ")");
+    return Fail(1, who + " has no files here (" + PlayerFileName(PlayerFile::Planets, player) + ")");
   game.currentPlayer = player;
   ClearTables(game);
   if (!LoadPlayerFiles(game, player)) return Fail(1, who + ": sorry, data files not found");

@@ -39,9 +39,7 @@ int ConsoleWriteBytes(std::string_view text) {
 // The fake screen keeps the bytes: tests see the text as the program made it.
 int ConsoleWriteGameText(std::string_view text) { return ConsoleWriteBytes(text); }
 
-void ConsoleWriteReport(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-}
+void ConsoleWriteReport(std::string_view line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
 namespace {
 [[noreturn]] void EndOfInput() {

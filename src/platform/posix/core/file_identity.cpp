@@ -7,8 +7,7 @@
 namespace {
 
 FileIdentity IdentityOf(const struct stat& info) {
-  return FileIdentity{{static_cast<std::uint64_t>(info.st_dev),
-                       static_cast<std::uint64_t>(info.st_ino), 0}};
+  return FileIdentity{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), 0}};
 }
 
 }  // namespace
@@ -42,7 +41,6 @@ void ReleaseDirectory(HeldDirectory directory) {
 
 std::optional<FileIdentity> IdentifyFileIn(HeldDirectory directory, const std::string& name) {
   struct stat info {};
-  if (::fstatat(static_cast<int>(directory.handle), name.c_str(), &info, 0) != 0)
-    return std::nullopt;
+  if (::fstatat(static_cast<int>(directory.handle), name.c_str(), &info, 0) != 0) return std::nullopt;
   return IdentityOf(info);
 }

@@ -76,8 +76,7 @@ int CreateFolders(const std::string& path) {
   // Each folder on the way, from the top; one that exists already is no failure.
   for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
     std::string folder = path.substr(0, end);
-    if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0777) != 0 &&
-        errno != EEXIST)
+    if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
       return errno;
     if (end == std::string::npos) break;
   }

@@ -9,8 +9,7 @@
 
 #include "platform/io_result.h"
 
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
-                                                      std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name, std::size_t maxBytes) {
   // Opened without waiting (a FIFO would block the open until a writer
   // came); only a regular file is read, anything else is as good as missing.
   int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

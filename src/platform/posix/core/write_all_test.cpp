@@ -89,9 +89,11 @@ TEST(WriteAllTest, TheSignalFormGivesUpOnFullOutputAndKeepsErrno) {
 
 }  // namespace
 
-extern "C" ssize_t __real_write(int fd, const void* bytes, size_t size);  // NOLINT(bugprone-reserved-identifier)
+extern "C" ssize_t __real_write(int fd, const void* bytes,
+                                size_t size);  // NOLINT(bugprone-reserved-identifier)
 
-extern "C" ssize_t __wrap_write(int fd, const void* bytes, size_t size) {  // NOLINT(bugprone-reserved-identifier)
+extern "C" ssize_t __wrap_write(int fd, const void* bytes,
+                                size_t size) {  // NOLINT(bugprone-reserved-identifier)
   if (fd == takesNothing) return 0;
   return __real_write(fd, bytes, size);
 }

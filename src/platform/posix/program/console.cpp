@@ -32,10 +32,10 @@ constexpr int kRedrawKey = 0x0C;  // Ctrl-L
 
 struct ConsoleState {
   bool keyboardIsTerminal = false;
-  bool unattended = false;    // ConsoleInitUnattended: no keys, lines to standard error
-  TerminalLocale locale;      // how typed characters arrive and text shows
+  bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
+  TerminalLocale locale;    // how typed characters arrive and text shows
   KeyDecoder decoder;
-  std::string unread;         // bytes read from the terminal, not yet decoded
+  std::string unread;  // bytes read from the terminal, not yet decoded
   ScreenControl screen;
   bool screenIsClear = false;  // nothing was written since the last clear
 };
@@ -44,8 +44,10 @@ ConsoleState console;
 
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
-  if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
-  else RememberOnScreen(sequence);
+  if (int error = WriteAll(kScreen, sequence); error != 0)
+    SetIoError(error);
+  else
+    RememberOnScreen(sequence);
 }
 
 // Waits until the keyboard has bytes (or trouble for the read to report),
@@ -109,7 +111,8 @@ Key TakeTerminalKey() {
       waited = 0;
       continue;
     }
-    if (status == KeyStatus::Incomplete && !InputArrives(kKeyWaitMilliseconds - MillisecondsSince(lastBytes))) {
+    if (status == KeyStatus::Incomplete &&
+        !InputArrives(kKeyWaitMilliseconds - MillisecondsSince(lastBytes))) {
       waited = MillisecondsSince(lastBytes);
       continue;
     }
@@ -147,7 +150,8 @@ void ConsoleInit() {
   console.screen = LoadScreenControl(kScreen);
   PrepareTerminalRestore(kScreen, console.screen.normal);
   console.keyboardIsTerminal = EnterKeyMode(kKeyboard);
-  if (console.keyboardIsTerminal) console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.locale.keys);
+  if (console.keyboardIsTerminal)
+    console.decoder = OpenKeyDecoder(TerminalKeyStrings(nullptr), console.locale.keys);
   CatchTerminalSignals();
 }
 
@@ -181,9 +185,7 @@ bool ReadPipedBytes(std::string& bytes) { return !console.unattended && ReadKeyb
 bool ConsoleLineIsOpen() { return LineIsOpen(); }
 
 // A typed line's bytes hold every character the terminal sends.
-bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) {
-  return false;
-}
+bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) { return false; }
 
 std::string FileSystemName(const std::string& typed) {
   return console.keyboardIsTerminal ? ShowProgramText(console.locale.text, typed) : typed;

@@ -19,14 +19,12 @@ bool Bind(void* library, const char* name, Function& function) {
 
 bool BindAll(void* library, CupsLibrary& cups) {
   return Bind(library, "cupsServer", cups.server) && Bind(library, "ippPort", cups.port) &&
-         Bind(library, "cupsEncryption", cups.encryption) &&
-         Bind(library, "httpConnect2", cups.connect) &&
-         Bind(library, "httpSetTimeout", cups.setTimeout) &&
-         Bind(library, "httpError", cups.error) && Bind(library, "httpClose", cups.close) &&
+         Bind(library, "cupsEncryption", cups.encryption) && Bind(library, "httpConnect2", cups.connect) &&
+         Bind(library, "httpSetTimeout", cups.setTimeout) && Bind(library, "httpError", cups.error) &&
+         Bind(library, "httpClose", cups.close) &&
          Bind(library, "cupsSetPasswordCB2", cups.setPasswordCallback) &&
          Bind(library, "cupsGetNamedDest", cups.getNamedDest) &&
-         Bind(library, "cupsGetOption", cups.getOption) &&
-         Bind(library, "cupsFreeDests", cups.freeDests) &&
+         Bind(library, "cupsGetOption", cups.getOption) && Bind(library, "cupsFreeDests", cups.freeDests) &&
          Bind(library, "cupsCreateJob", cups.createJob) &&
          Bind(library, "cupsStartDocument", cups.startDocument) &&
          Bind(library, "cupsWriteRequestData", cups.writeRequestData) &&
@@ -41,8 +39,8 @@ bool BindAll(void* library, CupsLibrary& cups) {
 // libcups asks for a password on the terminal when a server wants one; that
 // would wait for an answer in the middle of a menu. The program has no
 // password to give, so the request fails instead (a library callback).
-const char* NoPassword(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/, const char* /*resource*/,
-                       void* /*data*/) {
+const char* NoPassword(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/,
+                       const char* /*resource*/, void* /*data*/) {
   return nullptr;
 }
 

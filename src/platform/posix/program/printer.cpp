@@ -54,8 +54,7 @@ cups_dest_t* DefaultDestination(const CupsLibrary& cups, http_t* http) {
   return dest;
 }
 
-bool OptionIs(const CupsLibrary& cups, const cups_dest_t& dest, const char* name,
-              const char* value) {
+bool OptionIs(const CupsLibrary& cups, const cups_dest_t& dest, const char* name, const char* value) {
   const char* actual = cups.getOption(name, dest.num_options, dest.options);
   return actual != nullptr && std::strcmp(actual, value) == 0;
 }
@@ -76,8 +75,7 @@ bool RawOption(const CupsLibrary& cups, const cups_dest_t& dest) {
 // the raw option: such a destination prints bytes as they come, so it gets
 // the report's bytes, control sequences included.
 bool RawDestination(const CupsLibrary& cups, const cups_dest_t& dest) {
-  return OptionIs(cups, dest, "printer-make-and-model", "Local Raw Printer") ||
-         RawOption(cups, dest);
+  return OptionIs(cups, dest, "printer-make-and-model", "Local Raw Printer") || RawOption(cups, dest);
 }
 
 // The sheet the destination prints on: the user's "media" (or a driver's

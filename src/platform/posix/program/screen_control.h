@@ -6,8 +6,8 @@
 
 struct ScreenControl {
   std::string clear;
-  std::string high;    // bold
-  std::string low;     // dim, or the normal attribute where the terminal has no dim
+  std::string high;  // bold
+  std::string low;   // dim, or the normal attribute where the terminal has no dim
   std::string normal;
   // How the terminal shows a line wider than itself: wrapped onto the next
   // rows (automatic margins), and whether a line exactly as wide takes a

@@ -30,7 +30,8 @@ TEST(TerminalKeys, EachKeyStringOfTheTerminalsIsOneKey) {
       // A key string that gives a character gives a control character or
       // the keypad's (kent is Enter): never a letter of its sequence.
       if (string.bytes[0] == '\x1b' && !keys[0].special) {
-        EXPECT_TRUE(keys[0].code < 0x20 || (keys[0].code >= '*' && keys[0].code <= '9') || keys[0].code == '=')
+        EXPECT_TRUE(keys[0].code < 0x20 || (keys[0].code >= '*' && keys[0].code <= '9') ||
+                    keys[0].code == '=')
             << term << " " << string.capability << " gives " << keys[0].code;
       }
       auto known = kSpecialCodes.find(string.capability);

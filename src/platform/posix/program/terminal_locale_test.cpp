@@ -15,8 +15,10 @@ TerminalLocale LocaleNamed(const char* name) {
   std::string saved = old != nullptr ? old : "";
   setenv("LC_ALL", name, 1);
   TerminalLocale locale = LoadTerminalLocale();
-  if (old != nullptr) setenv("LC_ALL", saved.c_str(), 1);
-  else unsetenv("LC_ALL");
+  if (old != nullptr)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
   return locale;
 }
 

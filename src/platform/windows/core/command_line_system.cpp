@@ -12,6 +12,4 @@ std::string_view SystemHelpText() {
          "Example: starledger \"D:\\Games\\my game\"     README.txt tells more.\n";
 }
 
-std::string SystemGameArgument(std::string argument) {
-  return WithoutStrayQuote(std::move(argument));
-}
+std::string SystemGameArgument(std::string argument) { return WithoutStrayQuote(std::move(argument)); }

@@ -16,16 +16,14 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 // Without access rights and with backup semantics, so directories open too.
 HANDLE OpenForIdentity(const std::wstring& name) {
-  return CreateFileW(name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return CreateFileW(name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 std::optional<FileIdentity> IdentityOfHandle(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
   return FileIdentity{{info.dwVolumeSerialNumber,
-                       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-                       0}};
+                       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 0}};
 }
 
 std::optional<FileIdentity> IdentifyWide(const std::wstring& name) {
@@ -38,9 +36,7 @@ std::optional<FileIdentity> IdentifyWide(const std::wstring& name) {
 
 }  // namespace
 
-std::optional<FileIdentity> IdentifyFile(const std::string& name) {
-  return IdentifyWide(WideText(name));
-}
+std::optional<FileIdentity> IdentifyFile(const std::string& name) { return IdentifyWide(WideText(name)); }
 
 std::optional<FileIdentity> IdentifyOpenFile(int handle) {
   auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));

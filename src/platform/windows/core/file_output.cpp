@@ -22,13 +22,12 @@ int CreateOutputFile(const std::string& name, int& handle) {
   std::wstring wide = WideText(name);
   if (wide.empty()) return ENOENT;
   DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return EISDIR;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
   // Opened or made without emptying it, checked, then emptied, as O_CREAT |
   // O_TRUNC would (CREATE_ALWAYS would refuse a hidden file): the file
   // checked is the file written.
-  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return ErrnoOfWindowsError(GetLastError());
   int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_BINARY);
   if (fd < 0) {
@@ -59,8 +58,7 @@ int CreateFolders(const std::string& path) {
   // make); one that exists already is no failure.
   for (std::size_t end = path.find_first_of("/\\", 1);; end = path.find_first_of("/\\", end + 1)) {
     std::string folder = path.substr(0, end);
-    bool isRoot = folder.empty() || folder.back() == ':' || folder.back() == '/' ||
-                  folder.back() == '\\';
+    bool isRoot = folder.empty() || folder.back() == ':' || folder.back() == '/' || folder.back() == '\\';
     if (!isRoot && !CreateDirectoryW(WideText(folder).c_str(), nullptr) &&
         GetLastError() != ERROR_ALREADY_EXISTS)
       return ErrnoOfWindowsError(GetLastError());

@@ -15,8 +15,7 @@
 #include "platform/io_result.h"
 #include "platform/windows/core/wide_text.h"
 
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
-                                                      std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name, std::size_t maxBytes) {
   int fd = ::_wopen(WideText(name).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd < 0) {
     EndWhenNoDescriptorIsLeft(errno);

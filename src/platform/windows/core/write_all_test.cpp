@@ -19,8 +19,7 @@ TEST(WindowsWriteAllTest, ABufferLargerThanThePipeGoesWhole) {
   std::thread drain([&] {
     char piece[1000];
     DWORD count = 0;
-    while (ReadFile(reader, piece, sizeof piece, &count, nullptr) && count > 0)
-      arrived.append(piece, count);
+    while (ReadFile(reader, piece, sizeof piece, &count, nullptr) && count > 0) arrived.append(piece, count);
   });
   EXPECT_EQ(WriteAll(writer, bytes), 0);
   CloseHandle(writer);

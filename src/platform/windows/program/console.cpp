@@ -53,12 +53,12 @@ struct ConsoleState {
   DWORD savedOutputMode = 0;
   WORD normalAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
   std::deque<ConsoleKey> pending;  // keys of console events not yet taken (a held key repeats)
-  wchar_t highSurrogate = 0;        // the first half of a character still to come
-  std::wstring lastOutside437;      // the character of the last key taken, if outside
+  wchar_t highSurrogate = 0;       // the first half of a character still to come
+  std::wstring lastOutside437;     // the character of the last key taken, if outside
   TypedLine lastLine;
-  bool atLineStart = true;  // the last text written ended a line
+  bool atLineStart = true;     // the last text written ended a line
   bool screenIsClear = false;  // nothing was written since the last clear
-  bool unattended = false;  // ConsoleInitUnattended: no keys, lines to standard error
+  bool unattended = false;     // ConsoleInitUnattended: no keys, lines to standard error
 };
 
 ConsoleState console;
@@ -73,8 +73,8 @@ int WriteCharacters(const std::wstring& text) {
   std::size_t start = 0;
   while (start < text.size()) {
     DWORD written = 0;
-    if (!WriteConsoleW(console.screen, text.data() + start, static_cast<DWORD>(text.size() - start),
-                       &written, nullptr))
+    if (!WriteConsoleW(console.screen, text.data() + start, static_cast<DWORD>(text.size() - start), &written,
+                       nullptr))
       return LastError();
     if (written == 0) return ErrnoOfWindowsError(ERROR_WRITE_FAULT);
     start += written;
@@ -236,9 +236,8 @@ bool EchoTypedKey(const std::string& line, const std::string& echo, bool first) 
   TypedLine& typed = console.lastLine;
   if (first) typed = TypedLine{};
   if (line.size() > typed.text.size())
-    typed.characters.push_back(console.lastOutside437.empty()
-                                   ? Cp437ToUtf16(line.substr(typed.text.size()))
-                                   : console.lastOutside437);
+    typed.characters.push_back(console.lastOutside437.empty() ? Cp437ToUtf16(line.substr(typed.text.size()))
+                                                              : console.lastOutside437);
   else
     typed.characters.resize(line.size());
   typed.text = line;
@@ -333,10 +332,8 @@ void NormalAttribute() {
 WindowSize ConsoleWindowSize() {
   WindowSize window;
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!console.screenIsConsole || !GetConsoleScreenBufferInfo(console.screen, &info))
-    return window;
-  if (info.srWindow.Bottom > info.srWindow.Top)
-    window.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  if (!console.screenIsConsole || !GetConsoleScreenBufferInfo(console.screen, &info)) return window;
+  if (info.srWindow.Bottom > info.srWindow.Top) window.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
   window.columns = info.dwSize.X;
   window.wrapsAtLastColumn = true;
   return window;

@@ -27,9 +27,8 @@ void WaitForKeyOnOwnConsole() {
   HANDLE keyboard = GetStdHandle(STD_INPUT_HANDLE);
   if (!ConsoleIsOwn(keyboard)) return;
   // The console's screen even when standard output went elsewhere.
-  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
   if (screen == INVALID_HANDLE_VALUE) return;
   Write(screen, kAskForKey, static_cast<DWORD>(wcslen(kAskForKey)));
   DWORD savedMode = 0;

@@ -24,8 +24,7 @@ constexpr wchar_t kTextOnlyDriver[] = L"Generic / Text Only";
 constexpr wchar_t kFixedPitchFont[] = L"Courier New";
 
 // The printer's PRINTER_INFO_2 in `buffer`; null when it cannot be read.
-const PRINTER_INFO_2W* PrinterInfo(const SpoolerLibrary& spooler, HANDLE printer,
-                                   std::vector<BYTE>& buffer) {
+const PRINTER_INFO_2W* PrinterInfo(const SpoolerLibrary& spooler, HANDLE printer, std::vector<BYTE>& buffer) {
   DWORD needed = 0;
   spooler.getPrinter(printer, 2, nullptr, 0, &needed);
   if (needed == 0) return nullptr;
@@ -36,8 +35,8 @@ const PRINTER_INFO_2W* PrinterInfo(const SpoolerLibrary& spooler, HANDLE printer
 
 // Offline, paused, in error or not available (or set to work offline) is off.
 bool StatusReady(const PRINTER_INFO_2W& info) {
-  constexpr DWORD kOff = PRINTER_STATUS_OFFLINE | PRINTER_STATUS_PAUSED | PRINTER_STATUS_ERROR |
-                         PRINTER_STATUS_NOT_AVAILABLE;
+  constexpr DWORD kOff =
+      PRINTER_STATUS_OFFLINE | PRINTER_STATUS_PAUSED | PRINTER_STATUS_ERROR | PRINTER_STATUS_NOT_AVAILABLE;
   return (info.Status & kOff) == 0 && (info.Attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) == 0;
 }
 
@@ -59,8 +58,8 @@ bool WriteRawJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view
   bool written = true;
   while (written && !bytes.empty()) {
     DWORD count = 0;
-    written = spooler.writePrinter(printer, const_cast<char*>(bytes.data()),
-                                   static_cast<DWORD>(bytes.size()), &count) != 0 &&
+    written = spooler.writePrinter(printer, const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size()),
+                                   &count) != 0 &&
               count > 0;
     if (written) bytes.remove_prefix(count);
   }
@@ -81,8 +80,7 @@ struct DeviceScale {
   int Y(double points) const { return static_cast<int>(points * y + 0.5) - offsetY; }
 };
 
-bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
-               std::atomic<DWORD>& job) {
+bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout, std::atomic<DWORD>& job) {
   DeviceScale scale;
   scale.x = gdi.getDeviceCaps(dc, LOGPIXELSX) / 72.0;
   scale.y = gdi.getDeviceCaps(dc, LOGPIXELSY) / 72.0;
@@ -91,10 +89,9 @@ bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
   // The font's height and its characters' width both from the layout, so the
   // pitch is the layout's whatever the font's own proportions.
   HFONT font = gdi.createFont(-static_cast<int>(layout.fontSize * scale.y + 0.5),
-                              static_cast<int>(layout.advance * scale.x + 0.5), 0, 0, FW_NORMAL,
-                              FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                              kFixedPitchFont);
+                              static_cast<int>(layout.advance * scale.x + 0.5), 0, 0, FW_NORMAL, FALSE, FALSE,
+                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kFixedPitchFont);
   if (font == nullptr) return false;
   DOCINFOW document = {sizeof document, kJobTitle, nullptr, nullptr, 0};
   int started = gdi.startDoc(dc, &document);  // the job's id
@@ -119,8 +116,10 @@ bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
     gdi.selectObject(dc, previous);
     drawn = gdi.endPage(dc) > 0 && drawn;
   }
-  if (drawn) drawn = gdi.endDoc(dc) > 0;
-  else gdi.abortDoc(dc);  // nothing of a job that failed prints
+  if (drawn)
+    drawn = gdi.endDoc(dc) > 0;
+  else
+    gdi.abortDoc(dc);  // nothing of a job that failed prints
   gdi.deleteObject(font);
   return drawn;
 }
@@ -145,8 +144,8 @@ bool DrawJob(const PrintGdiLibrary& gdi, const std::wstring& name, const PRINTER
   return drawn;
 }
 
-int Submit(const SpoolerLibrary& spooler, HANDLE printer, const std::wstring& name,
-           std::string_view bytes, PrintJobKind kind, std::atomic<DWORD>& job) {
+int Submit(const SpoolerLibrary& spooler, HANDLE printer, const std::wstring& name, std::string_view bytes,
+           PrintJobKind kind, std::atomic<DWORD>& job) {
   std::vector<BYTE> buffer;
   const PRINTER_INFO_2W* info = PrinterInfo(spooler, printer, buffer);
   if (info == nullptr) return EIO;

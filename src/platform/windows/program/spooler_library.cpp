@@ -62,14 +62,12 @@ const PrintGdiLibrary* LoadGdi() {
   if (library == nullptr) return nullptr;
   bool bound = Bind(library, "CreateDCW", gdi.createDC) && Bind(library, "DeleteDC", gdi.deleteDC) &&
                Bind(library, "GetDeviceCaps", gdi.getDeviceCaps) &&
-               Bind(library, "StartDocW", gdi.startDoc) &&
-               Bind(library, "StartPage", gdi.startPage) && Bind(library, "EndPage", gdi.endPage) &&
-               Bind(library, "EndDoc", gdi.endDoc) && Bind(library, "AbortDoc", gdi.abortDoc) &&
-               Bind(library, "CreateFontW", gdi.createFont) &&
+               Bind(library, "StartDocW", gdi.startDoc) && Bind(library, "StartPage", gdi.startPage) &&
+               Bind(library, "EndPage", gdi.endPage) && Bind(library, "EndDoc", gdi.endDoc) &&
+               Bind(library, "AbortDoc", gdi.abortDoc) && Bind(library, "CreateFontW", gdi.createFont) &&
                Bind(library, "SelectObject", gdi.selectObject) &&
                Bind(library, "DeleteObject", gdi.deleteObject) &&
-               Bind(library, "SetTextAlign", gdi.setTextAlign) &&
-               Bind(library, "TextOutW", gdi.textOut);
+               Bind(library, "SetTextAlign", gdi.setTextAlign) && Bind(library, "TextOutW", gdi.textOut);
   if (!bound) {
     FreeLibrary(library);
     return nullptr;
