@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/command_line_system.h"
+#include "platform/run_failure.h"
 #include "platform/standard_output.h"
 
 namespace {
@@ -121,10 +122,7 @@ std::string UnknownOptionText(const std::string& option) {
 
 int WriteUnknownOption(const std::string& option) {
   WriteStandardError(UnknownOptionText(option));  // nothing is left to report a failure to
-  return 2;
+  return ExitStatusOf(Failure::Usage);
 }
 
-int WriteUsageError(const std::string& complaint) {
-  WriteStandardError("starledger: " + complaint + "\n");
-  return 2;
-}
+int WriteUsageError(const std::string& complaint) { return ReportFailure(Failure::Usage, "", complaint); }

@@ -40,8 +40,8 @@ int WriteInfo(InfoRequest request);
 std::string UnknownOptionText(const std::string& option);
 
 // Writes that complaint to standard error; returns the exit status
-// of a usage error, 2.
+// of a usage error, 64 (run_failure.h).
 int WriteUnknownOption(const std::string& option);
 
-// Writes the one line of a usage error to standard error; returns 2.
+// Writes the one line of a usage error to standard error; returns 64.
 int WriteUsageError(const std::string& complaint);

@@ -198,7 +198,7 @@ TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
     EXPECT_NE(line.usageError.find("--password-file"), std::string::npos) << line.usageError;
     EXPECT_EQ(line.usageError.find("s3cret"), std::string::npos) << line.usageError;
     ResetPlatform();
-    EXPECT_EQ(WriteUsageError(line.usageError), 2);
+    EXPECT_EQ(WriteUsageError(line.usageError), 64);
     EXPECT_EQ(Fake().standardError, "starledger: " + line.usageError + "\n");
   }
 }
@@ -223,7 +223,7 @@ TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
             "       starledger --help | -h | --version\n");
 
   ResetPlatform();
-  EXPECT_EQ(WriteUnknownOption("-x"), 2);
+  EXPECT_EQ(WriteUnknownOption("-x"), 64);
   EXPECT_EQ(Fake().standardError, text);
   EXPECT_EQ(Fake().standardOutput, "");
 }

@@ -38,11 +38,11 @@ class InfoSwitchTest(GameDirTestCase):
                 self.assertNotIn(b"not found", result.stdout)
         self.assertEqual(os.listdir(self.dir), [])
 
-    def test_unknown_options_give_the_usage_on_stderr_and_status_2(self):
+    def test_unknown_options_give_the_usage_on_stderr_and_status_64(self):
         for argument in ("-v", "-x", "--bogus", "--HELP", "--version2", "-"):
             with self.subTest(argument=argument):
                 result = self.run_program(argument, "ignored")
-                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.returncode, 64)
                 self.assertEqual(result.stdout, b"")
                 lines = result.stderr.split(b"\n")
                 self.assertEqual(lines[0], b"starledger: unknown option " + argument.encode())

@@ -24,6 +24,7 @@ struct FakePlatform {
   struct Job {
     std::string bytes;
     PrintJobKind kind;
+    PrintJobDescription description;
   };
   std::vector<Job> printerJobs;
   // ConsoleWindowSize gives the front one, and takes it away while others
@@ -33,6 +34,7 @@ struct FakePlatform {
   std::string standardOutput;           // what WriteStandardOutput wrote
   int standardOutputError = 0;          // when not 0, WriteStandardOutput fails with it
   std::string standardError;            // what WriteStandardError wrote
+  int standardErrorError = 0;           // when not 0, WriteStandardError fails with it
 };
 
 // The fake's state; ResetPlatform() starts it afresh.

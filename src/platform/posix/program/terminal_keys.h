@@ -1,6 +1,6 @@
 #pragma once
 // The terminal's own key strings, from its terminfo entry
-// (platform/posix/terminal_keys.cpp).
+// (platform/posix/program/terminal_keys.cpp).
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The terminal's encoding, from the locale (platform/posix/terminal_locale.cpp):
+// The terminal's encoding, from the locale (platform/posix/program/terminal_locale.cpp):
 // how typed characters arrive and how the program's text shows.
 
 #include "terminal/key_decoder.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The keys of the console's key events (platform/windows/console_keys.cpp).
+// The keys of the console's key events (platform/windows/program/console_keys.cpp).
 
 #include <windows.h>
 
