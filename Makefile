@@ -166,10 +166,6 @@ AARCH64_BUILD ?= build-aarch64
 AARCH64_CONFIGURE = cmake -S . -B $(AARCH64_BUILD) \
 	-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 AARCH64_EMULATOR = qemu-aarch64 -L /usr/aarch64-linux-gnu
-# Death tests fork, and a forked child spins for ever under qemu-user (the
-# other style re-executes the test program, which needs binfmt_misc): their
-# exit paths are the same code on every processor and are tested natively.
-AARCH64_SKIP = EndsTheProgram|EndTheProgram|IsFatal|IsIgnored|LeavesTheUsersStatus|EndsWithEnomem
 
 aarch64:
 	@scripts/install-deps aarch64
@@ -178,13 +174,17 @@ aarch64:
 
 # The unit tests under qemu-user, then the sample-game maker's files and every
 # report of the compare-reports set against the x86-64 build's, byte for byte.
+# The death tests (label "death") fork, and a forked child spins for ever
+# under qemu-user (the other style re-executes the test program, which needs
+# binfmt_misc): their exit paths are the same code on every processor and
+# are tested natively.
 test-aarch64: aarch64
 	@scripts/install-deps build
 	@$(configure)
 	@cmake --build $(BUILD) -j $(JOBS) --target starledger starledger-sample-game
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger_tests starledger_console_tests
 	@ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS) --timeout 300 \
-	  -E '^(e2e\.|fuzz\.|layers$$)|$(AARCH64_SKIP)'
+	  -E '^(e2e\.|fuzz\.|layers|death_tests_named$$)' -LE '^death$$'
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
 

@@ -233,7 +233,11 @@ TEST_F(ListingRowTest, OtherLayoutsWriteNothing) {
   for (int layout : {0, 7, -3}) EXPECT_EQ(Row(static_cast<Layout>(layout), 42), "") << layout;
 }
 
-TEST_F(ListingRowTest, FailedWriteEndsTheProgram) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using ListingRowDeathTest = ListingRowTest;
+
+TEST_F(ListingRowDeathTest, FailedWriteEndsTheProgram) {
   SetIoError(EIO);
   EXPECT_EXIT(Row(Layout::Short, 42), ::testing::ExitedWithCode(EIO), "I/O error 5");
 }

@@ -40,7 +40,11 @@ TEST_F(InitPrinterTest, PrinterStillOffAfterYesLeavesTheErrorPending) {
   EXPECT_EQ(PendingIoError(), EIO);  // for the next menu line to report
 }
 
-TEST_F(InitPrinterTest, RefusedJobAndNoEndTheProgramWithStatusZero) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using InitPrinterDeathTest = InitPrinterTest;
+
+TEST_F(InitPrinterDeathTest, RefusedJobAndNoEndTheProgramWithStatusZero) {
   Fake().printerSubmitError = EIO;
   Fake().keys = Keys("n");
   EXPECT_EXIT(InitPrinter(game), testing::ExitedWithCode(0), "");

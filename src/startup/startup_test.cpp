@@ -61,7 +61,11 @@ TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
   EXPECT_TRUE(InStartDirectory()) << std::filesystem::current_path();
 }
 
-TEST_F(StartupTest, AStartDirectoryThatWentAwayLeavesTheUsersStatus) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using StartupDeathTest = StartupTest;
+
+TEST_F(StartupDeathTest, AStartDirectoryThatWentAwayLeavesTheUsersStatus) {
   Fake().keys = Keys("0");
   // The current directory, removed under the program; Windows keeps a
   // current directory from being removed.
@@ -83,14 +87,14 @@ TEST_F(StartupTest, SpecMessageWithoutAnythingElse) {
   EXPECT_EQ(Fake().screen, kSpecMessage);
 }
 
-TEST_F(StartupTest, AFailedWriteOfTheSpecMessageIsIgnored) {
+TEST_F(StartupDeathTest, AFailedWriteOfTheSpecMessageIsIgnored) {
   ASSERT_EQ(unlink((gameDir + "/hullspec.dat").c_str()), 0);
   Fake().consoleWriteError = EIO;
   // Run in a child: were the failure fatal, it would end the test program.
   EXPECT_EXIT(std::_Exit(Run() == 1 ? 0 : 99), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StartupTest, AFailedWriteOfThePlanetNamesMessageIsFatal) {
+TEST_F(StartupDeathTest, AFailedWriteOfThePlanetNamesMessageIsFatal) {
   ASSERT_EQ(unlink((gameDir + "/planet.nm").c_str()), 0);
   Fake().consoleWriteError = ENOSPC;
   EXPECT_EXIT(Run(), testing::ExitedWithCode(ENOSPC), "I/O error 28");
