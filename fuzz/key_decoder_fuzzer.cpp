@@ -95,7 +95,11 @@ std::vector<KeyString> HostileStrings(FuzzInput& input) {
   std::size_t count = TakeByte(input) % 5;
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t length = TakeByte(input) % 6;
-    strings.push_back({kCapabilities[i], "\x1b" + std::string(TakeView(input, length))});
+    // Appended rather than "\x1b" + string: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about the insert that operator+ makes of it.
+    std::string bytes = "\x1b";
+    bytes += TakeView(input, length);
+    strings.push_back({kCapabilities[i], bytes});
   }
   return strings;
 }
