@@ -5,7 +5,7 @@ GAME ?= sample-game
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz \
+.PHONY: all build demo test deps clean install package bench bench-build test-release test-sanitize fuzz \
 	test-clang tidy format format-check windows test-windows package-windows aarch64 test-aarch64
 
 all: build
@@ -48,14 +48,23 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # The benchmarks (bench/) and the whole-session benchmark, in a Release
-# build of their own; bench-build only builds them (CI does, so they keep
-# compiling).
+# build of their own; bench-build only builds them.
 BENCH_BUILD ?= build-release
+BENCH_CONFIGURE = cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON >/dev/null
 
 bench-build:
 	@scripts/install-deps build bench
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	@$(BENCH_CONFIGURE)
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor
+
+# Every test again on a Release build, the build packages are made from
+# (its optimisation changes what valgrind sees). The same build folder as
+# the benchmarks', which it builds too: CI builds one Release tree for both.
+test-release:
+	@scripts/install-deps build test bench
+	@$(BENCH_CONFIGURE)
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@ctest --test-dir $(BENCH_BUILD) --output-on-failure -j $(JOBS)
 
 # The session also with the economy figures in the software x87 type, in a
 # Release build of its own, beside the hardware's.
