@@ -38,8 +38,8 @@ struct SoftExtended {
   // Floating values are rounded to nearest, ties to even: float and double
   // always enter exactly, so does long double where it has 64 bits or more.
   template <std::floating_point Floating>
-  constexpr SoftExtended(Floating value)
-      : bits(FromFloating(value)) {}  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  constexpr SoftExtended(Floating value) : bits(FromFloating(value)) {}
 
   static constexpr SoftExtended FromBits(ExtendedBits b) {
     SoftExtended x;

@@ -89,11 +89,11 @@ TEST(WriteAllTest, TheSignalFormGivesUpOnFullOutputAndKeepsErrno) {
 
 }  // namespace
 
-extern "C" ssize_t __real_write(int fd, const void* bytes,
-                                size_t size);  // NOLINT(bugprone-reserved-identifier)
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker's names for --wrap=write
+extern "C" ssize_t __real_write(int fd, const void* bytes, size_t size);
 
-extern "C" ssize_t __wrap_write(int fd, const void* bytes,
-                                size_t size) {  // NOLINT(bugprone-reserved-identifier)
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" ssize_t __wrap_write(int fd, const void* bytes, size_t size) {
   if (fd == takesNothing) return 0;
   return __real_write(fd, bytes, size);
 }
