@@ -99,7 +99,8 @@ std::string ParseMakerLine(const std::vector<std::string>& args, MakerLine& line
 std::string GameFileIn(const std::string& dir) {
   for (const std::string& name : GameFileNames()) {
     std::error_code error;
-    std::string path = dir + "/" + name;
+    std::string path = dir;
+    path.append("/").append(name);
     if (std::filesystem::exists(std::u8string(path.begin(), path.end()), error)) return name;
   }
   return "";

@@ -103,7 +103,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string_view argument = args.Take();
     if (optionsEnded || argument.empty() || argument[0] != '-') {
       std::string operand(argument);
-      if (IsMaskSwitch(operand)) operand = "./" + operand;
+      if (IsMaskSwitch(operand)) operand.insert(0, "./");
       operands.push_back(SystemGameArgument(operand));
       continue;
     }

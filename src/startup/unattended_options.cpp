@@ -174,7 +174,7 @@ std::string ComplaintOf(const RunRule& rule, const UnattendedRun& run) {
 }  // namespace
 
 const UnattendedOption* FindUnattendedOption(std::string_view name) {
-  auto option = std::ranges::find(kOptions, name, &UnattendedOption::name);
+  const auto* option = std::ranges::find(kOptions, name, &UnattendedOption::name);
   return option == std::end(kOptions) ? nullptr : option;
 }
 

@@ -37,8 +37,8 @@ TEST(UnattendedPassword, FilesOfWindowsToolsAreReadAsText) {
   const Case cases[] = {
       {"star2\r\n", "star2"},
       {"\xEF\xBB\xBFstar2\r\n", "star2"},                               // UTF-8 with its mark
-      {std::string("\xFF\xFEs\0t\0a\0r\0002\0\r\0\n\0", 18), "star2"},  // UTF-16 LE
-      {std::string("\xFE\xFF\0s\0t\0a\0r\0002\0\r\0\n", 18), "star2"},  // UTF-16 BE
+      {std::string("\xFF\xFEs\0t\0a\0r\0002\0\r\0\n\0", 16), "star2"},  // UTF-16 LE
+      {std::string("\xFE\xFF\0s\0t\0a\0r\0002\0\r\0\n", 16), "star2"},  // UTF-16 BE
       {std::string("\xFF\xFE\xE9\0t\0", 6), "\xC3\xA9t"},               // é as UTF-8
   };
   for (const Case& c : cases) {

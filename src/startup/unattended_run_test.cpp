@@ -70,7 +70,7 @@ class UnattendedRunTest : public testing::Test {
     ResetPlatform();
   }
   // Player `player`'s analysis page into r.txt of the start directory.
-  UnattendedRun Analysis(int player) {
+  static UnattendedRun Analysis(int player) {
     UnattendedRun run;
     run.player = player;
     run.reports[kAnalysisReport] = true;

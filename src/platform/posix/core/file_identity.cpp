@@ -14,7 +14,7 @@ namespace {
 // How old a directory's last change must be before its stamp is trusted.
 constexpr long kStampSettleSeconds = 2;
 // One read of a directory takes this much; a game's directory fits.
-constexpr std::size_t kDirectoryReadBytes = 32 * 1024;
+constexpr std::size_t kDirectoryReadBytes = std::size_t{32} * 1024;
 
 FileIdentity IdentityOf(const struct stat& info) {
   return FileIdentity{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), 0}};

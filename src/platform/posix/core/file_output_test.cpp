@@ -52,8 +52,8 @@ class FileOutputTest : public testing::Test {
 
 TEST_F(FileOutputTest, TwoFilesOfOneInodeNumberOnTwoDevicesAreTwoFiles) {
   // The roots of two pseudo file systems share inode number 1.
-  struct stat proc {
-  }, sys{};
+  struct stat proc = {};
+  struct stat sys = {};
   if (::stat("/proc", &proc) != 0 || ::stat("/sys", &sys) != 0 || proc.st_ino != sys.st_ino ||
       proc.st_dev == sys.st_dev)
     GTEST_SKIP() << "needs /proc and /sys with one inode number";
