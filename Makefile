@@ -104,16 +104,21 @@ CLANG_CONFIGURE = cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
 test-clang:
 	@scripts/install-deps build test clang
 	@$(CLANG_CONFIGURE)
-	@cmake --build $(CLANG_BUILD) -j $(JOBS) --target starledger starledger_tests
+	@cmake --build $(CLANG_BUILD) -j $(JOBS) --target starledger starledger_tests starledger_console_tests
 	@$(CLANG_BUILD)/starledger_tests --gtest_brief=1
+	@$(CLANG_BUILD)/starledger_console_tests --gtest_brief=1
 
-# The checks of .clang-tidy over every file the clang build compiles,
-# JOBS at a time; any finding fails.
+# The checks of .clang-tidy over every file of the tree the clang build
+# compiles, JOBS at a time, then over the Windows sources as the mingw-w64
+# build compiles them (scripts/tidy-windows); any finding fails.
 tidy:
-	@scripts/install-deps build test clang
+	@scripts/install-deps build test clang windows
 	@$(CLANG_CONFIGURE)
-	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) >$(CLANG_BUILD)/tidy.log 2>&1 \
+	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) '^$(CURDIR)/(src|tests|tools|fuzz|bench)/' \
+	  >$(CLANG_BUILD)/tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(CLANG_BUILD)/tidy.log | grep -E 'warning:|error:' | sort -u; exit 1; }
+	@$(WINDOWS_CONFIGURE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	@scripts/tidy-windows $(WINDOWS_BUILD) $(JOBS) $(WINDOWS_BUILD)/tidy.log
 
 # The style of .clang-format over every C and C++ file of the repository:
 # format rewrites them, format-check (CI) lists the files that differ and

@@ -14,7 +14,7 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // How old a directory's last change must be before its stamp is trusted.
-constexpr std::int64_t kStampSettleTicks = 2 * 10'000'000;
+constexpr std::int64_t kStampSettleTicks = std::int64_t{2} * 10'000'000;
 
 // Without access rights and with backup semantics, so directories open too.
 HANDLE OpenForIdentity(const std::wstring& name) {
@@ -38,7 +38,7 @@ std::optional<FileIdentity> IdentifyWide(const std::wstring& name) {
 
 // The path of the held directory as it is now; empty when it cannot be told.
 std::wstring PathOf(HeldDirectory directory) {
-  auto handle = reinterpret_cast<HANDLE>(directory.handle);
+  auto* handle = reinterpret_cast<HANDLE>(directory.handle);
   DWORD size = GetFinalPathNameByHandleW(handle, nullptr, 0, FILE_NAME_NORMALIZED);
   if (size == 0) return {};
   std::vector<wchar_t> path(size + 1);
@@ -52,7 +52,7 @@ std::wstring PathOf(HeldDirectory directory) {
 std::optional<FileIdentity> IdentifyFile(const std::string& name) { return IdentifyWide(WideText(name)); }
 
 std::optional<FileIdentity> IdentifyOpenFile(int handle) {
-  auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+  auto* file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   return IdentityOfHandle(file);
 }

@@ -33,7 +33,7 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name, s
   std::size_t got = 0;
   bool failed = false;
   while (got < maxBytes) {
-    std::size_t chunk = std::min<std::size_t>(maxBytes - got, 64 * 1024);
+    std::size_t chunk = std::min<std::size_t>(maxBytes - got, std::size_t{64} * 1024);
     bytes.resize(got + chunk);
     int n = ::_read(fd, bytes.data() + got, static_cast<unsigned>(chunk));
     if (n < 0) {

@@ -12,7 +12,8 @@
 namespace {
 
 TEST(WindowsWriteAllTest, ABufferLargerThanThePipeGoesWhole) {
-  HANDLE reader = nullptr, writer = nullptr;
+  HANDLE reader = nullptr;
+  HANDLE writer = nullptr;
   ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 4096));
   std::string bytes(100000, 'x');
   std::string arrived;
@@ -29,7 +30,8 @@ TEST(WindowsWriteAllTest, ABufferLargerThanThePipeGoesWhole) {
 }
 
 TEST(WindowsWriteAllTest, APipeWithoutReaderIsEpipe) {
-  HANDLE reader = nullptr, writer = nullptr;
+  HANDLE reader = nullptr;
+  HANDLE writer = nullptr;
   ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 0));
   CloseHandle(reader);
   EXPECT_EQ(WriteAll(writer, "text"), EPIPE);

@@ -112,7 +112,7 @@ void SetAttributes(WORD attributes) {
 
 // Ctrl-C, Ctrl-Break, closing the window, logoff and shutdown end the program
 // with the console as it was found, and the exit code Windows gives Ctrl-C.
-BOOL WINAPI OnConsoleControl(DWORD) {
+BOOL WINAPI OnConsoleControl(DWORD /*event*/) {
   RemoveUnfinishedOutputFiles();
   ConsoleRestore();
   TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
@@ -151,7 +151,7 @@ void ReadConsoleKeys() {
         if (key.outside437.empty()) continue;
         key.key = CharacterKey(kStandIn);
       }
-      for (WORD n = 0; n < (event.wRepeatCount == 0 ? 1 : event.wRepeatCount); ++n)
+      for (int n = 0; n < (event.wRepeatCount == 0 ? 1 : event.wRepeatCount); ++n)
         console.pending.push_back(key);
     }
   }
@@ -236,7 +236,7 @@ int ConsoleWriteGameText(std::string_view text) {
 
 int WriteGameTextTo(int handle, std::string_view text) {
   std::wstring wide = GameTextToUtf16(text);
-  auto console = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+  auto* console = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
   for (std::size_t done = 0; done < wide.size();) {
     DWORD written = 0;
     auto count = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));

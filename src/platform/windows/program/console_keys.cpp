@@ -26,7 +26,8 @@ bool IsModifierOnly(WORD virtualKey) {
 // The number pad's keys pressed with Alt held make up a character code; the
 // character arrives as Alt is let go.
 bool ComposesCharacter(const KEY_EVENT_RECORD& event) {
-  constexpr WORD kNumberPadFirst = 0x47, kNumberPadLast = 0x52;  // 7 ... 0 and the point
+  constexpr WORD kNumberPadFirst = 0x47;  // 7 ... 0 and the point
+  constexpr WORD kNumberPadLast = 0x52;
   return (event.dwControlKeyState & kAlt) != 0 && (event.dwControlKeyState & ENHANCED_KEY) == 0 &&
          event.wVirtualScanCode >= kNumberPadFirst && event.wVirtualScanCode <= kNumberPadLast;
 }

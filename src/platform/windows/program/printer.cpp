@@ -7,6 +7,7 @@
 #include "platform/windows/program/spooler_run.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -91,15 +92,16 @@ bool WriteRawJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view
 struct DeviceScale {
   double x = 0, y = 0;  // units a point
   int offsetX = 0, offsetY = 0;
-  int X(double points) const { return static_cast<int>(points * x + 0.5) - offsetX; }
-  int Y(double points) const { return static_cast<int>(points * y + 0.5) - offsetY; }
+  int X(double points) const { return static_cast<int>(std::lround(points * x)) - offsetX; }
+  int Y(double points) const { return static_cast<int>(std::lround(points * y)) - offsetY; }
 };
 
 // The fixed-pitch font at `size` points, each character `advance` wide.
 HFONT FixedPitchFont(const PrintGdiLibrary& gdi, const DeviceScale& scale, double size, double advance) {
-  return gdi.createFont(-static_cast<int>(size * scale.y + 0.5), static_cast<int>(advance * scale.x + 0.5), 0,
-                        0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kFixedPitchFont);
+  return gdi.createFont(-static_cast<int>(std::lround(size * scale.y)),
+                        static_cast<int>(std::lround(advance * scale.x)), 0, 0, FW_NORMAL, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        FIXED_PITCH | FF_MODERN, kFixedPitchFont);
 }
 
 bool DrawLine(const PrintGdiLibrary& gdi, HDC dc, const DeviceScale& scale, double left, double baseline,
@@ -110,7 +112,7 @@ bool DrawLine(const PrintGdiLibrary& gdi, HDC dc, const DeviceScale& scale, doub
          gdi.textOut(dc, scale.X(left), scale.Y(baseline), text.data(), static_cast<int>(text.size()));
 }
 
-bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout, std::wstring title,
+bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout, const std::wstring& title,
                std::atomic<DWORD>& job) {
   DeviceScale scale;
   scale.x = gdi.getDeviceCaps(dc, LOGPIXELSX) / 72.0;

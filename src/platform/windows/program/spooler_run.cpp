@@ -79,19 +79,19 @@ bool PrinterReady() {
   return Run(exchange, kReadyDeadlineMilliseconds, job) == 0;
 }
 
-int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& description) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job) {
   auto exchange = std::make_shared<Exchange>();
   exchange->task = Task::Submit;
   exchange->bytes = bytes;
   exchange->kind = kind;
-  exchange->description = description;
-  DWORD job = 0;
-  int error = Run(exchange, kSubmitDeadlineMilliseconds, job);
-  if (error == 0 || job == 0) return error;
+  exchange->description = job;
+  DWORD spooled = 0;
+  int error = Run(exchange, kSubmitDeadlineMilliseconds, spooled);
+  if (error == 0 || spooled == 0) return error;
   // Cut (or failed) with a job begun: it must not print after the failure.
   auto cancel = std::make_shared<Exchange>();
   cancel->task = Task::Cancel;
-  cancel->job = job;
+  cancel->job = spooled;
   DWORD none = 0;
   Run(cancel, kCancelDeadlineMilliseconds, none);
   return error;
