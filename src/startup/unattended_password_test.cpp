@@ -23,8 +23,12 @@ TEST(UnattendedPassword, TheFirstLineAsTheGateTakesIt) {
     std::string line;
   };
   const Case cases[] = {
-      {"star2", "star2"},          {"star2\n", "star2"},   {"star2\r\n", "star2"},
-      {"star2\nstar3\n", "star2"}, {"\nstar2", ""},        {"st\tar2\n", "star2"},
+      {"star2", "star2"},
+      {"star2\n", "star2"},
+      {"star2\r\n", "star2"},
+      {"star2\nstar3\n", "star2"},
+      {"\nstar2", ""},
+      {"st\tar2\n", "star2"},
       {std::string(40, 'x'), std::string(30, 'x')},  // the prompt keeps 30 characters
   };
   for (const Case& c : cases) EXPECT_EQ(PasswordLine(c.text), c.line) << c.text;
