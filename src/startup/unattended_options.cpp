@@ -25,6 +25,10 @@ int ReportKey(std::string_view key) {
 
 // One item of a --report list: a key, a range of keys such as 1-3, or all.
 bool TakeReportItem(UnattendedRun& run, std::string_view item) {
+  if (item == "changes" || item == "trends") {
+    (item == "changes" ? run.changes : run.trends) = true;
+    return true;
+  }
   int first = 1;
   int last = kAnalysisReport;
   if (!SameLetters(item, "all")) {
@@ -33,8 +37,7 @@ bool TakeReportItem(UnattendedRun& run, std::string_view item) {
     last = dash == std::string_view::npos ? first : ReportKey(item.substr(dash + 1));
     if (first == 0 || last < first) return false;
   }
-  for (int report = first; report <= last; ++report)
-    run.reports[static_cast<std::size_t>(report)] = true;
+  for (int report = first; report <= last; ++report) run.reports[static_cast<std::size_t>(report)] = true;
   return true;
 }
 
@@ -86,8 +89,7 @@ std::string TakeMinimum(UnattendedRun& run, std::string_view value) {
 
 std::string TakeMinerals(UnattendedRun& run, std::string_view value) {
   char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
-  if (key != 'M' && key != 'G' && key != 'A')
-    return "--minerals takes m (mined), g (in ground) or a (all)";
+  if (key != 'M' && key != 'G' && key != 'A') return "--minerals takes m (mined), g (in ground) or a (all)";
   run.minerals = key;
   return "";
 }
@@ -108,6 +110,12 @@ std::string TakeEncoding(UnattendedRun& run, std::string_view value) {
   return "";
 }
 
+std::string TakeSince(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--since takes a turn number or the folder of an earlier turn";
+  run.since = value;
+  return "";
+}
+
 constexpr UnattendedOption kOptions[] = {
     {"--player", true, true, TakePlayer},
     {"--report", true, false, TakeReports},
@@ -119,6 +127,7 @@ constexpr UnattendedOption kOptions[] = {
     {"--minerals", true, true, TakeMinerals},
     {"--password-file", true, true, TakePasswordFile},
     {"--encoding", true, true, TakeEncoding},
+    {"--since", true, true, TakeSince},
 };
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
@@ -143,6 +152,10 @@ constexpr RunRule kRunRules[] = {
      "--output and --printer exclude each other"},
     {[](const UnattendedRun& r) { return !r.printer && r.output.empty(); },
      "where do the reports go? give --output PATH or --printer"},
+    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; },
+     "--since is for --report changes"},
+    {[](const UnattendedRun& r) { return r.trends && r.printer; },
+     "the trends picture is a file: give --output FILE.svg"},
     {[](const UnattendedRun& r) { return r.printer && r.encoding != ReportEncoding::Cp437; },
      "--encoding is for report files and standard output: the printer takes the reports' bytes"},
     {[](const UnattendedRun& r) { return !HasListing(r) && AnswersListings(r); },
@@ -176,7 +189,7 @@ std::string ComplaintOf(const RunRule& rule, const UnattendedRun& run) {
 }  // namespace
 
 const UnattendedOption* FindUnattendedOption(std::string_view name) {
-  auto option = std::ranges::find(kOptions, name, &UnattendedOption::name);
+  const auto* option = std::ranges::find(kOptions, name, &UnattendedOption::name);
   return option == std::end(kOptions) ? nullptr : option;
 }
 
@@ -187,7 +200,13 @@ bool HasListing(const UnattendedRun& run) {
 }
 
 int ReportCount(const UnattendedRun& run) {
-  return static_cast<int>(std::ranges::count(run.reports, true));
+  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) +
+         (run.trends ? 1 : 0);
+}
+
+bool SinceIsTurnNumber(const std::string& since) {
+  return !since.empty() && since.size() <= 5 &&
+         std::ranges::all_of(since, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool ToStandardOutput(const UnattendedRun& run) {

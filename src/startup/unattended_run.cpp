@@ -24,6 +24,7 @@
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
 #include "startup/startup.h"
+#include "startup/turn_reports.h"
 #include "startup/unattended_options.h"
 #include "startup/unattended_password.h"
 
@@ -34,11 +35,9 @@ constexpr std::size_t kGenPasswordBytes = 128;
 
 // The failure of a report's output that the code below noted, or else the
 // run's own account of `error`: `kind` for a file, the printer's state else.
-RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error,
-                         Failure kind) {
+RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error, Failure kind) {
   if (auto noted = TakeNotedFailure()) return *noted;
-  if (run.printer)
-    return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
+  if (run.printer) return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
   return {kind, name, ErrorText(error)};
 }
 
@@ -110,16 +109,50 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   return 0;
 }
 
-int MakeReports(Game& game, const UnattendedRun& run) {
+// A report over turns, made whole as `made` (code page 437 text, or a
+// picture that goes out as it is): to the printer as one job, else to the
+// file or standard output. 0, or the status of the failure, whose line is
+// written.
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name,
+                    const TurnReportText& made, bool picture) {
+  if (made.failure) return ReportFailure(*made.failure);
+  TakeNotedFailure();
+  if (run.printer) {
+    TextStream job;
+    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    Write(job, made.text);
+    Close(job);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    return 0;
+  }
+  EncodedOutput encoded;
+  if (auto failure = OpenEncodedOutput(encoded, name, picture ? ReportEncoding::Cp437 : run.encoding))
+    return ReportFailure(*failure);
+  if (auto failure = FinishEncodedOutput(encoded, made.text)) return ReportFailure(*failure);
+  return 0;
+}
+
+int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given,
+                const TurnSources& sources) {
   if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
   for (int report = 1; report <= kAnalysisReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status =
-        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
+  }
+  if (run.changes) {
+    const TurnReportText made = ChangesReportText(game, run, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "changes.txt"), made, false); status != 0)
+      return status;
+  }
+  if (run.trends) {
+    const TurnReportText made = TrendsPictureText(game, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
+      return status;
   }
   return 0;
 }
@@ -155,9 +188,9 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
   if (!HasNoPassword(*password)) {
     if (given.problem) return given.problem;
     if (!given.entry)
-      return RunFailure{Failure::Password, who,
-                        "has a password: give it with --password-file FILE or in " +
-                            std::string(kPasswordVariable)};
+      return RunFailure{
+          Failure::Password, who,
+          "has a password: give it with --password-file FILE or in " + std::string(kPasswordVariable)};
     if (!PasswordMatches(*password, *given.entry))
       return RunFailure{Failure::Password, who, "wrong password"};
   }
@@ -167,8 +200,7 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
 
 // The game directory as named, when it cannot be entered; the switch word
 // that masks planets names the start directory instead.
-std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument,
-                                               const std::string& startDir) {
+std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument, const std::string& startDir) {
   if (gameArgument.empty() || IsMaskSwitch(gameArgument)) return std::nullopt;
   int error = EnterDirectory(gameArgument);
   EnterDirectory(startDir);
@@ -207,11 +239,14 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   return only;
 }
 
-std::string ReportFileName(const UnattendedRun& run, int report) {
+std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
   if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
-  std::string name =
-      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
   return PathInFolder(run.output, name);
+}
+
+std::string ReportFileName(const UnattendedRun& run, int report) {
+  return ReportFileName(
+      run, report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
@@ -231,10 +266,12 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     return ReportFailure(Failure::MissingInput, shownDir.empty() ? "." : shownDir,
                          "no player data files found (pdata1.dat to pdata11.dat)");
   if (player < 0)
-    return ReportFailure(Failure::Usage, "",
-                         "the game has several players: choose one with --player KEY");
+    return ReportFailure(Failure::Usage, "", "the game has several players: choose one with --player KEY");
   int status = 0;
-  if (auto failure = OpenPlayer(game, player, given, shownDir)) {
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
+  // Where the reports over turns find the earlier turns, told from the game directory.
+  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
+  if (failure) {
     status = ReportFailure(*failure);
   } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
@@ -242,7 +279,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     status = ReportFailure(Failure::CannotCreate, run.output,
                            StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
   } else {
-    status = MakeReports(game, run);
+    status = MakeReports(game, run, given, sources);
   }
   FreeTables(game);
   return status;
