@@ -193,7 +193,8 @@ TEST(RealField, DenormalsAreWorthTheirBits) {
     std::vector<char> printed(6000);
     std::snprintf(printed.data(), printed.size(), "%.*Lf", decimals, tiny);
     std::string field = RealField(tiny, 0, decimals);
-    EXPECT_EQ(field.substr(field.size() - 8), std::string(printed.data()).substr(field.size() - 8)) << decimals;
+    EXPECT_EQ(field.substr(field.size() - 8), std::string(printed.data()).substr(field.size() - 8))
+        << decimals;
   }
 }
 
