@@ -10,20 +10,25 @@
 namespace {
 
 constexpr std::string_view kValueOptions[] = {
-    "--player", "--report", "--output", "--filter", "--minimum", "--minerals", "--password-file"};
+    "--player", "--report",        "--output", "--filter", "--minimum", "--minerals",
+    "--password-file", "--export", "--format", "--owner"};
 constexpr std::string_view kFlagOptions[] = {"--printer", "--show-all"};
 
 // One report key, or "all"; false for anything else.
 bool TakeReports(UnattendedRun& run, std::string_view list) {
   if (list == "all") {
-    for (int report = 1; report <= kAnalysisReport; ++report)
+    for (int report = 1; report <= kLastReport; ++report)
       run.reports[static_cast<std::size_t>(report)] = true;
     return true;
   }
   for (;;) {
     std::string_view key = list.substr(0, list.find(','));
-    if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return false;
-    run.reports[static_cast<std::size_t>(key[0] - '0')] = true;
+    if (key == "ships" || key == "bases") {
+      run.reports[static_cast<std::size_t>(key == "ships" ? kShipsReport : kBasesReport)] = true;
+    } else {
+      if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return false;
+      run.reports[static_cast<std::size_t>(key[0] - '0')] = true;
+    }
     if (key.size() == list.size()) return true;
     list.remove_prefix(key.size() + 1);
   }
@@ -41,7 +46,31 @@ bool AlreadyGiven(const UnattendedRun& run, std::string_view name) {
   if (name == "--minimum") return run.minimum.has_value();
   if (name == "--minerals") return run.minerals != 0;
   if (name == "--password-file") return !run.passwordFile.empty();
+  if (name == "--export") return !run.exportFolder.empty();
+  if (name == "--format") return run.format != 0;
+  if (name == "--owner") return run.ownerGiven;
   return false;
+}
+
+// own, foreign, none or a player's number 1..kPlayers.
+bool TakeOwner(UnattendedRun& run, std::string_view value) {
+  if (value == "own") {
+    run.owner.kind = OwnerKind::Own;
+  } else if (value == "foreign") {
+    run.owner.kind = OwnerKind::Foreign;
+  } else if (value == "none") {
+    run.owner.kind = OwnerKind::Unowned;
+  } else {
+    int player = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9' || player > kPlayers) return false;
+      player = player * 10 + (c - '0');
+    }
+    if (value.empty() || value.size() > 2 || player < 1 || player > kPlayers) return false;
+    run.owner = {OwnerKind::Player, player};
+  }
+  run.ownerGiven = true;
+  return true;
 }
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
@@ -67,7 +96,7 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
     run.player = player;
   } else if (name == "--report") {
     if (!TakeReports(run, value))
-      return "--report takes a report 1..7, a list such as 1,3,7, or all";
+      return "--report takes a report 1..7, ships or bases, a list such as 1,3,ships, or all";
   } else if (name == "--output") {
     if (value.empty()) return "--output takes the name of a file or a folder";
     run.output = value;
@@ -90,6 +119,14 @@ std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
   } else if (name == "--password-file") {
     if (value.empty()) return "--password-file takes the name of a file";
     run.passwordFile = value;
+  } else if (name == "--export") {
+    if (value.empty()) return "--export takes the name of a folder";
+    run.exportFolder = value;
+  } else if (name == "--format") {
+    if (value != "csv" && value != "json") return "--format takes csv or json";
+    run.format = value == "csv" ? 'C' : 'J';
+  } else if (name == "--owner") {
+    if (!TakeOwner(run, value)) return "--owner takes own, foreign, none or a player 1..11";
   }
   return "";
 }
@@ -107,8 +144,17 @@ int ReportCount(const UnattendedRun& run) {
 }
 
 std::string CheckUnattendedRun(const UnattendedRun& run) {
+  if (run.format != 0 && run.exportFolder.empty()) return "--format is the format of --export DIR";
+  if (ReportCount(run) == 0 && !run.exportFolder.empty()) {
+    if (run.printer || !run.output.empty())
+      return "--output and --printer say where reports go, and none is chosen (--export writes into its DIR)";
+    if (run.showAll || run.filterKey >= 0 || run.minimum || run.minerals || run.ownerGiven)
+      return "--show-all, --filter, --minimum, --minerals and --owner answer the listings' questions "
+             "(reports 1 to 6), and none is chosen";
+    return "";
+  }
   if (ReportCount(run) == 0)
-    return "no report chosen: give --report 1..7, a list such as 1,3,7, or all";
+    return "no report chosen: give --report 1..7, ships, bases, a list such as 1,3,7, or all; or --export DIR";
   if (run.printer && !run.output.empty()) return "--output and --printer exclude each other";
   if (!run.printer && run.output.empty())
     return "where do the reports go? give --output PATH or --printer";
@@ -117,6 +163,7 @@ std::string CheckUnattendedRun(const UnattendedRun& run) {
     if (run.showAll || filtered || run.minimum || run.minerals)
       return "--show-all, --filter, --minimum and --minerals answer the listings' questions "
              "(reports 1 to 6), and none is chosen";
+    if (run.ownerGiven) return "--owner chooses the planets of the listings (reports 1 to 6), and none is chosen";
     return "";
   }
   if (run.showAll && filtered) return "--show-all and --filter exclude each other";

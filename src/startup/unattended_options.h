@@ -9,12 +9,18 @@
 #include <string>
 #include <string_view>
 
+#include "listings/planet_filter.h"
+
 // The report menu's key of the analysis page; 1..6 are the listings.
 constexpr int kAnalysisReport = 7;
+// The ship and starbase reports, which no menu offers: --report ships, bases.
+constexpr int kShipsReport = 8;
+constexpr int kBasesReport = 9;
+constexpr int kLastReport = kBasesReport;
 
 struct UnattendedRun {
-  int player = 0;                                   // --player: 1..kPlayers; 0 when not given
-  std::array<bool, kAnalysisReport + 1> reports{};  // --report: index 1..7, the report menu's keys
+  int player = 0;                                // --player: 1..kPlayers; 0 when not given
+  std::array<bool, kLastReport + 1> reports{};   // --report: index 1..7 the report menu's keys, then 8, 9
   std::string output;                   // --output: a file for one report, a folder for several
   bool printer = false;                 // --printer
   bool showAll = false;                 // --show-all: "y" at "Show all planets (y/n) ?"
@@ -22,6 +28,10 @@ struct UnattendedRun {
   std::optional<std::int16_t> minimum;  // --minimum
   char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;             // --password-file
+  std::string exportFolder;             // --export: the folder of the data files
+  char format = 0;                      // --format: 'C' (csv) or 'J' (json); 0 when not given
+  bool ownerGiven = false;              // --owner
+  OwnerChoice owner;                    // --owner: whose planets the listings show
 };
 
 // The environment variable that may hold the password.

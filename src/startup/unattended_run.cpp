@@ -7,6 +7,8 @@
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
+#include "export/data_export.h"
+#include "fleet/fleet_reports.h"
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_loader.h"
@@ -102,13 +104,16 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
 // The file that report `report` goes to.
 std::string ReportFileName(const UnattendedRun& run, int report) {
   if (ReportCount(run) == 1) return run.output;
-  std::string name =
-      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
+  std::string name = report == kAnalysisReport ? "analysis.txt"
+                     : report == kShipsReport  ? "ships.txt"
+                     : report == kBasesReport  ? "bases.txt"
+                                               : "listing" + std::to_string(report) + ".txt";
   return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
   ListingChoices choices;
+  choices.owner = run.owner;
   if (run.showAll) return choices;
   choices.filterCode = FilterCodeOfKeys(run.filterKey, run.minerals);
   choices.minimumAmount = run.minimum.value_or(0);
@@ -126,6 +131,26 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
+  return 0;
+}
+
+int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
+  const std::string name = ReportFileName(run, report);
+  ReportSink sink;
+  if (run.printer)
+    OpenPrinterSink(sink);
+  else
+    OpenFileSink(sink, name);
+  if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
+  WriteFleetSheet(sink, report == kShipsReport ? ShipsSheet(game) : BasesSheet(game));
+  if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
+  return 0;
+}
+
+int MakeExport(const Game& game, const UnattendedRun& run) {
+  ExportFailure failure =
+      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv);
+  if (failure.error != 0) return Fail(failure.error, failure.path + ": " + IoErrorText(failure.error));
   return 0;
 }
 
@@ -148,12 +173,14 @@ int MakeReports(Game& game, const UnattendedRun& run) {
     if (int error = CreateFolders(run.output); error != 0)
       return FailOutput(run, run.output, error);
   }
-  for (int report = 1; report <= kAnalysisReport; ++report) {
+  for (int report = 1; report <= kLastReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status =
-        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport ? MakeAnalysis(game, run)
+                 : report > kAnalysisReport ? MakeFleetReport(game, run, report)
+                                            : MakeListing(game, run, report);
     if (status != 0) return status;
   }
+  if (!run.exportFolder.empty()) return MakeExport(game, run);
   return 0;
 }
 
