@@ -2,18 +2,17 @@
 
 #include <string_view>
 
-#include "economy/numeric_rules.h"
-#include "economy/planet_economy.h"
-#include "economy/tax_formulas.h"
 #include "export/game_names.h"
 #include "export/game_text.h"
-#include "export/printed_decimal.h"
 #include "gamedata/game.h"
+#include "listings/planet_figures.h"
+#include "output/field_format.h"
 
 namespace {
 
 
-void AddRecordFields(RowBuilder& row, const Game& game, int id, const PlanetRecord& planet) {
+void AddRecordFields(RowBuilder& row, const Game& game, int id, const PlanetRecord& planet,
+                     const PlanetFigures& figures) {
   row.Number("id", id);
   row.Text("name", PlanetFullName(game, id));
   row.Number("owner", planet.owner());
@@ -44,42 +43,42 @@ void AddRecordFields(RowBuilder& row, const Game& game, int id, const PlanetReco
   row.Number("native_clans", planet.nativeClans());
   row.Text("native_race", NativeRaceName(planet.nativeRace()));
   row.Text("native_government", GovernmentName(planet.nativeGovernment()));
-  row.Number("temperature", 100 - planet.temperatureCode());
+  row.Number("temperature", figures.temperature);
 }
 
-// The colonists' figures of listings 2, 4 and 5; growth as the listing's
-// section shows it (0 among the scanned planets).
-void AddColonistFigures(RowBuilder& row, const PlanetRecord& planet, bool scanned) {
-  row.Number("max_colonist_clans", MaxColonistClans(planet));
-  row.Number("colonist_limit_hundreds", PrintedDecimal(ClimateFactor(planet) * 100, 1));
-  row.Number("colonist_growth_hundredths", PrintedDecimal(ColonistGrowth(planet, scanned), 2));
-  row.Number("colonist_income", ColonistIncome(planet));
-  row.Number("colonist_happiness_change", ColonistHappinessChange(planet));
-  row.Number("safe_colonist_tax", SafeColonistTax(planet));
-  row.Number("max_mines", MaxMines(planet));
-  row.Number("max_factories", MaxFactories(planet));
+// The colonists' figures of listings 2, 4 and 5, printed from the same value
+// as the rows; the reals as the digits the listing shows.
+void AddColonistFigures(RowBuilder& row, const PlanetFigures& f) {
+  row.Number("max_colonist_clans", f.maxColonistClans);
+  row.Number("colonist_limit_hundreds", ShownDigits(f.colonistLimitThousands, 1));
+  row.Number("colonist_growth_hundredths", ShownDigits(f.colonistGrowth, 2));
+  row.Number("colonist_income", f.colonistIncome);
+  row.Number("colonist_happiness_change", f.colonistHappinessChange);
+  row.Number("safe_colonist_tax", f.safeColonistTax);
+  row.Number("max_mines", f.maxMines);
+  row.Number("max_factories", f.maxFactories);
 }
 
 // The natives' figures of listings 2, 4 and 6, which show them only where
 // natives live: empty cells elsewhere.
-void AddNativeFigures(RowBuilder& row, const PlanetRecord& planet, bool scanned) {
+void AddNativeFigures(RowBuilder& row, const PlanetFigures& f) {
   static constexpr const char* kColumns[] = {
-      "max_native_clans",       "native_growth_hundredths", "native_income",
-      "native_happiness_change", "safe_native_tax",         "native_safe_income",
-      "natives_thousands",       "native_limit_thousands",  "natives_thousands_tenths"};
-  if (planet.nativeClans() == 0) {
+      "max_native_clans",        "native_growth_hundredths", "native_income",
+      "native_happiness_change", "safe_native_tax",          "native_safe_income",
+      "natives_thousands",       "native_limit_thousands",   "natives_thousands_tenths"};
+  if (!f.hasNatives) {
     for (const char* column : kColumns) row.Empty(column);
     return;
   }
-  row.Number(kColumns[0], MaxNativeClans(planet));
-  row.Number(kColumns[1], PrintedDecimal(NativeGrowth(planet, scanned), 2));
-  row.Number(kColumns[2], NativeIncome(planet));
-  row.Number(kColumns[3], NativeHappinessChange(planet));
-  row.Number(kColumns[4], SafeNativeTax(planet));
-  row.Number(kColumns[5], NativeSafeIncome(planet));
-  row.Number(kColumns[6], RoundHalfEven(Extended(planet.nativeClans()) / 1000));
-  row.Number(kColumns[7], RoundHalfEven(ClimateFactor(planet) * 156));
-  row.Number(kColumns[8], PrintedDecimal(Extended(planet.nativeClans()) / 10000, 1));
+  row.Number(kColumns[0], f.maxNativeClans);
+  row.Number(kColumns[1], ShownDigits(f.nativeGrowth, 2));
+  row.Number(kColumns[2], f.nativeIncome);
+  row.Number(kColumns[3], f.nativeHappinessChange);
+  row.Number(kColumns[4], f.safeNativeTax);
+  row.Number(kColumns[5], f.nativeSafeIncome);
+  row.Number(kColumns[6], f.nativeThousands);
+  row.Number(kColumns[7], f.nativeLimitThousands);
+  row.Number(kColumns[8], ShownDigits(f.nativeTenThousands, 1));
 }
 
 }  // namespace
@@ -90,18 +89,20 @@ DataTable PlanetData(const Game& game) {
   for (int id = 1; id <= kPlanets; ++id) {
     const auto& entry = game.planetTable[static_cast<std::size_t>(id)];
     if (!entry) continue;
-    const bool scanned = entry->owner() != game.currentPlayer;
-    AddRecordFields(row, game, id, *entry);
-    AddColonistFigures(row, *entry, scanned);
-    AddNativeFigures(row, *entry, scanned);
+    // Growth as the listing's section shows it: 0 among the scanned planets.
+    const PlanetFigures& figures = FiguresOf(*entry, entry->owner() != game.currentPlayer);
+    AddRecordFields(row, game, id, *entry, figures);
+    AddColonistFigures(row, figures);
+    AddNativeFigures(row, figures);
     row.End();
   }
   if (table.rows.empty()) {
     row.namesOnly = true;
-    PlanetRecord none;
-    AddRecordFields(row, game, 1, none);
-    AddColonistFigures(row, none, false);
-    AddNativeFigures(row, none, false);
+    const PlanetRecord none;
+    const PlanetFigures figures;
+    AddRecordFields(row, game, 1, none, figures);
+    AddColonistFigures(row, figures);
+    AddNativeFigures(row, figures);
     row.End();
   }
   return table;
