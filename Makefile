@@ -164,7 +164,8 @@ aarch64:
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger starledger-sample-game
 
 # The unit tests under qemu-user, then the sample-game maker's files and every
-# report of the compare-reports set against the x86-64 build's, byte for byte.
+# report of the compare-reports set and every data export against the x86-64
+# build's, byte for byte.
 test-aarch64: aarch64
 	@scripts/install-deps build
 	@$(configure)
@@ -174,6 +175,8 @@ test-aarch64: aarch64
 	  -E '^(e2e\.|fuzz\.|layers$$)|$(AARCH64_SKIP)'
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
+	@scripts/compare-exports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
+	  --emulator "$(AARCH64_EMULATOR)"
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(BENCH_SOFT_BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) \
