@@ -28,8 +28,7 @@ constexpr std::string_view kDescription =
     "              on the screen a key turns the page, q ends the listing\n"
     "Errors        N at \"Proceed ?\" or \"Try again ?\" ends the program\n"
     "Unattended    the options press the menus' keys; the password comes from\n"
-    "              --password-file FILE or STARLEDGER_PASSWORD, never an argument\n"
-    "Data          --export DIR [--format csv|json]; --report ships, bases; --owner\n";
+    "              --password-file FILE or STARLEDGER_PASSWORD, never an argument\n";
 
 constexpr char kPasswordRefused[] =
     "--password is refused: the arguments of a command are seen by every user "
