@@ -5,8 +5,12 @@
 // game's bytes (code page 437), CR LF.
 
 #include "fleet/fleet_sheet.h"
+#include "platform/print_job.h"
 
 struct Game;
 
 FleetSheet ShipsSheet(const Game& game);
 FleetSheet BasesSheet(const Game& game);
+
+// The print job of the ships report (`ships`) or of the bases report.
+PrintJobDescription FleetPrintJob(const Game& game, bool ships);

@@ -48,11 +48,16 @@ TEST(ExportOptions, TheExportAloneOrBesideReports) {
       {{"--export", "out", "--printer"},
        "--output and --printer say where reports go, and none is chosen (--export writes into its DIR)"},
       {{"--export", "out", "--show-all"},
-       "--show-all, --filter, --minimum, --minerals and --owner answer the listings' questions "
+       "--show-all, --filter, --minimum and --minerals answer the listings' questions "
        "(reports 1 to 6), and none is chosen"},
+      {{"--export", "out", "--owner", "own"},
+       "--owner chooses the planets of the listings (reports 1 to 6), and none is chosen"},
+      {{"--export", "out", "--encoding", "utf-8"},
+       "--encoding is for the reports, and none is chosen: the data files of --export are UTF-8"},
       {{"--export", "out", "--report", "3"}, "where do the reports go? give --output PATH or --printer"},
       {{"--player", "2"},
-       "no report chosen: give --report 1..7, ships, bases, a list such as 1,3,7, or all; or --export DIR"},
+       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, "
+       "or all; or --export DIR"},
   };
   for (const Case& c : cases) EXPECT_EQ(Complaint(c.args), c.complaint) << Shown(c.args);
   CommandLine line = Parse({"--export", "out", "--format", "json"});
@@ -108,6 +113,7 @@ TEST(ExportOptions, ShipsAndBasesAmongTheReports) {
       {"ships,bases", {8, 9}},
       {"7,ships", {7, 8}},
       {"all", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"1-3,bases", {1, 2, 3, 9}},
   };
   for (const Case& c : cases) {
     std::vector<const char*> args = {"--report", c.list, "--output", "out"};
@@ -122,7 +128,8 @@ TEST(ExportOptions, ShipsAndBasesAmongTheReports) {
   }
   for (const char* list : {"ship", "Ships", "8", "ships,", "9"})
     EXPECT_EQ(Complaint({"--report", list, "--output", "out"}),
-              "--report takes a report 1..7, ships or bases, a list such as 1,3,ships, or all")
+              "--report takes a report 1..7, ships or bases, a range such as 1-3, a list such as "
+              "1,3,ships, or all")
         << list;
   // The fleet reports ask the listings' questions no more than the analysis does.
   EXPECT_EQ(Complaint({"--report", "ships,bases", "--printer", "--show-all"}),

@@ -52,9 +52,16 @@ def password_options(directory, player):
     if player not in SAMPLE_PASSWORDS:
         return []
     name = os.path.join(directory, "password%d" % player)
-    with open(name, "w") as f:
+    with open(os.open(name, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as f:
         f.write(SAMPLE_PASSWORDS[player] + "\n")
     return ["--password-file", name]
+
+
+def game_arguments(game, game_argument, options):
+    """The options and the game: the masking switch word goes first."""
+    if game_argument == "zephyr":
+        return [game_argument, *options]
+    return [*options, game_argument or game]
 
 
 def read_csv(path):
@@ -178,16 +185,17 @@ class ExportTest(GameDirTestCase):
         return game
 
     def export(self, game, player, folder, *extra, cwd=None, game_argument=None):
-        args = ["--player", player_key(player), *password_options(self.dir, player),
-                "--export", folder, *extra, game_argument or game]
+        args = game_arguments(game, game_argument,
+                              ["--player", player_key(player), *password_options(self.dir, player),
+                               "--export", folder, *extra])
         result = run(args, cwd or self.dir)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout + result.stderr, b"")
 
     def listings(self, game, player, folder, cwd=None, game_argument=None):
-        args = ["--player", player_key(player), *password_options(self.dir, player),
-                "--report", "1,2,3,4,5,6,7", "--show-all", "--output", folder,
-                game_argument or game]
+        args = game_arguments(game, game_argument,
+                              ["--player", player_key(player), *password_options(self.dir, player),
+                               "--report", "1,2,3,4,5,6,7", "--show-all", "--output", folder])
         result = run(args, cwd or self.dir)
         self.assertEqual(result.returncode, 0, result.stderr)
 
@@ -325,15 +333,15 @@ class ExportTest(GameDirTestCase):
         with open(self.path("file"), "w") as f:
             f.write("x")
         cases = [
-            (["--player", "1", "--export", self.path("file", "sub"), game], 20,
+            (["--player", "1", "--export", self.path("file", "sub"), game], 73,
              b"starledger: " + self.path("file", "sub").encode()),
-            (["--player", "2", "--export", self.path("x"), game], 1,
-             b"starledger: player 2 has a password"),
-            (["--player", "1", "--format", "xml", "--export", self.path("x"), game], 2,
+            (["--player", "2", "--export", self.path("x"), game], 77,
+             b"starledger: player 2: has a password"),
+            (["--player", "1", "--format", "xml", "--export", self.path("x"), game], 64,
              b"starledger: --format takes csv or json"),
             (["--player", "1", "--format", "json", "--report", "7", "--output", self.path("y"),
-              game], 2, b"starledger: --format is the format of --export DIR"),
-            (["--player", "1", "--export", self.path("x"), "--output", self.path("y"), game], 2,
+              game], 64, b"starledger: --format is the format of --export DIR"),
+            (["--player", "1", "--export", self.path("x"), "--output", self.path("y"), game], 64,
              b"starledger: --output and --printer say where reports go"),
         ]
         for args, status, line in cases:

@@ -35,7 +35,7 @@ def report_lines(data):
 
 class FleetReportTest(SampleGameTestCase):
     def make(self, report, *extra, env=None):
-        with open(self.path("pw"), "w") as f:
+        with open(os.open(self.path("pw"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as f:
             f.write("star2\n")
         done = subprocess.run([STARLEDGER, "--player", "2", "--password-file", self.path("pw"),
                                "--report", report, *extra, self.dir], cwd=self.dir,
@@ -87,7 +87,8 @@ class FleetReportTest(SampleGameTestCase):
                 self.assertEqual(kind, PDF_JOB)
                 with open(self.path(report + ".pdf"), "wb") as f:
                     f.write(pdf)
-                check_printed_report(self, pdf, self.read_bytes(report + ".txt"), listing=True)
+                check_printed_report(self, pdf, self.read_bytes(report + ".txt"), listing=True,
+                                     title="starledger %s, player 2, turn 42" % report)
 
 
 if __name__ == "__main__":
