@@ -11,6 +11,8 @@ import shutil
 import struct
 import subprocess
 import unittest
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 from game_files import PLANET_FIELDS
 from harness import (SAMPLE_PASSWORDS, SAMPLE_PLAYERS, STARLEDGER, GameDirTestCase,
@@ -172,6 +174,30 @@ def listing_figures(folder):
     return figures
 
 
+ODS = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+       "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+       "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+
+
+def spreadsheet_rows(ods):
+    """The rows of the first sheet of an ODS file, each a list of cells
+    (value type, text); trailing empty cells dropped."""
+    with zipfile.ZipFile(ods) as archive:
+        root = ElementTree.fromstring(archive.read("content.xml"))
+    rows = []
+    for row in root.find(".//table:table", ODS).findall("table:table-row", ODS):
+        cells = []
+        for cell in row.findall("table:table-cell", ODS):
+            repeated = int(cell.get("{%s}number-columns-repeated" % ODS["table"], "1"))
+            kind = cell.get("{%s}value-type" % ODS["office"])
+            text = "".join(p.text or "" for p in cell.findall("text:p", ODS))
+            cells += [(kind, text)] * min(repeated, 1000)
+        while cells and cells[-1] == (None, ""):
+            cells.pop()
+        rows.append(cells)
+    return rows
+
+
 def shown_digits(text):
     """A listing field as the whole number of its digits: " 1.67" -> 167."""
     return int(text.replace(".", ""))
@@ -304,6 +330,39 @@ class ExportTest(GameDirTestCase):
         empire = read_csv(self.path("out", "empire.csv"))
         self.assertEqual(len(empire), 1)
         self.assertEqual(empire[0]["turn"], "42")
+
+    def test_a_spreadsheet_reads_every_figure_as_a_number_in_its_own_column(self):
+        soffice = shutil.which("soffice")
+        if soffice is None:
+            self.skipTest("LibreOffice (soffice, libreoffice-calc-nogui) is not installed")
+        game = self.make_game("sample")
+        self.export(game, 2, self.path("out"))
+        for name in DATA_FILES:
+            with self.subTest(file=name):
+                rows = read_csv(self.path("out", name + ".csv"))
+                # As the import dialog is set: comma, double quote, UTF-8 (76),
+                # and the text columns as Text (format 2), so that a friendly
+                # code such as 2E9 stays a code.
+                text_columns = [i + 1 for i, column in enumerate(rows[0])
+                                if any(not row[column].lstrip("-").isdigit() and row[column]
+                                       for row in rows)]
+                formats = "/".join("%d/2" % i for i in text_columns)
+                subprocess.run([soffice, "--headless", "--infilter=CSV:44,34,76,1," + formats,
+                                "--convert-to", "ods", "--outdir", self.path("ods"),
+                                self.path("out", name + ".csv")],
+                               env={**session_env(), "HOME": self.path("office")}, check=True,
+                               capture_output=True, timeout=RUN_TIMEOUT)
+                sheet = spreadsheet_rows(self.path("ods", name + ".ods"))
+                self.assertEqual([text for _, text in sheet[0]], list(rows[0]))
+                self.assertEqual(len(sheet), len(rows) + 1)
+                for cells, row in zip(sheet[1:], rows):
+                    values = list(row.values())
+                    cells += [(None, "")] * (len(values) - len(cells))
+                    for number, ((kind, text), value) in enumerate(zip(cells, values), 1):
+                        if number in text_columns:
+                            self.assertEqual((kind or "string", text), ("string", value))
+                        elif value:
+                            self.assertEqual((kind, text), ("float", value))
 
     def test_every_code_page_437_letter_of_a_name_comes_out_in_utf_8(self):
         game = self.make_game("sample")
