@@ -129,7 +129,7 @@ TEST(PlanetData, AStarbaseAndTheFlagOfOneToBeBuilt) {
 
 TEST(DataTables, EveryTableHasItsHeaderWithoutRows) {
   auto game = TestGame();
-  for (DataTable table : {PlanetData(*game), ShipData(*game), BaseData(*game)}) {
+  for (const DataTable& table : {PlanetData(*game), ShipData(*game), BaseData(*game)}) {
     EXPECT_TRUE(table.rows.empty());
     EXPECT_GT(table.columns.size(), 10u);
   }

@@ -76,7 +76,9 @@ FleetSheet BasesSheet(const Game& game) {
                                      {"t3", 3}, {"t4", 3}, {"ftr", 4}, {"eng", 5}, {"hull", 5}, {"beam", 5},
                                      {"laun", 5}, {"torp", 5}, {"base", 7}, {"parts", 7}});
   Stored total;
-  std::int64_t fighters = 0, value = 0, partsValue = 0;
+  std::int64_t fighters = 0;
+  std::int64_t value = 0;
+  std::int64_t partsValue = 0;
   int count = 0;
   for (const auto& entry : game.baseTable) {
     if (!entry) continue;
