@@ -7,7 +7,7 @@ import struct
 import subprocess
 import unittest
 
-from harness import STARLEDGER, SampleGameTestCase, session_env
+from harness import STARLEDGER, SampleGameTestCase, make_sample_game, session_env
 from printer_fixture import PDF_JOB, check_printed_report, start_page_printer
 
 RUN_TIMEOUT = 30
@@ -34,11 +34,11 @@ def report_lines(data):
 
 
 class FleetReportTest(SampleGameTestCase):
-    def make(self, report, *extra, env=None):
+    def make(self, report, *extra, env=None, game=None):
         with open(os.open(self.path("pw"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as f:
             f.write("star2\n")
         done = subprocess.run([STARLEDGER, "--player", "2", "--password-file", self.path("pw"),
-                               "--report", report, *extra, self.dir], cwd=self.dir,
+                               "--report", report, *extra, game or self.dir], cwd=self.dir,
                               env=session_env(**(env or {})), capture_output=True, timeout=RUN_TIMEOUT)
         self.assertEqual((done.returncode, done.stdout, done.stderr), (0, b"", b""))
 
@@ -77,18 +77,21 @@ class FleetReportTest(SampleGameTestCase):
 
     def test_on_a_page_printer_every_line_whole_with_the_headings(self):
         printer = start_page_printer(self)
-        for report in ("ships", "bases"):
-            with self.subTest(report=report):
+        # The 500-record game's 500 ships take several sheets.
+        big = self.path("records500")
+        make_sample_game(big, "--records", "500")
+        for report, game, sheets in (("ships", None, 1), ("bases", None, 1), ("ships", big, 3)):
+            with self.subTest(report=report, game=game):
                 before = printer.job_count()
-                self.make(report, "--output", report + ".txt")
-                self.make(report, "--printer", env=printer.page_printer_env())
+                self.make(report, "--output", report + ".txt", game=game)
+                self.make(report, "--printer", env=printer.page_printer_env(), game=game)
                 jobs = printer.wait_for_jobs(before + 1)
                 kind, pdf = jobs[-1]
                 self.assertEqual(kind, PDF_JOB)
-                with open(self.path(report + ".pdf"), "wb") as f:
-                    f.write(pdf)
-                check_printed_report(self, pdf, self.read_bytes(report + ".txt"), listing=True,
-                                     title="starledger %s, player 2, turn 42" % report)
+                pages = check_printed_report(self, pdf, self.read_bytes(report + ".txt"),
+                                             listing=True,
+                                             title="starledger %s, player 2, turn 42" % report)
+                self.assertGreaterEqual(len(pages), sheets)
 
 
 if __name__ == "__main__":
