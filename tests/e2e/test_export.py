@@ -255,7 +255,7 @@ class ExportTest(GameDirTestCase):
 
     def test_every_listing_figure_and_field_of_every_player_and_record_count(self):
         for name, options, players in (("sample", (), SAMPLE_PLAYERS),
-                                       ("records500", ("--records", "500"), (1, 2, 9))):
+                                       ("records500", ("--records", "500"), SAMPLE_PLAYERS)):
             game = self.make_game(name, *options)
             for player in players:
                 with self.subTest(game=name, player=player):
