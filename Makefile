@@ -36,11 +36,11 @@ test:
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The program, the sample-game maker, the man page and the copyright and
+# The programs (stripped), their man pages and the README, copyright and
 # changelog under $(PREFIX) (bin/, share/man/man1/, share/doc/starledger/);
 # DESTDIR is honoured for staged installs.
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip --component Unspecified
 
 # The Debian package, written into $(BUILD)/.
 package: build
@@ -55,16 +55,22 @@ BENCH_BUILD ?= build-release
 bench-build:
 	@scripts/install-deps build bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor
 
 # The session also with the economy figures in the software x87 type, in a
 # Release build of its own, beside the hardware's.
 BENCH_SOFT_BUILD ?= build-release-soft
 
+# The ratios to the measuring kit's floors (bench/ratios) take the kit from
+# PERF_KIT, ../shared/perf beside the tree unless given; without it they say
+# so and measure the pty figures only.
+PERF_KIT ?= ../shared/perf
+
 bench: bench-build
 	@cmake -S . -B $(BENCH_SOFT_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_SOFT_BUILD) -j $(JOBS) --target starledger
 	@$(BENCH_BUILD)/starledger_bench
+	@bench/ratios --build $(BENCH_BUILD) --kit $(PERF_KIT)
 	@bench/session --build $(BENCH_BUILD) --soft $(BENCH_SOFT_BUILD)/starledger
 
 # Every unit and end-to-end test (and the replay of the kept fuzz inputs)

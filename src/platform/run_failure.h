@@ -26,6 +26,10 @@ enum class Failure {
   Password,         // 77: a wrong or missing password
 };
 
+// The status of a run whose standard output was closed by its reader
+// (`| head`): what a shell shows for a process that SIGPIPE ended, 128 + 13.
+constexpr int kClosedOutputStatus = 141;
+
 // The one table of exit statuses: sysexits.h's number of each kind.
 int ExitStatusOf(Failure failure);
 

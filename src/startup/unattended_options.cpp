@@ -5,6 +5,7 @@
 
 #include "gamedata/game.h"
 #include "listings/minimum_amount.h"
+#include "platform/command_line_system.h"
 #include "startup/player_menu.h"
 
 namespace {
@@ -243,7 +244,9 @@ int ReportCount(const UnattendedRun& run) {
   return static_cast<int>(std::ranges::count(run.reports, true));
 }
 
-bool ToStandardOutput(const UnattendedRun& run) { return run.output == "-"; }
+bool ToStandardOutput(const UnattendedRun& run) {
+  return run.output == "-" || SystemNamesStandardOutput(run.output);
+}
 
 std::string CheckUnattendedRun(const UnattendedRun& run) {
   for (const RunRule& rule : kRunRules)

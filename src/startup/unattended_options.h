@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "listings/planet_filter.h"
+#include "output/report_encoding.h"
 
 // The report menu's key of the analysis page; 1..6 are the listings.
 constexpr int kAnalysisReport = 7;
@@ -17,10 +18,6 @@ constexpr int kAnalysisReport = 7;
 constexpr int kShipsReport = 8;
 constexpr int kBasesReport = 9;
 constexpr int kLastReport = kBasesReport;
-
-// How report files and standard output are written: the reports' own bytes
-// (code page 437, CR LF), or UTF-8 with LF for tools that read text.
-enum class ReportEncoding { Cp437, Utf8 };
 
 struct UnattendedRun {
   int player = 0;                                   // --player: 1..kPlayers; 0 when not given
@@ -32,7 +29,7 @@ struct UnattendedRun {
   std::optional<std::int16_t> minimum;  // --minimum
   char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;             // --password-file
-  ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding
+  ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
   std::string exportFolder;             // --export: the folder of the data files
   char format = 0;                      // --format: 'C' (csv) or 'J' (json); 0 when not given
   bool ownerGiven = false;              // --owner
@@ -66,5 +63,6 @@ bool HasListing(const UnattendedRun& run);
 // How many reports are chosen.
 int ReportCount(const UnattendedRun& run);
 
-// Whether the reports go to standard output (--output -).
+// Whether the reports go to standard output (--output -, or the system's
+// name of it such as /dev/stdout).
 bool ToStandardOutput(const UnattendedRun& run);

@@ -15,11 +15,13 @@
 #include "gamedata/player_loader.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
+#include "platform/environment.h"
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
 #include "platform/run_failure.h"
 #include "platform/text_stream.h"
+#include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
@@ -51,24 +53,39 @@ ListingChoices ChoicesOf(const UnattendedRun& run) {
   return choices;
 }
 
+// Whether report bytes go out as they are made, as the menus write them:
+// to the printer, or to a file in the reports' own encoding.
+bool WrittenAsMade(const UnattendedRun& run) {
+  return run.printer || (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run));
+}
+
 // 0, or the status of the failure, whose line is written.
 int MakeListing(Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   ReportSink sink;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
     OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
-  else
+  } else {
     OpenFileSink(sink, name);
+  }
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
+  SetWriteTarget("standard error");
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
-  SetWriteTarget("standard error");
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
@@ -77,16 +94,25 @@ int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
   const std::string name = ReportFileName(run, report);
   const bool ships = report == kShipsReport;
   ReportSink sink;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
     OpenPrinterSink(sink, FleetPrintJob(game, ships));
-  else
+  } else {
     OpenFileSink(sink, name);
+  }
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   WriteFleetSheet(sink, ships ? ShipsSheet(game) : BasesSheet(game));
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
@@ -104,20 +130,28 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   const std::string name = ReportFileName(run, kAnalysisReport);
   ReportIo io;
   TextStream page;
+  EncodedOutput encoded;
   TakeNotedFailure();
-  if (run.printer)
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(page);
+  } else if (run.printer) {
     OpenAnalysisPrintJob(page, game);
-  else
+  } else {
     ReportCreateFile(io, page, name);
+  }
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));
   WriteAnalysisReport(io, page, game);
   if (page.kind != StreamKind::Closed) ReportClose(io, page);
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
+  }
   return 0;
 }
 
 int MakeReports(Game& game, const UnattendedRun& run) {
-  if (!run.printer && ReportCount(run) > 1) {
+  if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
@@ -195,6 +229,13 @@ RunFailure OpeningFailure(GameOpening opening, const std::string& shownDir) {
   return PlanetNamesFailure(shownDir);
 }
 
+// "the start directory" and its name as the user knows it (the shell's, when
+// the system no longer can tell).
+std::string StartDirectoryText(const std::string& startDir) {
+  std::string name = startDir.empty() ? EnvironmentValue("PWD").value_or("") : startDir;
+  return name.empty() ? "the start directory" : "the start directory " + name;
+}
+
 }  // namespace
 
 int ChosenPlayer(const Game& game, const UnattendedRun& run) {
@@ -209,18 +250,20 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
 }
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  if (ReportCount(run) == 1) return run.output;
+  if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
   std::string name = report == kAnalysisReport ? "analysis.txt"
                      : report == kShipsReport  ? "ships.txt"
                      : report == kBasesReport  ? "bases.txt"
                                                : "listing" + std::to_string(report) + ".txt";
-  return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
+  return PathInFolder(run.output, name);
 }
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
-  const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+namespace {
+
+// The run up to its status, its line written; the current directory is
+// left wherever the run took it.
+int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+              const std::string& startDir) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -237,12 +280,25 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
   int status = 0;
   if (auto failure = OpenPlayer(game, player, given, shownDir)) {
     status = ReportFailure(*failure);
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+    // The reports' names are the user's, given where the program was
+    // started; a relative one never lands in the game directory instead.
+    status = ReportFailure(Failure::CannotCreate, run.output,
+                           StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
   } else {
-    // The reports' names are the user's, given where the program was started.
-    EnterDirectory(startDir);
     status = MakeReports(game, run);
   }
   FreeTables(game);
+  return status;
+}
+
+}  // namespace
+
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+  const std::string startDir = CurrentDirectory();
+  // Before any report is written, a fatal I/O error can only be the console's.
+  SetWriteTarget("standard error");
+  int status = RunInGame(game, run, gameArgument, startDir);
   EnterDirectory(startDir);
   return status;
 }

@@ -75,6 +75,20 @@ class FleetReportTest(SampleGameTestCase):
         for start, end in ((36, 40), (40, 45), (60, 65), (65, 72), (72, 79)):
             self.assertEqual(int(totals[start:end]), sum(int(row[start:end]) for row in own))
 
+    def test_standard_output_and_utf_8_as_the_other_reports(self):
+        self.make("bases", "--output", "bases.txt")
+        cp437 = self.read_bytes("bases.txt")
+        self.assertIn("Étranon".encode("cp437"), cp437)
+        for options, expected in ((["--output", "-"], cp437),
+                                  (["--output", "-", "--encoding", "utf-8"],
+                                   cp437.decode("cp437").replace("\r\n", "\n").encode("utf-8"))):
+            with self.subTest(options=options):
+                done = subprocess.run([STARLEDGER, "--player", "2", "--password-file", self.path("pw"),
+                                       "--report", "bases", *options, self.dir], cwd=self.dir,
+                                      env=session_env(), capture_output=True, timeout=RUN_TIMEOUT)
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                self.assertEqual(done.stdout, expected)
+
     def test_on_a_page_printer_every_line_whole_with_the_headings(self):
         printer = start_page_printer(self)
         # The 500-record game's 500 ships take several sheets.

@@ -196,6 +196,48 @@ class PasswordTest(UnattendedTestCase):
                 self.assertNotIn(b"SeCrEt", err)
                 self.assertFalse(os.path.exists(self.path("r.txt")))
 
+    def test_utf16_files_pipes_and_fifos(self):
+        # PowerShell 5.1's "echo star2 > file" and Notepad's "Unicode".
+        for name, data in (("le", b"\xff\xfe" + "star2\r\nrest\r\n".encode("utf-16-le")),
+                           ("be", b"\xfe\xff" + "star2\r\n".encode("utf-16-be"))):
+            with open(self.path(name), "wb") as f:
+                f.write(data)
+            os.chmod(self.path(name), 0o600)
+            with self.subTest(name=name):
+                self.assert_made("--password-file", name, *self.OPTIONS)
+        # Standard input as a pipe: only its first line is taken.
+        child = subprocess.run([STARLEDGER, "--password-file", "/dev/stdin", *self.OPTIONS],
+                               cwd=self.dir, env=session_env(), input=b"star2\nmore\n",
+                               capture_output=True, timeout=RUN_TIMEOUT)
+        self.assertEqual((child.returncode, child.stdout, child.stderr), (0, b"", b""))
+        # A FIFO with a writer that comes later.
+        os.mkfifo(self.path("fifo"))
+        writer = subprocess.Popen(["sh", "-c", "sleep 0.3; printf 'star2\\n' > fifo"], cwd=self.dir)
+        self.assert_made("--password-file", "fifo", *self.OPTIONS)
+        writer.wait(timeout=RUN_TIMEOUT)
+
+    def test_a_fifo_without_a_writer_fails_after_a_bounded_wait(self):
+        os.mkfifo(self.path("fifo"))
+        status, out, err = self.run_unattended("--password-file", "fifo", *self.OPTIONS)
+        self.assertEqual((status, out, err),
+                         (66, b"", b"starledger: the password file named in --password-file gave no "
+                                   b"line within 5 seconds\n"))
+
+    def test_a_file_others_can_read_is_warned_of(self):
+        with open(self.path("open"), "w") as f:
+            f.write(PASSWORD_2 + "\n")
+        os.chmod(self.path("open"), 0o644)
+        status, out, err = self.run_unattended("--password-file", "open", *self.OPTIONS)
+        self.assertEqual((status, out), (0, b""))
+        self.assertEqual(err, b"starledger: open: warning: others can read this password file: "
+                              b"keep it to yourself (chmod 600)\n")
+
+    def test_the_environment_variable_is_its_first_line(self):
+        # Set from a file made on Windows, or with a line end that came along.
+        for value in (PASSWORD_2 + "\r\n", PASSWORD_2 + "\n", PASSWORD_2 + "\nstar3"):
+            with self.subTest(value=value):
+                self.assert_made(*self.OPTIONS, env={"STARLEDGER_PASSWORD": value})
+
     def test_never_from_the_arguments(self):
         for options in (["--password", "SeCrEt-99"], ["--password=SeCrEt-99"]):
             with self.subTest(options=options):
@@ -232,7 +274,8 @@ class FailureTest(UnattendedTestCase):
              ["--player", "1", "--report", "3", "--output", "r.txt", "--filter", "1", "game"]),
             (73, b"starledger: no/r.txt: No such file or directory",
              listing + ["--output", "no/r.txt", "game"]),
-            (73, b"starledger: %s: Permission denied" % pdata1.encode(),
+            (73, b"starledger: %s: that is the game's pdata1.dat; reports never overwrite game "
+                 b"files" % pdata1.encode(),
              listing + ["--output", pdata1, "game"]),
             (73, b"starledger: a-folder: Is a directory", listing + ["--output", "a-folder", "game"]),
             (73, b"starledger: a-file: Not a directory",
