@@ -14,7 +14,8 @@ class WindowsExportTest(GameDirTestCase):
         super().setUp()
         self.game = self.path("game")
         make_sample_game_exe(self.game)
-        with open(self.path("pw"), "wb") as f:
+        # Readable by its owner alone, as a password file should be.
+        with open(os.open(self.path("pw"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "wb") as f:
             f.write(b"star2\r\n")
 
     def run_both(self, name, *args):
