@@ -169,9 +169,9 @@ aarch64:
 	@$(AARCH64_CONFIGURE)
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger starledger-sample-game
 
-# The unit tests under qemu-user, then the sample-game maker's files and every
-# report of the compare-reports set and every data export against the x86-64
-# build's, byte for byte.
+# The unit tests under qemu-user, then the sample-game maker's files, every
+# report of the compare-reports set, every data export and the reports over
+# turns against the x86-64 build's, byte for byte.
 test-aarch64: aarch64
 	@scripts/install-deps build
 	@$(configure)
@@ -182,6 +182,8 @@ test-aarch64: aarch64
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
 	@scripts/compare-exports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
+	  --emulator "$(AARCH64_EMULATOR)"
+	@tests/compare-turn-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)"
 
 clean:

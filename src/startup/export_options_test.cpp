@@ -128,8 +128,8 @@ TEST(ExportOptions, ShipsAndBasesAmongTheReports) {
   }
   for (const char* list : {"ship", "Ships", "8", "ships,", "9"})
     EXPECT_EQ(Complaint({"--report", list, "--output", "out"}),
-              "--report takes a report 1..7, ships or bases, a range such as 1-3, a list such as "
-              "1,3,ships, or all")
+              "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, "
+              "a list such as 1,3,7, or all")
         << list;
   // The fleet reports ask the listings' questions no more than the analysis does.
   EXPECT_EQ(Complaint({"--report", "ships,bases", "--printer", "--show-all"}),

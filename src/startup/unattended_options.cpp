@@ -26,6 +26,10 @@ int ReportKey(std::string_view key) {
 // One item of a --report list: a key, a range of keys such as 1-3, ships,
 // bases, or all (which makes ships and bases too).
 bool TakeReportItem(UnattendedRun& run, std::string_view item) {
+  if (item == "changes" || item == "trends") {
+    (item == "changes" ? run.changes : run.trends) = true;
+    return true;
+  }
   if (item == "ships" || item == "bases") {
     run.reports[static_cast<std::size_t>(item == "ships" ? kShipsReport : kBasesReport)] = true;
     return true;
@@ -47,8 +51,8 @@ std::string TakeReports(UnattendedRun& run, std::string_view list) {
   for (;;) {
     std::string_view item = list.substr(0, list.find(','));
     if (!TakeReportItem(run, item))
-      return "--report takes a report 1..7, ships or bases, a range such as 1-3, a list such as "
-             "1,3,ships, or all";
+      return "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, "
+             "a list such as 1,3,7, or all";
     if (item.size() == list.size()) return "";
     list.remove_prefix(item.size() + 1);
   }
@@ -149,6 +153,12 @@ std::string TakeOwner(UnattendedRun& run, std::string_view value) {
   return "";
 }
 
+std::string TakeSince(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--since takes a turn number or the folder of an earlier turn";
+  run.since = value;
+  return "";
+}
+
 constexpr UnattendedOption kOptions[] = {
     {"--player", true, true, TakePlayer},
     {"--report", true, false, TakeReports},
@@ -163,6 +173,7 @@ constexpr UnattendedOption kOptions[] = {
     {"--export", true, true, TakeExport},
     {"--format", true, true, TakeFormat},
     {"--owner", true, true, TakeOwner},
+    {"--since", true, true, TakeSince},
 };
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
@@ -195,6 +206,9 @@ constexpr RunRule kRunRules[] = {
      "--output and --printer exclude each other"},
     {[](const UnattendedRun& r) { return ReportCount(r) > 0 && !r.printer && r.output.empty(); },
      "where do the reports go? give --output PATH or --printer"},
+    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; }, "--since is for --report changes"},
+    {[](const UnattendedRun& r) { return r.trends && r.printer; },
+     "the trends picture is a file: give --output FILE.svg"},
     {[](const UnattendedRun& r) { return r.printer && r.encoding != ReportEncoding::Cp437; },
      "--encoding is for report files and standard output: the printer takes the reports' bytes"},
     {[](const UnattendedRun& r) { return !HasListing(r) && AnswersListings(r); },
@@ -241,7 +255,12 @@ bool HasListing(const UnattendedRun& run) {
 }
 
 int ReportCount(const UnattendedRun& run) {
-  return static_cast<int>(std::ranges::count(run.reports, true));
+  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) + (run.trends ? 1 : 0);
+}
+
+bool SinceIsTurnNumber(const std::string& since) {
+  return !since.empty() && since.size() <= 5 &&
+         std::ranges::all_of(since, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool ToStandardOutput(const UnattendedRun& run) {

@@ -34,6 +34,9 @@ struct UnattendedRun {
   char format = 0;                      // --format: 'C' (csv) or 'J' (json); 0 when not given
   bool ownerGiven = false;              // --owner
   OwnerChoice owner;                    // --owner: whose planets the listings show
+  bool changes = false;                 // --report changes: what moved since an earlier turn
+  bool trends = false;                  // --report trends: the recorded turns as an SVG picture
+  std::string since;                    // --since: the earlier turn's number or folder
 };
 
 // One option of an unattended run; a new option is one entry of the table
@@ -62,6 +65,9 @@ bool HasListing(const UnattendedRun& run);
 
 // How many reports are chosen.
 int ReportCount(const UnattendedRun& run);
+
+// Whether --since names a turn of the history (digits only) rather than a folder.
+bool SinceIsTurnNumber(const std::string& since);
 
 // Whether the reports go to standard output (--output -, or the system's
 // name of it such as /dev/stdout).

@@ -15,7 +15,8 @@ CommandLine Parse(std::vector<const char*> args) {
 }
 
 constexpr char kReportValues[] =
-    "--report takes a report 1..7, ships or bases, a range such as 1-3, a list such as 1,3,ships, or all";
+    "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, a list such "
+    "as 1,3,7, or all";
 
 // An unattended run as the options give it, shown field by field.
 std::string Shown(const UnattendedRun& run) {

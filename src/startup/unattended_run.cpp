@@ -26,6 +26,7 @@
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
 #include "startup/startup.h"
+#include "startup/turn_reports.h"
 #include "startup/unattended_options.h"
 #include "startup/unattended_password.h"
 
@@ -150,7 +151,32 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   return 0;
 }
 
-int MakeReports(Game& game, const UnattendedRun& run) {
+// A report over turns, made whole as `made` (code page 437 text, or a
+// picture that goes out as it is): to the printer as one job, else to the
+// file or standard output. 0, or the status of the failure, whose line is
+// written.
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name, const TurnReportText& made,
+                    bool picture) {
+  if (made.failure) return ReportFailure(*made.failure);
+  TakeNotedFailure();
+  if (run.printer) {
+    TextStream job;
+    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    Write(job, made.text);
+    Close(job);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    return 0;
+  }
+  EncodedOutput encoded;
+  if (auto failure = OpenEncodedOutput(encoded, name, picture ? ReportEncoding::Cp437 : run.encoding))
+    return ReportFailure(*failure);
+  if (auto failure = FinishEncodedOutput(encoded, made.text)) return ReportFailure(*failure);
+  return 0;
+}
+
+int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given,
+                const TurnSources& sources) {
   if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
@@ -161,6 +187,16 @@ int MakeReports(Game& game, const UnattendedRun& run) {
                  : report > kAnalysisReport ? MakeFleetReport(game, run, report)
                                             : MakeListing(game, run, report);
     if (status != 0) return status;
+  }
+  if (run.changes) {
+    const TurnReportText made = ChangesReportText(game, run, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "changes.txt"), made, false); status != 0)
+      return status;
+  }
+  if (run.trends) {
+    const TurnReportText made = TrendsPictureText(game, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
+      return status;
   }
   if (!run.exportFolder.empty()) return MakeExport(game, run);
   return 0;
@@ -249,13 +285,16 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   return only;
 }
 
-std::string ReportFileName(const UnattendedRun& run, int report) {
+std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
   if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
-  std::string name = report == kAnalysisReport ? "analysis.txt"
-                     : report == kShipsReport  ? "ships.txt"
-                     : report == kBasesReport  ? "bases.txt"
-                                               : "listing" + std::to_string(report) + ".txt";
   return PathInFolder(run.output, name);
+}
+
+std::string ReportFileName(const UnattendedRun& run, int report) {
+  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                            : report == kShipsReport  ? "ships.txt"
+                            : report == kBasesReport  ? "bases.txt"
+                                                      : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
@@ -278,7 +317,10 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     return ReportFailure(Failure::Usage, "",
                          "the game has several players: choose one with --player KEY");
   int status = 0;
-  if (auto failure = OpenPlayer(game, player, given, shownDir)) {
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
+  // Where the reports over turns find the earlier turns, told from the game directory.
+  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
+  if (failure) {
     status = ReportFailure(*failure);
   } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
@@ -286,7 +328,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     status = ReportFailure(Failure::CannotCreate, run.output,
                            StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
   } else {
-    status = MakeReports(game, run);
+    status = MakeReports(game, run, given, sources);
   }
   FreeTables(game);
   return status;
