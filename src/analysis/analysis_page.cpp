@@ -22,7 +22,8 @@ std::string MineralLine(const char* label, const MineralSums& sums, const Analys
 // Average densities of the planets rich in each mineral.
 std::string ResourcesLine(const AnalysisTotals& totals) {
   std::string line = "resources   : ";
-  for (int k = kFuel; k <= kMolybdenum; ++k) line += IntField(DensityAverage(totals, k), k == kFuel ? 8 : 5) + "%";
+  for (int k = kFuel; k <= kMolybdenum; ++k)
+    line += IntField(DensityAverage(totals, k), k == kFuel ? 8 : 5) + "%";
   return line;
 }
 

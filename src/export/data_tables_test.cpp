@@ -73,16 +73,26 @@ TEST(PlanetData, ListingFiguresOfPlanetAInBothSections) {
     std::int64_t own, scanned;
   };
   const Figure figures[] = {
-      {"max_colonist_clans", 100000, 100000}, {"colonist_limit_hundreds", 1000, 1000},
-      {"colonist_growth_hundredths", 167, 0}, {"colonist_income", 50, 50},
-      {"colonist_happiness_change", 1, 1},    {"safe_colonist_tax", 12, 12},
-      {"max_native_clans", 156000, 156000},   {"native_growth_hundredths", 200, 0},
-      {"native_income", 240, 240},            {"native_happiness_change", 2, 2},
-      {"safe_native_tax", 8, 8},              {"native_safe_income", 384, 384},
-      {"natives_thousands", 20, 20},          {"native_limit_thousands", 156, 156},
-      {"natives_thousands_tenths", 20, 20},   {"max_mines", 269, 269},  // 200 + sqrt(4800)
-      {"max_factories", 170, 170},            {"temperature", 50, 50},
-      {"own", 1, 0},                          {"owner", kPlayer, 1},
+      {"max_colonist_clans", 100000, 100000},
+      {"colonist_limit_hundreds", 1000, 1000},
+      {"colonist_growth_hundredths", 167, 0},
+      {"colonist_income", 50, 50},
+      {"colonist_happiness_change", 1, 1},
+      {"safe_colonist_tax", 12, 12},
+      {"max_native_clans", 156000, 156000},
+      {"native_growth_hundredths", 200, 0},
+      {"native_income", 240, 240},
+      {"native_happiness_change", 2, 2},
+      {"safe_native_tax", 8, 8},
+      {"native_safe_income", 384, 384},
+      {"natives_thousands", 20, 20},
+      {"native_limit_thousands", 156, 156},
+      {"natives_thousands_tenths", 20, 20},
+      {"max_mines", 269, 269},  // 200 + sqrt(4800)
+      {"max_factories", 170, 170},
+      {"temperature", 50, 50},
+      {"own", 1, 0},
+      {"owner", kPlayer, 1},
   };
   for (const Figure& f : figures) {
     EXPECT_EQ(Number(table, 0, f.column), f.own) << f.column;

@@ -21,13 +21,12 @@ DataTable EmpireData(const Game& game) {
   DataTable table;
   RowBuilder row(table);
   row.Number("turn", game.genData.turnNumber());
-  static constexpr const char* kMined[] = {"mined_fuel",           "mined_tritanium",     "mined_duranium",
-                                           "mined_molybdenum",     "mined_fuel_avg",      "mined_tritanium_avg",
-                                           "mined_duranium_avg",   "mined_molybdenum_avg"};
-  static constexpr const char* kGround[] = {"in_ground_fuel",         "in_ground_tritanium",
-                                            "in_ground_duranium",     "in_ground_molybdenum",
-                                            "in_ground_fuel_avg",     "in_ground_tritanium_avg",
-                                            "in_ground_duranium_avg", "in_ground_molybdenum_avg"};
+  static constexpr const char* kMined[] = {"mined_fuel",         "mined_tritanium",     "mined_duranium",
+                                           "mined_molybdenum",   "mined_fuel_avg",      "mined_tritanium_avg",
+                                           "mined_duranium_avg", "mined_molybdenum_avg"};
+  static constexpr const char* kGround[] = {
+      "in_ground_fuel",     "in_ground_tritanium",     "in_ground_duranium",     "in_ground_molybdenum",
+      "in_ground_fuel_avg", "in_ground_tritanium_avg", "in_ground_duranium_avg", "in_ground_molybdenum_avg"};
   static constexpr const char* kProduction[] = {"production_fuel",         "production_tritanium",
                                                 "production_duranium",     "production_molybdenum",
                                                 "production_fuel_avg",     "production_tritanium_avg",

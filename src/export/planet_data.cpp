@@ -10,7 +10,6 @@
 
 namespace {
 
-
 void AddRecordFields(RowBuilder& row, const Game& game, int id, const PlanetRecord& planet,
                      const PlanetFigures& figures) {
   row.Number("id", id);

@@ -7,8 +7,8 @@
 namespace {
 
 void AddBlock(RowBuilder& row, const char* const (&columns)[6], const CargoBlock& block) {
-  const std::int16_t values[] = {block.fuel, block.tritanium, block.duranium,
-                                 block.molybdenum, block.clans, block.supplies};
+  const std::int16_t values[] = {block.fuel,       block.tritanium, block.duranium,
+                                 block.molybdenum, block.clans,     block.supplies};
   for (std::size_t i = 0; i < 6; ++i) row.Number(columns[i], values[i]);
 }
 

@@ -72,9 +72,22 @@ std::string BaseRow(const Game& game, const BaseRecord& base, bool own) {
 FleetSheet BasesSheet(const Game& game) {
   FleetSheet sheet;
   sheet.headings[0] = TurnHeading(game, {{"technology", 36}, {"stored parts", 65}, {"value of", 79}});
-  sheet.headings[1] = ColumnHeading({{"ID", 3}, {"Pl", 3}, {" Name", -14}, {"def", 4}, {"t1", 3}, {"t2", 3},
-                                     {"t3", 3}, {"t4", 3}, {"ftr", 4}, {"eng", 5}, {"hull", 5}, {"beam", 5},
-                                     {"laun", 5}, {"torp", 5}, {"base", 7}, {"parts", 7}});
+  sheet.headings[1] = ColumnHeading({{"ID", 3},
+                                     {"Pl", 3},
+                                     {" Name", -14},
+                                     {"def", 4},
+                                     {"t1", 3},
+                                     {"t2", 3},
+                                     {"t3", 3},
+                                     {"t4", 3},
+                                     {"ftr", 4},
+                                     {"eng", 5},
+                                     {"hull", 5},
+                                     {"beam", 5},
+                                     {"laun", 5},
+                                     {"torp", 5},
+                                     {"base", 7},
+                                     {"parts", 7}});
   Stored total;
   std::int64_t fighters = 0;
   std::int64_t value = 0;

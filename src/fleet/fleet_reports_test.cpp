@@ -17,7 +17,8 @@ namespace {
 constexpr int kPlayer = 4;
 
 void SetBytes(std::uint8_t* bytes, const std::string& text, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) bytes[i] = static_cast<std::uint8_t>(i < text.size() ? text[i] : ' ');
+  for (std::size_t i = 0; i < width; ++i)
+    bytes[i] = static_cast<std::uint8_t>(i < text.size() ? text[i] : ' ');
 }
 
 std::unique_ptr<Game> FleetGame() {
@@ -112,7 +113,8 @@ TEST(BasesSheet, RowsInTheirColumnsOwnValuedForeignNot) {
   ASSERT_EQ(sheet.ownRows.size(), 1u);
   // 3486 + 0 + 100 + 300 + 600 for the levels + 130 + 100; stored: two
   // engines of 98, a hull of 280, seven torpedoes of 24.
-  EXPECT_EQ(sheet.ownRows[0], "  3  4 Vanta          10  1  2  3  4   5    2    1    0    0    7   4716    644");
+  EXPECT_EQ(sheet.ownRows[0],
+            "  3  4 Vanta          10  1  2  3  4   5    2    1    0    0    7   4716    644");
   EXPECT_EQ(sheet.foreignRows.at(0), "  9  2                10  1  2  3  4   5    2    1    0    0    7");
   EXPECT_EQ(sheet.totals, "    total of 1 own base                5    2    1    0    0    7   4716    644");
   EXPECT_EQ(sheet.totals.size(), sheet.ownRows[0].size());
@@ -128,8 +130,7 @@ TEST(FleetSheet, FileHoldsHeadingsRowsTotalsCaptionAndAnEmptyLine) {
   sheet.totals = "total";
   sheet.foreignCaption = "Foreign ships :";
   sheet.foreignRows = {"  9"};
-  EXPECT_EQ(FileOf(sheet),
-            "turn :  42\r\n ID\r\n  1\r\n  2\r\ntotal\r\n\r\nForeign ships :\r\n  9\r\n\r\n");
+  EXPECT_EQ(FileOf(sheet), "turn :  42\r\n ID\r\n  1\r\n  2\r\ntotal\r\n\r\nForeign ships :\r\n  9\r\n\r\n");
   sheet.ownRows.clear();
   sheet.foreignRows.clear();
   EXPECT_EQ(FileOf(sheet), "turn :  42\r\n ID\r\ntotal\r\n\r\nForeign ships :\r\n\r\n");

@@ -75,9 +75,22 @@ std::string ShipRow(const Game& game, const ShipRecord& ship, bool own) {
 FleetSheet ShipsSheet(const Game& game) {
   FleetSheet sheet;
   sheet.headings[0] = TurnHeading(game, {{"beams", 29}, {"torps", 35}, {"cargo aboard, both blocks", 72}});
-  sheet.headings[1] = ColumnHeading({{"ID", 3}, {"Pl", 3}, {" Hull", -14}, {"Eng", 3}, {"n", 3}, {"ty", 3},
-                                     {"n", 3}, {"ty", 3}, {"bay", 4}, {"ammo", 5}, {"clans", 6},
-                                     {"fuel", 5}, {"T+D+M", 6}, {"supp", 5}, {"MC", 6}, {"value", 7}});
+  sheet.headings[1] = ColumnHeading({{"ID", 3},
+                                     {"Pl", 3},
+                                     {" Hull", -14},
+                                     {"Eng", 3},
+                                     {"n", 3},
+                                     {"ty", 3},
+                                     {"n", 3},
+                                     {"ty", 3},
+                                     {"bay", 4},
+                                     {"ammo", 5},
+                                     {"clans", 6},
+                                     {"fuel", 5},
+                                     {"T+D+M", 6},
+                                     {"supp", 5},
+                                     {"MC", 6},
+                                     {"value", 7}});
   Cargo total;
   std::int64_t value = 0;
   int count = 0;

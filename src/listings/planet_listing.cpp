@@ -195,8 +195,8 @@ void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoi
   listing.minimumAmount = choices.minimumAmount;
   listing.owner = choices.owner;
   // Own planets alone have no scanned section.
-  const bool ownOnly = choices.owner.kind == OwnerKind::Own ||
-                       (choices.owner.kind == OwnerKind::Player && choices.owner.player == game.currentPlayer);
+  const bool ownOnly = choices.owner.kind == OwnerKind::Own || (choices.owner.kind == OwnerKind::Player &&
+                                                                choices.owner.player == game.currentPlayer);
   StartPage(listing);
   if (WriteSection(listing, /*scanned=*/false)) {
     if (!ownOnly) WriteScannedSection(listing);

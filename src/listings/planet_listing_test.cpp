@@ -215,12 +215,9 @@ TEST_F(PlanetListingTest, OwnerChoiceKeepsItsPlanetsAndTheirSections) {
     bool caption;
   };
   const Case cases[] = {
-      {{OwnerKind::Any, 0}, {1, 2, 3, 4, 5}, true},
-      {{OwnerKind::Own, 0}, {1, 2}, false},
-      {{OwnerKind::Player, 4}, {1, 2}, false},
-      {{OwnerKind::Foreign, 0}, {3, 4}, true},
-      {{OwnerKind::Unowned, 0}, {5}, true},
-      {{OwnerKind::Player, 7}, {3, 4}, true},
+      {{OwnerKind::Any, 0}, {1, 2, 3, 4, 5}, true}, {{OwnerKind::Own, 0}, {1, 2}, false},
+      {{OwnerKind::Player, 4}, {1, 2}, false},      {{OwnerKind::Foreign, 0}, {3, 4}, true},
+      {{OwnerKind::Unowned, 0}, {5}, true},         {{OwnerKind::Player, 7}, {3, 4}, true},
   };
   for (const Case& c : cases) {
     ScratchDir scratch;

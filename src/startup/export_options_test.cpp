@@ -75,12 +75,12 @@ TEST(ExportOptions, OwnerChoices) {
     bool valid;
   };
   const Case cases[] = {
-      {"own", OwnerKind::Own, 0, true},         {"foreign", OwnerKind::Foreign, 0, true},
-      {"none", OwnerKind::Unowned, 0, true},    {"1", OwnerKind::Player, 1, true},
-      {"11", OwnerKind::Player, 11, true},      {"0", OwnerKind::Any, 0, false},
-      {"12", OwnerKind::Any, 0, false},         {"011", OwnerKind::Any, 0, false},
-      {"Own", OwnerKind::Any, 0, false},        {"", OwnerKind::Any, 0, false},
-      {"-1", OwnerKind::Any, 0, false},         {"99999999999", OwnerKind::Any, 0, false},
+      {"own", OwnerKind::Own, 0, true},      {"foreign", OwnerKind::Foreign, 0, true},
+      {"none", OwnerKind::Unowned, 0, true}, {"1", OwnerKind::Player, 1, true},
+      {"11", OwnerKind::Player, 11, true},   {"0", OwnerKind::Any, 0, false},
+      {"12", OwnerKind::Any, 0, false},      {"011", OwnerKind::Any, 0, false},
+      {"Own", OwnerKind::Any, 0, false},     {"", OwnerKind::Any, 0, false},
+      {"-1", OwnerKind::Any, 0, false},      {"99999999999", OwnerKind::Any, 0, false},
   };
   for (const Case& c : cases) {
     std::vector<const char*> args = {"--report", "3", "--printer", "--show-all", "--owner", c.value};

@@ -20,7 +20,7 @@ constexpr int kBasesReport = 9;
 constexpr int kLastReport = kBasesReport;
 
 struct UnattendedRun {
-  int player = 0;                                   // --player: 1..kPlayers; 0 when not given
+  int player = 0;                               // --player: 1..kPlayers; 0 when not given
   std::array<bool, kLastReport + 1> reports{};  // --report: index 1..7 the report menu's keys, then 8, 9
   std::string output;    // --output: a file for one report, a folder for several, - for standard output
   bool printer = false;  // --printer

@@ -229,7 +229,8 @@ TEST(UnattendedOptions, EachRuleOfARunIsCheckedOnItsOwn) {
        },
        "--minimum and --minerals need --filter"},
       {[](UnattendedRun& r) { r.reports[3] = false; },
-       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, or all; or --export DIR"},
+       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, or "
+       "all; or --export DIR"},
       {[](UnattendedRun& r) {
          r.filterKey = -1;
          r.minimum.reset();

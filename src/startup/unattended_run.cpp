@@ -181,7 +181,7 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
   }
   for (int report = 1; report <= kLastReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status = report == kAnalysisReport ? MakeAnalysis(game, run)
+    int status = report == kAnalysisReport  ? MakeAnalysis(game, run)
                  : report > kAnalysisReport ? MakeFleetReport(game, run, report)
                                             : MakeListing(game, run, report);
     if (status != 0) return status;
@@ -289,9 +289,9 @@ std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
   return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
-                            : report == kShipsReport  ? "ships.txt"
-                            : report == kBasesReport  ? "bases.txt"
-                                                      : "listing" + std::to_string(report) + ".txt");
+                             : report == kShipsReport  ? "ships.txt"
+                             : report == kBasesReport  ? "bases.txt"
+                                                       : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
