@@ -73,8 +73,10 @@ std::vector<SeenEntry> LookInto(HeldDirectory directory, const std::vector<SeenE
     }
     bool link = false;
     std::vector<FileIdentity> identities;
-    if (entry.identity) identities.push_back(*entry.identity);
-    else identities = IdentifyEntryIn(directory, entry.name, &link);
+    if (entry.identity)
+      identities.push_back(*entry.identity);
+    else
+      identities = IdentifyEntryIn(directory, entry.name, &link);
     if (!identities.empty())
       seen.push_back({std::move(entry.name), entry.serial, std::move(identities), link});
   }

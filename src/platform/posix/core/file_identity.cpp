@@ -55,8 +55,7 @@ std::optional<FileIdentity> IdentifyFileIn(HeldDirectory directory, const std::s
   return IdentityOf(info);
 }
 
-std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name,
-                                          bool* isLink) {
+std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name, bool* isLink) {
   std::vector<FileIdentity> identities;
   auto fd = static_cast<int>(directory.handle);
   struct stat entry {};

@@ -65,8 +65,8 @@ TEST_F(FileOutputTest, TwoFilesOfOneInodeNumberOnTwoDevicesAreTwoFiles) {
     const std::string other = std::string(pair.folder) + "/" + pair.other;
     struct stat a {};
     struct stat b {};
-    if (::stat(guarded.c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 ||
-        a.st_ino != b.st_ino || a.st_dev == b.st_dev)
+    if (::stat(guarded.c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 || a.st_ino != b.st_ino ||
+        a.st_dev == b.st_dev)
       continue;
     EXPECT_NE(IdentifyFile(guarded), IdentifyFile(other));
     GuardFiles({pair.folder}, {pair.guarded});

@@ -75,8 +75,7 @@ std::optional<FileIdentity> IdentifyFileIn(HeldDirectory directory, const std::s
   return IdentifyWide(folder + L"\\" + WideText(name));
 }
 
-std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name,
-                                          bool* isLink) {
+std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name, bool* isLink) {
   std::vector<FileIdentity> identities;
   std::wstring folder = PathOf(directory);
   if (folder.empty()) return identities;

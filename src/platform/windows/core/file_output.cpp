@@ -182,8 +182,8 @@ int CreateOutputFile(const std::string& name, OutputFile& file) {
   }
   if (GetFileType(existing) == FILE_TYPE_CHAR) {
     // The console tells itself only to a handle that may read it too.
-    HANDLE console = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareReadWrite,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE console = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareReadWrite, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD mode = 0;
     if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
       CloseHandle(existing);
