@@ -92,8 +92,10 @@ class SameBytesAsTheMenusTest(UnattendedTestCase):
         self.assert_made("--player", "2", "--report", "all", "--output", "turn/12", "--show-all",
                          "game", env={"STARLEDGER_PASSWORD": PASSWORD_2})
         # The folder and its missing parent were made, below the start directory.
+        # "all" makes the ships and bases reports too, which no menu offers.
         self.assertEqual(sorted(os.listdir(self.path("turn", "12"))),
-                         ["analysis.txt"] + ["listing%d.txt" % n for n in range(1, 7)])
+                         ["analysis.txt", "bases.txt"] + ["listing%d.txt" % n for n in range(1, 7)]
+                         + ["ships.txt"])
         for n in range(1, 8):
             name = "analysis.txt" if n == 7 else "listing%d.txt" % n
             self.assertEqual(self.read_bytes("turn", "12", name), menu["m%d.txt" % n], name)
