@@ -32,6 +32,10 @@
 
 namespace {
 
+// What a fatal I/O error outside a report's writing failed at: the game's
+// files (no descriptor left to open one), never a report.
+constexpr char kOutsideReports[] = "reading the game";
+
 // The bytes of genN.dat the gate reads: up to the end of the password.
 constexpr std::size_t kGenPasswordBytes = 128;
 
@@ -78,7 +82,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
@@ -334,8 +338,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
 
 int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
   const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   int status = RunInGame(game, run, gameArgument, startDir);
   EnterDirectory(startDir);
   return status;
