@@ -16,6 +16,7 @@
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
+#include "platform/printer_outcome.h"
 #include "platform/text_stream.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
@@ -81,9 +82,13 @@ std::string IoErrorText(int error) {
   return "I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")";
 }
 
-// The failure of a report's output: the printer, or the file `name`.
+// The failure of a report's output: the printer (what its service said), or
+// the file `name`.
 int FailOutput(const UnattendedRun& run, const std::string& name, int error) {
-  if (run.printer) return Fail(error, IoErrorText(error) + ": printer may be turned off");
+  if (run.printer) {
+    const PrinterOutcome& outcome = LastPrinterOutcome();
+    return Fail(PrinterTroubleStatus(outcome.trouble), PrinterTroubleMessage(outcome));
+  }
   return Fail(error, name + ": " + IoErrorText(error));
 }
 

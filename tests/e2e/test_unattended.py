@@ -13,7 +13,9 @@ from printer_fixture import TEXT_JOB, start_print_service
 # would outlast it.
 RUN_TIMEOUT = 20
 PASSWORD_2 = "star2"  # the sample game's password of player 2; player 1 has none
-PRINTER_OFF = b"printer may be turned off"
+# The test runs' print service is a socket that does not exist (harness.session_env).
+NO_PRINT_SERVICE = (b"starledger: print service /nonexistent/starledger-tests-have-no-printer: "
+                    b"no print service there")
 
 
 def listing_keys(choice):
@@ -234,10 +236,8 @@ class FailureTest(UnattendedTestCase):
              ["--player", "1", "--report", "3,7", "--show-all", "--output", "a-file", "game"]),
             (errno.ENOSPC, b"starledger: /dev/full: I/O error 28 (No space left on device)",
              listing + ["--output", "/dev/full", "game"]),
-            (errno.EIO, b"starledger: I/O error 5 (Input/output error): " + PRINTER_OFF,
-             listing + ["--printer", "game"]),
-            (errno.EIO, b"starledger: I/O error 5 (Input/output error): " + PRINTER_OFF,
-             ["--player", "1", "--report", "7", "--printer", "game"]),
+            (69, NO_PRINT_SERVICE, listing + ["--printer", "game"]),
+            (69, NO_PRINT_SERVICE, ["--player", "1", "--report", "7", "--printer", "game"]),
         ]
         for status, line, args in cases:
             with self.subTest(args=args):

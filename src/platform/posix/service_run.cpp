@@ -12,15 +12,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 
 namespace {
 
 // What the child tells the program, one record a write (pipe writes this
 // small arrive whole).
-enum class Told : int { Job, Done };
+enum class Told : int { Job, Detail, Done };
+constexpr std::size_t kDetailBytes = 500;
 struct Record {
   Told what;
-  int value;
+  int value;  // Job: its id; Detail: the text's length; Done: the error
+  char text[kDetailBytes];
 };
 
 // The deadline is counted in slices of at most this: a slice that took longer
@@ -56,6 +59,8 @@ ServiceOutcome ReadOutcome(int fd, int milliseconds) {
     if (got < 0 && errno == EINTR) continue;
     if (got != sizeof record) break;
     if (record.what == Told::Job) outcome.job = record.value;
+    if (record.what == Told::Detail)
+      outcome.detail.assign(record.text, std::min<std::size_t>(record.value, kDetailBytes));
     if (record.what == Told::Done) {
       outcome.error = record.value;
       return outcome;
@@ -118,18 +123,26 @@ ServiceRun StartServiceRun() {
 }
 
 void TellServiceJob(int job) {
-  Record record{Told::Job, job};
+  Record record{Told::Job, job, {}};
+  (void)!::write(childResultFd, &record, sizeof record);
+}
+
+void TellServiceDetail(std::string_view detail) {
+  Record record{Told::Detail, 0, {}};
+  std::size_t length = std::min(detail.size(), kDetailBytes);
+  detail.copy(record.text, length);
+  record.value = static_cast<int>(length);
   (void)!::write(childResultFd, &record, sizeof record);
 }
 
 void EndServiceRun(const ServiceRun& run, int error) {
-  Record record{Told::Done, error};
+  Record record{Told::Done, error, {}};
   (void)!::write(run.resultFd, &record, sizeof record);
   ::_exit(0);
 }
 
 ServiceOutcome AwaitServiceRun(const ServiceRun& run, int milliseconds) {
-  if (run.pid < 0) return {EIO, 0};
+  if (run.pid < 0) return {EIO, 0, {}};
   ServiceOutcome outcome = ReadOutcome(run.resultFd, milliseconds);
   ::close(run.resultFd);
   // Done, or past the deadline: either way the child is not waited for.

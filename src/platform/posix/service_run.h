@@ -15,6 +15,9 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <string_view>
+
 struct ServiceRun {
   pid_t pid = -1;  // 0 in the child; -1 when no child could be started
   int resultFd = -1;
@@ -23,6 +26,7 @@ struct ServiceRun {
 struct ServiceOutcome {
   int error = 0;  // 0 or an errno value
   int job = 0;    // the print job the child made (TellServiceJob), 0 if none
+  std::string detail;  // the child's last TellServiceDetail, empty if none
 };
 
 ServiceRun StartServiceRun();
@@ -30,6 +34,10 @@ ServiceRun StartServiceRun();
 // In the child of a run: tells the program the id of a job the service has
 // made, so that a job cut off by the deadline can still be settled.
 void TellServiceJob(int job);
+
+// In the child of a run: tells the program a line of what the exchange found
+// (at most a few hundred bytes; a later one replaces it).
+void TellServiceDetail(std::string_view detail);
 
 // In the child: hands `error` (0 or an errno value) to the program and ends.
 [[noreturn]] void EndServiceRun(const ServiceRun& run, int error);
