@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kUnavailable = 69;  // EX_UNAVAILABLE
-constexpr int kIoError = 74;      // EX_IOERR
-constexpr int kTryAgain = 75;     // EX_TEMPFAIL
-
 std::string Queue(const PrinterOutcome& outcome) {
   std::string what = "print queue " + outcome.queue;
   return what + (outcome.origin.empty() ? " (the default)" : " (from " + outcome.origin + ")");
@@ -20,39 +16,33 @@ std::string Service(const PrinterOutcome& outcome) {
 
 }  // namespace
 
-std::string PrinterTroubleMessage(const PrinterOutcome& outcome) {
+RunFailure PrinterFailure(const PrinterOutcome& outcome) {
   switch (outcome.trouble) {
-    case PrinterTrouble::None: return Queue(outcome) + ": ready";
-    case PrinterTrouble::NoPrintLibrary: return "printer: the print library is not installed";
-    case PrinterTrouble::NoService: return Service(outcome) + ": no print service there";
-    case PrinterTrouble::ServiceSilent: return Service(outcome) + ": it did not answer";
-    case PrinterTrouble::NoDefaultQueue:
-      return "printer: no default print queue (lpoptions -d QUEUE or PRINTER sets one)";
-    case PrinterTrouble::NoSuchQueue: return Queue(outcome) + ": no such queue";
-    case PrinterTrouble::Stopped: return Queue(outcome) + ": the queue is stopped";
-    case PrinterTrouble::NotAccepting: return Queue(outcome) + ": the queue does not accept jobs";
-    case PrinterTrouble::Refused: return Queue(outcome) + ": the print service refused the job";
-    case PrinterTrouble::MayStillPrint:
-      return Queue(outcome) + ": the print service did not answer; job " +
-             std::to_string(outcome.job) + " may still print";
-  }
-  return "printer: off";
-}
-
-int PrinterTroubleStatus(PrinterTrouble trouble) {
-  switch (trouble) {
-    case PrinterTrouble::NoPrintLibrary:
-    case PrinterTrouble::NoService:
-    case PrinterTrouble::ServiceSilent:
-    case PrinterTrouble::NoDefaultQueue:
-    case PrinterTrouble::NoSuchQueue: return kUnavailable;
-    case PrinterTrouble::Stopped:
-    case PrinterTrouble::NotAccepting: return kTryAgain;
     case PrinterTrouble::None:
+      return {Failure::WriteFailed, Queue(outcome), "the job failed"};
+    case PrinterTrouble::NoPrintLibrary:
+      return {Failure::NoPrintService, "printer", "the print library is not installed"};
+    case PrinterTrouble::NoService:
+      return {Failure::NoPrintService, Service(outcome), "no print service there"};
+    case PrinterTrouble::ServiceSilent:
+      return {Failure::NoPrintService, Service(outcome), "it did not answer"};
+    case PrinterTrouble::NoDefaultQueue:
+      return {Failure::NoPrintService, "printer",
+              "no default print queue (lpoptions -d QUEUE or PRINTER sets one)"};
+    case PrinterTrouble::NoSuchQueue:
+      return {Failure::NoPrintService, Queue(outcome), "no such queue"};
+    case PrinterTrouble::Stopped:
+      return {Failure::PrinterOff, Queue(outcome), "the queue is stopped"};
+    case PrinterTrouble::NotAccepting:
+      return {Failure::PrinterOff, Queue(outcome), "the queue does not accept jobs"};
     case PrinterTrouble::Refused:
-    case PrinterTrouble::MayStillPrint: return kIoError;
+      return {Failure::WriteFailed, Queue(outcome), "the print service refused the job"};
+    case PrinterTrouble::MayStillPrint:
+      return {Failure::WriteFailed, Queue(outcome),
+              "the print service did not answer; job " + std::to_string(outcome.job) +
+                  " may still print"};
   }
-  return kIoError;
+  return {Failure::WriteFailed, Queue(outcome), "the job failed"};
 }
 
 std::string EncodePrinterOutcome(const PrinterOutcome& outcome) {

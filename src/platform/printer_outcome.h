@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/run_failure.h"
+
 enum class PrinterTrouble {
   None,            // ready, or the job was accepted
   NoPrintLibrary,  // the system's print library is not installed
@@ -33,15 +35,11 @@ struct PrinterOutcome {
 // system's printer keeps it.
 const PrinterOutcome& LastPrinterOutcome();
 
-// "print queue office (from PRINTER): no such queue": what and why, for the
-// unattended run's "starledger: WHAT: WHY" line.
-std::string PrinterTroubleMessage(const PrinterOutcome& outcome);
-
-// The sysexits status of an unattended run that failed so: 69 for a queue
-// or a service that is not there, 75 for a printer that is off (try again
-// later), 74 for a job that failed or may still print (a retry could print
-// it twice).
-int PrinterTroubleStatus(PrinterTrouble trouble);
+// The unattended run's failure: "print queue office (from PRINTER)" and "no
+// such queue"; of the kind of a queue or a service that is not there (69), a
+// printer that is off (75: try again later), or a job that failed or may
+// still print (74: a retry could print it twice).
+RunFailure PrinterFailure(const PrinterOutcome& outcome);
 
 // An outcome as one line of text and back, as a print service's child
 // process tells it to the program.

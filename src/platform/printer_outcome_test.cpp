@@ -15,7 +15,7 @@ PrinterOutcome Outcome(PrinterTrouble trouble, std::string queue = "office",
   return outcome;
 }
 
-TEST(PrinterTroubleMessage, NamesTheQueueWhereItCameFromAndTheReason) {
+TEST(PrinterFailure, NamesTheQueueWhereItCameFromAndTheReason) {
   struct Case {
     PrinterOutcome outcome;
     const char* message;
@@ -45,8 +45,9 @@ TEST(PrinterTroubleMessage, NamesTheQueueWhereItCameFromAndTheReason) {
        "print", 74},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PrinterTroubleMessage(c.outcome), c.message);
-    EXPECT_EQ(PrinterTroubleStatus(c.outcome.trouble), c.status) << c.message;
+    RunFailure failure = PrinterFailure(c.outcome);
+    EXPECT_EQ(FailureLine(failure), std::string("starledger: ") + c.message);
+    EXPECT_EQ(ExitStatusOf(failure.kind), c.status) << c.message;
   }
 }
 

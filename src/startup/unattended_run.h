@@ -10,8 +10,14 @@ struct UnattendedRun;
 // Opens the game as the menus do, takes the player and the password, and
 // writes the reports into the files or the folder named, or to the printer,
 // relative to the directory the program was started in. Returns the exit
-// status: 0 when every report was made; else the one line on the console
-// (standard error, ConsoleInitUnattended) said why, and the status is 1
-// when the player's reports cannot be shown, 2 when a choice is missing,
-// or the error number of a report that could not be written.
+// status: 0 when every report was made; else the one line on standard error
+// (run_failure.h) said what and why, and the status tells the kind.
 int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument);
+
+// The player the run is for: the one given, or the only one present; 0 when
+// none is present, -1 when several are and none was given.
+int ChosenPlayer(const Game& game, const UnattendedRun& run);
+
+// The file that report `report` (1..7) goes to: the output itself for one
+// report, else listingN.txt or analysis.txt in the output folder.
+std::string ReportFileName(const UnattendedRun& run, int report);

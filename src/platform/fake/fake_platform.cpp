@@ -8,6 +8,7 @@
 #include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
+#include "platform/run_failure.h"
 #include "platform/standard_output.h"
 
 FakePlatform& Fake() {
@@ -18,6 +19,8 @@ FakePlatform& Fake() {
 void ResetPlatform() {
   Fake() = FakePlatform{};
   TakeIoResult();
+  TakeNotedFailure();
+  SetWriteTarget("");
   GuardFiles({}, {});
 }
 
@@ -111,6 +114,7 @@ int WriteStandardOutput(std::string_view text) {
 }
 
 int WriteStandardError(std::string_view text) {
+  if (Fake().standardErrorError != 0) return Fake().standardErrorError;
   Fake().standardError.append(text);
   return 0;
 }

@@ -32,6 +32,7 @@ struct FakePlatform {
   std::string standardOutput;      // what WriteStandardOutput wrote
   int standardOutputError = 0;     // when not 0, WriteStandardOutput fails with it
   std::string standardError;       // what WriteStandardError wrote
+  int standardErrorError = 0;      // when not 0, WriteStandardError fails with it
 };
 
 // The fake's state; ResetPlatform() starts it afresh.
