@@ -18,6 +18,7 @@
 #include "platform/io_result.h"
 #include "platform/printer_outcome.h"
 #include "platform/run_failure.h"
+#include "platform/standard_output.h"
 #include "platform/text_stream.h"
 #include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
@@ -40,6 +41,16 @@ RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int 
   if (auto noted = TakeNotedFailure()) return *noted;
   if (run.printer) return PrinterFailure(LastPrinterOutcome());
   return {kind, name, ErrorText(error)};
+}
+
+// With --verbose, where a report's print job went: "starledger: listing 3:
+// print queue ledger, job 17" (a page printer takes no initialisation, so
+// every report printed is a job).
+void TellPrinted(const UnattendedRun& run, const std::string& report) {
+  if (!run.printer || !run.verbose) return;
+  const PrinterOutcome& outcome = LastPrinterOutcome();
+  WriteStandardError("starledger: " + report + ": print queue " + outcome.queue + ", job " +
+                     std::to_string(outcome.job) + "\n");
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
@@ -83,6 +94,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, ListingPrintJob(game, static_cast<Layout>(report)).report);
   return 0;
 }
 
@@ -107,6 +119,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, "analysis");
   return 0;
 }
 

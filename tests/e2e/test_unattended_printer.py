@@ -93,6 +93,15 @@ class UnattendedPrinterTroubleTest(GameDirTestCase):
         self.assertEqual(self.run_unattended(ANALYSIS), (0, b"", ""))
         self.assertEqual(len(self.printer.wait_for_jobs(self.jobs_before + 1)), self.jobs_before + 1)
 
+    def test_verbose_names_each_jobs_queue_and_number(self):
+        status, out, err = self.run_unattended(["--report", "3,7", "--show-all", "--printer",
+                                                "--verbose", "."], PRINTER="ledger")
+        self.printer.wait_for_jobs(self.jobs_before + 2)
+        first, second = self.printer.job_numbers()[self.jobs_before:]
+        self.assertEqual((status, out, err),
+                         (0, b"", "starledger: listing 3: print queue ledger, job %d\n"
+                                  "starledger: analysis: print queue ledger, job %d\n" % (first, second)))
+
 
 if __name__ == "__main__":
     unittest.main()
