@@ -7,6 +7,7 @@
 // turn, then the job's bytes (code page 437 lines ended by CR LF).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -18,8 +19,11 @@
 
 namespace {
 
-void Require(bool holds) {
-  if (!holds) std::abort();
+// A property that does not hold is a finding: its line goes to standard error.
+void Require(bool holds, int line = __builtin_LINE()) {
+  if (holds) return;
+  std::fprintf(stderr, "pdf_writer_fuzzer.cpp:%d: property does not hold\n", line);
+  std::abort();
 }
 
 std::size_t NumberAt(std::string_view pdf, std::size_t at) {
@@ -30,8 +34,11 @@ std::size_t NumberAt(std::string_view pdf, std::size_t at) {
 }
 
 // The cross-reference table names each object at its offset, and the
-// trailer's size counts them.
-std::size_t CheckCrossReferences(std::string_view pdf) {
+// trailer's size counts them; the offsets, object 1 first. (The report's
+// text may hold any word of the file's own, so objects are found by their
+// offsets only.) The table is the last thing before the trailer, and no
+// line of text holds a line feed, so "startxref" is found from the end.
+std::vector<std::size_t> CheckCrossReferences(std::string_view pdf) {
   std::size_t startxref = pdf.rfind("startxref\n");
   Require(startxref != std::string_view::npos);
   std::size_t table = NumberAt(pdf, startxref + 10);
@@ -39,16 +46,18 @@ std::size_t CheckCrossReferences(std::string_view pdf) {
   std::size_t count = NumberAt(pdf, table + 7);
   std::size_t entries = pdf.find('\n', table + 7) + 1;
   Require(pdf.substr(entries, 20) == "0000000000 65535 f \n");
+  std::vector<std::size_t> offsets;
   for (std::size_t object = 1; object < count; ++object) {
     std::string_view entry = pdf.substr(entries + 20 * object, 20);
     Require(entry.size() == 20 && entry.substr(10) == " 00000 n \n");
     std::size_t offset = NumberAt(entry, 0);
     std::string head = std::to_string(object) + " 0 obj\n";
     Require(pdf.substr(offset, head.size()) == head);
+    offsets.push_back(offset + head.size());
   }
   std::string size = "trailer\n<< /Size " + std::to_string(count) + " /Root 1 0 R >>\n";
   Require(pdf.substr(entries + 20 * count, size.size()) == size);
-  return count;
+  return offsets;
 }
 
 // A literal string from `at` (its opening parenthesis): its bytes, with
@@ -119,21 +128,26 @@ void CheckContent(std::string_view content, const PageLayout& layout, std::size_
   }
 }
 
-// Each stream's length is the bytes up to its endstream; the page streams,
-// in order, hold the sheets.
-void CheckStreams(std::string_view pdf, const PageLayout& layout) {
-  std::size_t sheet = 0;
-  for (std::size_t at = pdf.find("/Length "); at != std::string_view::npos;
-       at = pdf.find("/Length ", at + 1)) {
-    std::size_t length = NumberAt(pdf, at + 8);
+// Each sheet's page object (4, 6, ...) has its size, and its content (5,
+// 7, ...) a length that is the bytes up to its endstream and the sheet's
+// lines.
+void CheckSheets(std::string_view pdf, const std::vector<std::size_t>& objects,
+                 const PageLayout& layout, PaperSize paper) {
+  bool a4 = paper == PaperSize::A4;
+  std::string size = layout.landscape ? (a4 ? "841.89 595.28" : "792.00 612.00")
+                                      : (a4 ? "595.28 841.89" : "612.00 792.00");
+  for (std::size_t sheet = 0; sheet < layout.pages.size(); ++sheet) {
+    std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] ";
+    Require(pdf.substr(objects[3 + 2 * sheet], page.size()) == page);
+    std::size_t at = objects[4 + 2 * sheet];
+    Require(pdf.substr(at, 11) == "<< /Length ");
+    std::size_t length = NumberAt(pdf, at + 11);
     std::size_t start = pdf.find(" >>\nstream\n", at);
     Require(start != std::string_view::npos);
     start += 11;
     Require(pdf.substr(start + length, 17) == "endstream\nendobj\n");
-    Require(sheet < layout.pages.size());
-    CheckContent(pdf.substr(start, length), layout, sheet++);
+    CheckContent(pdf.substr(start, length), layout, sheet);
   }
-  Require(sheet == layout.pages.size());
 }
 
 }  // namespace
@@ -150,18 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Require(pdf.starts_with("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") && pdf.ends_with("\n%%EOF\n"));
   // Catalog, page tree, font, and a page and its content for each sheet.
-  Require(CheckCrossReferences(pdf) == 4 + 2 * layout.pages.size());
+  std::vector<std::size_t> objects = CheckCrossReferences(pdf);
+  Require(objects.size() == 3 + 2 * layout.pages.size());
   Require(layout.fontSize >= kSmallestFont && !layout.pages.empty());
   Require(layout.footers.size() == layout.pages.size());
-  std::string mediaBox = "/MediaBox [0 0 " + std::string(layout.landscape ? "792.00 612.00" : "612.00 792.00") + "]";
-  if (paper == PaperSize::A4)
-    mediaBox = "/MediaBox [0 0 " + std::string(layout.landscape ? "841.89 595.28" : "595.28 841.89") + "]";
-  std::size_t boxes = 0;
-  for (std::size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) {
-    Require(pdf.compare(at, mediaBox.size(), mediaBox) == 0);
-    ++boxes;
-  }
-  Require(boxes == layout.pages.size());
-  CheckStreams(pdf, layout);
+  CheckSheets(pdf, objects, layout, paper);
   return 0;
 }
