@@ -3,8 +3,9 @@
 // first write (PrinterReady) and the submission at its close
 // (PrinterSubmit), to the default destination as the program prints. KIND
 // is "listing", "text" or "raw"; FILE holds the report's bytes. KIND with
-// "-submit" ("listing-submit") times the submission alone: a listing in the
-// menus checks the printer when "P" is pressed, before the filter's keys. Prints the
+// "-submit" ("listing-submit") times the submission alone, as a listing in
+// the menus makes it: its printer was checked when "P" was pressed, before
+// the filter's keys, so the submission has a child of its own. Prints the
 // min and median in microseconds, as print-floor does ("total: min X med
 // Y us"). With PDF-OUT, first writes the PDF a page printer on Letter would
 // get, for the floor to send. libcups is loaded before the timing (a
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     std::ofstream(argv[4], std::ios::binary)
         << PdfDocument(LayOutPrintJob(bytes, kind, PaperSize::Letter, job, "2027-01-03"));
   }
+  if (rounds <= 0) return 0;
   if (Cups() == nullptr) {
     std::fprintf(stderr, "starledger-print-bench: no libcups\n");
     return 69;
@@ -59,8 +61,8 @@ int main(int argc, char** argv) {
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
     auto start = std::chrono::steady_clock::now();
-    bool ready = PrinterReady();
-    if (submitOnly) start = std::chrono::steady_clock::now();
+    // A listing's submission comes long after its check: on a child of its own.
+    bool ready = submitOnly || PrinterReady();
     if (!ready || PrinterSubmit(bytes, kind, job) != 0) {
       std::fprintf(stderr, "starledger-print-bench: the job failed\n");
       return 1;

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -39,8 +40,30 @@ constexpr int kSubmitDeadlineMilliseconds = 30000;
 // job's fate is not known.
 constexpr int kSettleDeadlineMilliseconds = 10000;
 
+// How long the child of a check that found the printer ready waits for its
+// job; the program hands it one only within half of this, so that the child
+// is sure to be there.
+constexpr int kFollowUpWindowMilliseconds = 2000;
+constexpr long long kFollowUpMilliseconds = kFollowUpWindowMilliseconds / 2;
+
 // What the last exchange found (printer_outcome.h).
 PrinterOutcome lastOutcome;
+
+// The child of the last check, while it waits for its job.
+ServiceRun checkedRun;
+long long checkedAt = 0;
+
+long long NowMilliseconds() {
+  timespec now = {};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The child of the last check, ended if it waits still.
+void EndCheckedRun() {
+  if (checkedRun.pid > 0) EndServiceWait(checkedRun);
+  checkedRun = ServiceRun{};
+}
 
 // Where the print service is: its socket's path, or host and port.
 std::string ServiceAddress(const CupsLibrary& cups) {
@@ -220,19 +243,54 @@ int SubmitJob(const CupsLibrary& cups, http_t* http, cups_dest_t& dest, std::str
   EndServiceRun(run, error);
 }
 
-// The default destination's trouble, if any, in `outcome`.
-int CheckReady(const CupsLibrary& cups, PrinterOutcome& outcome) {
+// A job as the program hands it to a child that checked its printer: its
+// kind, player, turn and the report's name on a line, then the bytes.
+std::string JobMessage(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job) {
+  return std::to_string(static_cast<int>(kind)) + ' ' + std::to_string(job.player) + ' ' +
+         std::to_string(job.turn) + ' ' + job.report + '\n' + std::string(bytes);
+}
+
+struct JobOfMessage {
+  PrintJobKind kind = PrintJobKind::Raw;
+  PrintJobDescription description;
+  std::string_view bytes;
+};
+
+JobOfMessage ReadJobMessage(std::string_view message) {
+  JobOfMessage job;
+  std::size_t end = message.find('\n');
+  std::string line(message.substr(0, end));
+  int kind = 0;
+  int length = 0;
+  if (std::sscanf(line.c_str(), "%d %d %d %n", &kind, &job.description.player, &job.description.turn,
+                  &length) == 3)
+    job.description.report = line.substr(static_cast<std::size_t>(length));
+  job.kind = static_cast<PrintJobKind>(kind);
+  job.bytes = end == std::string_view::npos ? std::string_view() : message.substr(end + 1);
+  return job;
+}
+
+// In the child: the default destination's check, the trouble, if any, told
+// to the program. A printer found ready keeps the child, its connection and
+// the destination for a moment: the job that follows at once (an analysis
+// page, an unattended run) is submitted on them.
+[[noreturn]] void CheckReady(const CupsLibrary& cups, const ServiceRun& run) {
+  PrinterOutcome outcome;
   http_t* http = ConnectToService(cups);
   if (http == nullptr) {
     outcome.trouble = PrinterTrouble::NoService;
-    return EIO;
+    EndExchange(run, outcome, EIO);
   }
-  if (cups_dest_t* dest = DefaultDestination(cups, http, outcome)) {
-    outcome.trouble = DestinationTrouble(cups, *dest);
-    cups.freeDests(1, dest);
-  }
-  cups.close(http);
-  return outcome.trouble == PrinterTrouble::None ? 0 : EIO;
+  cups_dest_t* dest = DefaultDestination(cups, http, outcome);
+  if (dest != nullptr) outcome.trouble = DestinationTrouble(cups, *dest);
+  if (outcome.trouble != PrinterTrouble::None) EndExchange(run, outcome, EIO);
+  TellServiceDetail(EncodePrinterOutcome(outcome));
+  std::string message = OfferFollowUp(run, kFollowUpWindowMilliseconds);
+  JobOfMessage job = ReadJobMessage(message);
+  // The queue again, for the message of a submission the deadline cuts.
+  TellServiceDetail(EncodePrinterOutcome(outcome));
+  int error = SubmitJob(cups, http, *dest, job.bytes, job.kind, job.description, outcome);
+  EndExchange(run, outcome, error);
 }
 
 int Submit(const CupsLibrary& cups, std::string_view bytes, PrintJobKind kind,
@@ -292,13 +350,14 @@ bool PrinterReady() {
     lastOutcome.trouble = PrinterTrouble::NoPrintLibrary;
     return false;
   }
-  ServiceRun run = StartServiceRun();
-  if (run.pid == 0) {
-    PrinterOutcome outcome;
-    int error = CheckReady(*cups, outcome);
-    EndExchange(run, outcome, error);
-  }
+  EndCheckedRun();
+  ServiceRun run = StartServiceRun(/*followUp=*/true);
+  if (run.pid == 0) CheckReady(*cups, run);
   ServiceOutcome told = AwaitServiceRun(run, kReadyDeadlineMilliseconds);
+  if (told.waiting) {
+    checkedRun = run;
+    checkedAt = NowMilliseconds();
+  }
   lastOutcome = DecodePrinterOutcome(told.detail);
   // A child that told nothing was cut off by the deadline.
   if (told.error != 0 && lastOutcome.trouble == PrinterTrouble::None)
@@ -314,13 +373,26 @@ int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescr
     lastOutcome.trouble = PrinterTrouble::NoPrintLibrary;
     return EIO;
   }
-  ServiceRun run = StartServiceRun();
-  if (run.pid == 0) {
-    PrinterOutcome outcome;
-    int error = Submit(*cups, bytes, kind, job, outcome);
-    EndExchange(run, outcome, error);
+  ServiceOutcome told;
+  bool handed = false;
+  // The job right after its check goes to the check's child; one that
+  // vanished before it took the job made none, and a new child submits it.
+  if (checkedRun.pid > 0 && NowMilliseconds() - checkedAt < kFollowUpMilliseconds &&
+      SendFollowUp(checkedRun, JobMessage(bytes, kind, job))) {
+    told = AwaitServiceRun(checkedRun, kSubmitDeadlineMilliseconds);
+    handed = !told.vanished;
+    checkedRun = ServiceRun{};
   }
-  ServiceOutcome told = AwaitServiceRun(run, kSubmitDeadlineMilliseconds);
+  EndCheckedRun();
+  if (!handed) {
+    ServiceRun run = StartServiceRun();
+    if (run.pid == 0) {
+      PrinterOutcome outcome;
+      int error = Submit(*cups, bytes, kind, job, outcome);
+      EndExchange(run, outcome, error);
+    }
+    told = AwaitServiceRun(run, kSubmitDeadlineMilliseconds);
+  }
   lastOutcome = DecodePrinterOutcome(told.detail);
   lastOutcome.service = ServiceAddress(*cups);
   lastOutcome.job = told.job;
