@@ -55,7 +55,7 @@ BENCH_BUILD ?= build-release
 bench-build:
 	@scripts/install-deps build bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-print-bench
 
 # The session also with the economy figures in the software x87 type, in a
 # Release build of its own, beside the hardware's.
@@ -66,6 +66,7 @@ bench: bench-build
 	@cmake --build $(BENCH_SOFT_BUILD) -j $(JOBS) --target starledger
 	@$(BENCH_BUILD)/starledger_bench
 	@bench/session --build $(BENCH_BUILD) --soft $(BENCH_SOFT_BUILD)/starledger
+	@bench/print --build $(BENCH_BUILD)
 
 # Every unit and end-to-end test (and the replay of the kept fuzz inputs)
 # under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.
