@@ -135,11 +135,13 @@ int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::strin
   TakeNotedFailure();
   if (run.printer) {
     TextStream job;
-    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    const std::string report = picture ? "trends" : "changes";
+    OpenPrinterStream(job, PrintJobKind::Text, {report, game.currentPlayer, game.genData.turnNumber()});
     Write(job, made.text);
     Close(job);
     if (int error = TakeIoResult(); error != 0)
       return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    TellPrinted(run, report);
     return 0;
   }
   EncodedOutput encoded;
