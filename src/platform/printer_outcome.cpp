@@ -28,7 +28,7 @@ RunFailure PrinterFailure(const PrinterOutcome& outcome) {
       return {Failure::NoPrintService, Service(outcome), "it did not answer"};
     case PrinterTrouble::NoDefaultQueue:
       return {Failure::NoPrintService, "printer",
-              "no default print queue (lpoptions -d QUEUE or PRINTER sets one)"};
+              "no default print queue"};
     case PrinterTrouble::NoSuchQueue:
       return {Failure::NoPrintService, Queue(outcome), "no such queue"};
     case PrinterTrouble::Stopped:

@@ -34,7 +34,7 @@ TEST(PrinterFailure, NamesTheQueueWhereItCameFromAndTheReason) {
       {Outcome(PrinterTrouble::ServiceSilent), "print service /run/cups/cups.sock: it did not answer",
        69},
       {Outcome(PrinterTrouble::NoDefaultQueue, "", ""),
-       "printer: no default print queue (lpoptions -d QUEUE or PRINTER sets one)", 69},
+       "printer: no default print queue", 69},
       {Outcome(PrinterTrouble::NoPrintLibrary, "", ""),
        "printer: the print library is not installed", 69},
       {Outcome(PrinterTrouble::Refused), "print queue office (from PRINTER): the print service "
