@@ -325,16 +325,16 @@ int SettleJob(const CupsLibrary& cups, int job) {
   for (int i = 0; i < count; ++i)
     if (jobs[i].id == job) state = jobs[i].state;
   if (jobs != nullptr) cups.freeJobs(count, jobs);
-  int result = EIO;
   // Held is also how a job waits for a document that never came whole.
-  if (answered && (state == IPP_JSTATE_PENDING || state == IPP_JSTATE_PROCESSING ||
-                   state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED)) {
-    result = 0;
-  } else if (answered && (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)) {
-    result = ECANCELED;
-  } else if (answered && Succeeded(cups.cancelJob(http, nullptr, job, 0)) && cups.error(http) == 0) {
-    result = ECANCELED;
-  }
+  bool printing = state == IPP_JSTATE_PENDING || state == IPP_JSTATE_PROCESSING ||
+                  state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED;
+  bool ended = state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED;
+  int result = EIO;
+  if (answered && printing) result = 0;
+  if (answered && !printing && !ended && Succeeded(cups.cancelJob(http, nullptr, job, 0)) &&
+      cups.error(http) == 0)
+    ended = true;
+  if (answered && ended) result = ECANCELED;
   cups.close(http);
   return result;
 }
