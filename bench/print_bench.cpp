@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "paper/pdf_writer.h"
-#include "platform/posix/cups_library.h"
+#include "platform/posix/program/cups_library.h"
 #include "platform/print_layout.h"
 #include "platform/printer.h"
 
