@@ -131,11 +131,11 @@ void CheckContent(std::string_view content, const PageLayout& layout, std::size_
 // Each sheet's page object (4, 6, ...) has its size, and its content (5,
 // 7, ...) a length that is the bytes up to its endstream and the sheet's
 // lines.
-void CheckSheets(std::string_view pdf, const std::vector<std::size_t>& objects,
-                 const PageLayout& layout, PaperSize paper) {
+void CheckSheets(std::string_view pdf, const std::vector<std::size_t>& objects, const PageLayout& layout,
+                 PaperSize paper) {
   bool a4 = paper == PaperSize::A4;
-  std::string size = layout.landscape ? (a4 ? "841.89 595.28" : "792.00 612.00")
-                                      : (a4 ? "595.28 841.89" : "612.00 792.00");
+  std::string size =
+      layout.landscape ? (a4 ? "841.89 595.28" : "792.00 612.00") : (a4 ? "595.28 841.89" : "612.00 792.00");
   for (std::size_t sheet = 0; sheet < layout.pages.size(); ++sheet) {
     std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] ";
     Require(pdf.substr(objects[3 + 2 * sheet], page.size()) == page);

@@ -18,8 +18,7 @@ std::string Service(const PrinterOutcome& outcome) {
 
 RunFailure PrinterFailure(const PrinterOutcome& outcome) {
   switch (outcome.trouble) {
-    case PrinterTrouble::None:
-      return {Failure::WriteFailed, Queue(outcome), "the job failed"};
+    case PrinterTrouble::None: return {Failure::WriteFailed, Queue(outcome), "the job failed"};
     case PrinterTrouble::NoPrintLibrary:
       return {Failure::NoPrintService, "printer", "the print library is not installed"};
     case PrinterTrouble::NoService:
@@ -27,20 +26,16 @@ RunFailure PrinterFailure(const PrinterOutcome& outcome) {
     case PrinterTrouble::ServiceSilent:
       return {Failure::NoPrintService, Service(outcome), "it did not answer"};
     case PrinterTrouble::NoDefaultQueue:
-      return {Failure::NoPrintService, "printer",
-              "no default print queue"};
-    case PrinterTrouble::NoSuchQueue:
-      return {Failure::NoPrintService, Queue(outcome), "no such queue"};
-    case PrinterTrouble::Stopped:
-      return {Failure::PrinterOff, Queue(outcome), "the queue is stopped"};
+      return {Failure::NoPrintService, "printer", "no default print queue"};
+    case PrinterTrouble::NoSuchQueue: return {Failure::NoPrintService, Queue(outcome), "no such queue"};
+    case PrinterTrouble::Stopped: return {Failure::PrinterOff, Queue(outcome), "the queue is stopped"};
     case PrinterTrouble::NotAccepting:
       return {Failure::PrinterOff, Queue(outcome), "the queue does not accept jobs"};
     case PrinterTrouble::Refused:
       return {Failure::WriteFailed, Queue(outcome), "the print service refused the job"};
     case PrinterTrouble::MayStillPrint:
       return {Failure::WriteFailed, Queue(outcome),
-              "the print service did not answer; job " + std::to_string(outcome.job) +
-                  " may still print"};
+              "the print service did not answer; job " + std::to_string(outcome.job) + " may still print"};
   }
   return {Failure::WriteFailed, Queue(outcome), "the job failed"};
 }
@@ -48,8 +43,8 @@ RunFailure PrinterFailure(const PrinterOutcome& outcome) {
 std::string EncodePrinterOutcome(const PrinterOutcome& outcome) {
   // Fields apart by a tab, which no queue name, file name or address of a
   // print service holds.
-  return std::to_string(static_cast<int>(outcome.trouble)) + '\t' + outcome.queue + '\t' +
-         outcome.origin + '\t' + outcome.service + '\t' + std::to_string(outcome.job);
+  return std::to_string(static_cast<int>(outcome.trouble)) + '\t' + outcome.queue + '\t' + outcome.origin +
+         '\t' + outcome.service + '\t' + std::to_string(outcome.job);
 }
 
 PrinterOutcome DecodePrinterOutcome(std::string_view text) {

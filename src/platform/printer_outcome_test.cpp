@@ -4,8 +4,8 @@
 
 namespace {
 
-PrinterOutcome Outcome(PrinterTrouble trouble, std::string queue = "office",
-                       std::string origin = "PRINTER", int job = 0) {
+PrinterOutcome Outcome(PrinterTrouble trouble, std::string queue = "office", std::string origin = "PRINTER",
+                       int job = 0) {
   PrinterOutcome outcome;
   outcome.trouble = trouble;
   outcome.queue = std::move(queue);
@@ -29,20 +29,19 @@ TEST(PrinterFailure, NamesTheQueueWhereItCameFromAndTheReason) {
        "print queue ledger (the default): the queue is stopped", 75},
       {Outcome(PrinterTrouble::NotAccepting, "x", "LPDEST"),
        "print queue x (from LPDEST): the queue does not accept jobs", 75},
-      {Outcome(PrinterTrouble::NoService),
-       "print service /run/cups/cups.sock: no print service there", 69},
-      {Outcome(PrinterTrouble::ServiceSilent), "print service /run/cups/cups.sock: it did not answer",
-       69},
-      {Outcome(PrinterTrouble::NoDefaultQueue, "", ""),
-       "printer: no default print queue", 69},
-      {Outcome(PrinterTrouble::NoPrintLibrary, "", ""),
-       "printer: the print library is not installed", 69},
-      {Outcome(PrinterTrouble::Refused), "print queue office (from PRINTER): the print service "
-                                         "refused the job", 74},
+      {Outcome(PrinterTrouble::NoService), "print service /run/cups/cups.sock: no print service there", 69},
+      {Outcome(PrinterTrouble::ServiceSilent), "print service /run/cups/cups.sock: it did not answer", 69},
+      {Outcome(PrinterTrouble::NoDefaultQueue, "", ""), "printer: no default print queue", 69},
+      {Outcome(PrinterTrouble::NoPrintLibrary, "", ""), "printer: the print library is not installed", 69},
+      {Outcome(PrinterTrouble::Refused),
+       "print queue office (from PRINTER): the print service "
+       "refused the job",
+       74},
       // A retry could print it twice: not the status that invites one.
       {Outcome(PrinterTrouble::MayStillPrint, "ledger", "", 17),
        "print queue ledger (the default): the print service did not answer; job 17 may still "
-       "print", 74},
+       "print",
+       74},
   };
   for (const Case& c : cases) {
     RunFailure failure = PrinterFailure(c.outcome);

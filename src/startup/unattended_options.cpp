@@ -122,18 +122,12 @@ std::string TakeSince(UnattendedRun& run, std::string_view value) {
 }
 
 constexpr UnattendedOption kOptions[] = {
-    {"--player", true, true, TakePlayer},
-    {"--report", true, false, TakeReports},
-    {"--output", true, true, TakeOutput},
-    {"--printer", false, false, TakePrinter},
-    {"--verbose", false, false, TakeVerbose},
-    {"--show-all", false, false, TakeShowAll},
-    {"--filter", true, true, TakeFilter},
-    {"--minimum", true, true, TakeMinimum},
-    {"--minerals", true, true, TakeMinerals},
-    {"--password-file", true, true, TakePasswordFile},
-    {"--encoding", true, true, TakeEncoding},
-    {"--since", true, true, TakeSince},
+    {"--player", true, true, TakePlayer},     {"--report", true, false, TakeReports},
+    {"--output", true, true, TakeOutput},     {"--printer", false, false, TakePrinter},
+    {"--verbose", false, false, TakeVerbose}, {"--show-all", false, false, TakeShowAll},
+    {"--filter", true, true, TakeFilter},     {"--minimum", true, true, TakeMinimum},
+    {"--minerals", true, true, TakeMinerals}, {"--password-file", true, true, TakePasswordFile},
+    {"--encoding", true, true, TakeEncoding}, {"--since", true, true, TakeSince},
 };
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }

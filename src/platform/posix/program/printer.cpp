@@ -147,8 +147,7 @@ bool OptionIs(const CupsLibrary& cups, const cups_dest_t& dest, const char* name
 // does not state these (not yet set up by the service) may still take a job.
 PrinterTrouble DestinationTrouble(const CupsLibrary& cups, const cups_dest_t& dest) {
   if (OptionIs(cups, dest, "printer-state", "5")) return PrinterTrouble::Stopped;
-  if (OptionIs(cups, dest, "printer-is-accepting-jobs", "false"))
-    return PrinterTrouble::NotAccepting;
+  if (OptionIs(cups, dest, "printer-is-accepting-jobs", "false")) return PrinterTrouble::NotAccepting;
   return PrinterTrouble::None;
 }
 
@@ -214,9 +213,8 @@ int SubmitJob(const CupsLibrary& cups, http_t* http, cups_dest_t& dest, std::str
   const std::string title = PrintJobTitle(description);
   int job = cups.createJob(http, dest.name, title.c_str(), dest.num_options, dest.options);
   if (job == 0) {
-    outcome.trouble = cups.lastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS
-                          ? PrinterTrouble::NotAccepting
-                          : PrinterTrouble::Refused;
+    outcome.trouble = cups.lastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? PrinterTrouble::NotAccepting
+                                                                              : PrinterTrouble::Refused;
     return EIO;
   }
   outcome.job = job;

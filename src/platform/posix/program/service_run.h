@@ -26,10 +26,10 @@ struct ServiceRun {
 };
 
 struct ServiceOutcome {
-  int error = 0;  // 0 or an errno value
-  int job = 0;    // the print job the child made (TellServiceJob), 0 if none
-  std::string detail;  // the child's last TellServiceDetail, empty if none
-  bool waiting = false;  // the child offered a follow-up and waits for it (OfferFollowUp)
+  int error = 0;          // 0 or an errno value
+  int job = 0;            // the print job the child made (TellServiceJob), 0 if none
+  std::string detail;     // the child's last TellServiceDetail, empty if none
+  bool waiting = false;   // the child offered a follow-up and waits for it (OfferFollowUp)
   bool vanished = false;  // the child ended before its deadline without a word
 };
 

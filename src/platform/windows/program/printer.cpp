@@ -200,8 +200,7 @@ namespace {
 
 // The default printer opened, its name in `outcome`; null, with the
 // trouble in `outcome`, when there is none or it cannot be opened.
-HANDLE OpenDefaultPrinter(const SpoolerLibrary* spooler, std::wstring& name,
-                          PrinterOutcome& outcome) {
+HANDLE OpenDefaultPrinter(const SpoolerLibrary* spooler, std::wstring& name, PrinterOutcome& outcome) {
   if (spooler == nullptr) {
     outcome.trouble = PrinterTrouble::NoPrintLibrary;
     return nullptr;
@@ -226,8 +225,10 @@ bool SpoolerReady(PrinterOutcome& outcome) {
   if (printer == nullptr) return false;
   std::vector<BYTE> buffer;
   const PRINTER_INFO_2W* info = PrinterInfo(*spooler, printer, buffer);
-  if (info == nullptr) outcome.trouble = PrinterTrouble::ServiceSilent;
-  else if (!StatusReady(*info)) outcome.trouble = PrinterTrouble::Stopped;
+  if (info == nullptr)
+    outcome.trouble = PrinterTrouble::ServiceSilent;
+  else if (!StatusReady(*info))
+    outcome.trouble = PrinterTrouble::Stopped;
   spooler->closePrinter(printer);
   return outcome.trouble == PrinterTrouble::None;
 }

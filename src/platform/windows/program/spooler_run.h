@@ -19,6 +19,5 @@
 // `job` as soon as it has one. Each tells the printer's name and any trouble
 // in `outcome`.
 bool SpoolerReady(PrinterOutcome& outcome);
-int SpoolerSubmit(std::string_view bytes, PrintJobKind kind,
-                  const PrintJobDescription& description, PrinterOutcome& outcome,
-                  std::atomic<DWORD>& job);
+int SpoolerSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& description,
+                  PrinterOutcome& outcome, std::atomic<DWORD>& job);
