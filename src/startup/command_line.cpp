@@ -35,6 +35,26 @@ constexpr char kPasswordRefused[] =
     "of the machine and kept in the shell's history; give --password-file FILE "
     "or the environment variable STARLEDGER_PASSWORD";
 
+// The options of the turn history, which go with the menus as with an
+// unattended run; --history lists the history instead of opening a game.
+bool IsHistoryOption(std::string_view name) {
+  return name == "--history" || name == "--no-history" || name == "--game-name";
+}
+
+// The complaint about a history option, or empty.
+std::string TakeHistoryOption(CommandLine& line, std::string_view name, std::string_view value) {
+  if (name == "--history") {
+    line.listHistory = true;
+  } else if (name == "--no-history") {
+    line.history.noHistory = true;
+  } else {
+    if (!line.history.gameName.empty()) return "--game-name is given twice: give each answer once";
+    if (value.empty()) return "--game-name takes the name the game is recorded by";
+    line.history.gameName = value;
+  }
+  return "";
+}
+
 // Whether `argument` tries to give the password itself, value or not.
 bool GivesPassword(std::string_view argument) {
   return argument == "--password" || argument.starts_with("--password=");
@@ -64,6 +84,29 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.request = InfoRequest::UsageError;
       line.usageError = kPasswordRefused;
       return line;
+    }
+    if (IsHistoryOption(name)) {
+      std::string_view value;
+      const bool takesValue = name == "--game-name";
+      if (name.size() < argument.size()) {
+        value = argument.substr(name.size() + 1);
+      } else if (takesValue) {
+        if (i + 1 >= argc) {
+          line.request = InfoRequest::UsageError;
+          line.usageError = std::string(name) + " needs a value";
+          return line;
+        }
+        value = argv[++i];
+      }
+      if (name.size() < argument.size() && !takesValue)
+        line.usageError = std::string(name) + " takes no value";
+      else
+        line.usageError = TakeHistoryOption(line, name, value);
+      if (!line.usageError.empty()) {
+        line.request = InfoRequest::UsageError;
+        return line;
+      }
+      continue;
     }
     if (argument.starts_with('-') && !IsUnattendedOption(name)) {
       line.request = InfoRequest::UnknownOption;
@@ -97,7 +140,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return line;
     }
   }
-  if (line.unattended) line.usageError = CheckUnattendedRun(*line.unattended);
+  if (line.listHistory && line.unattended)
+    line.usageError = "--history lists the recorded turns: it makes no report";
+  else if (line.listHistory && line.history.noHistory)
+    line.usageError = "--history and --no-history exclude each other";
+  else if (line.unattended)
+    line.usageError = CheckUnattendedRun(*line.unattended);
   if (!line.usageError.empty()) line.request = InfoRequest::UsageError;
   return line;
 }

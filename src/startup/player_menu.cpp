@@ -6,6 +6,7 @@
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_loader.h"
+#include "history/turn_recording.h"
 #include "output/field_format.h"
 #include "output/wait_key.h"
 #include "platform/console.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Loads the player's files, passes the gate and runs the reports. False when
 // the player's reports could not be shown.
-bool WorkWithPlayer(Game& game, int player) {
+bool WorkWithPlayer(Game& game, int player, const HistoryPlace& history) {
   if (!LoadPlayerFiles(game, player)) {
     CheckedWriteLine(Console());
     CheckedWriteLine(Console(), "sorry, data files not found");
@@ -31,6 +32,8 @@ bool WorkWithPlayer(Game& game, int player) {
     WaitKey();
     return false;
   }
+  // The menus say nothing of the history: the screen stays as it was.
+  RecordPlayerTurn(history, player);
   MaskForeignPlanets(game, player);
   ReportMenu(game);
   return true;
@@ -90,7 +93,7 @@ void FindPlayerFiles(Game& game) {
         IsRegularFile(PlayerFileName(PlayerFile::Planets, player));
 }
 
-int PlayerMenu(Game& game) {
+int PlayerMenu(Game& game, const HistoryPlace& history) {
   int present = 0;
   game.currentPlayer = 0;
   for (int player = 1; player <= kPlayers; ++player) {
@@ -107,7 +110,7 @@ int PlayerMenu(Game& game) {
       CheckedWriteLine(Console(), "sorry, no player data files found");
       return 1;
     }
-    bool shown = WorkWithPlayer(game, game.currentPlayer);
+    bool shown = WorkWithPlayer(game, game.currentPlayer, history);
     FreeTables(game);
     return shown ? 0 : 1;
   }
@@ -121,7 +124,7 @@ int PlayerMenu(Game& game) {
       return 0;
     }
     game.currentPlayer = choice;
-    WorkWithPlayer(game, choice);
+    WorkWithPlayer(game, choice, history);
     FreeTables(game);
   }
 }

@@ -5,6 +5,7 @@
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/spec_loader.h"
+#include "history/history_place.h"
 #include "platform/game_files.h"
 #include "platform/guarded_files.h"
 #include "platform/text_stream.h"
@@ -42,9 +43,10 @@ bool OpenGame(Game& game, const std::string& gameArgument, const std::string& st
   return true;
 }
 
-int RunStarledger(Game& game, const std::string& gameArgument) {
+int RunStarledger(Game& game, const std::string& gameArgument, const HistoryChoice& history) {
   std::string startDir = CurrentDirectory();
-  int status = OpenGame(game, gameArgument, startDir) ? PlayerMenu(game) : 1;
+  const HistoryPlace place = FindHistoryPlace(history, startDir);
+  int status = OpenGame(game, gameArgument, startDir) ? PlayerMenu(game, place) : 1;
   // The current directory does not outlive the process: a start directory
   // that went away is no failure of the user's, whose status stands.
   EnterDirectory(startDir);

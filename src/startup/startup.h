@@ -5,6 +5,7 @@
 #include <string>
 
 struct Game;
+struct HistoryChoice;
 
 // Enters the game directory, loads the static tables (from there, or else
 // from `startDir`) and the planet names, guards the game's files and finds
@@ -13,5 +14,6 @@ struct Game;
 bool OpenGame(Game& game, const std::string& gameArgument, const std::string& startDir);
 
 // Runs the whole program on the game directory argument (empty when none was
-// given); returns the exit status of an orderly end.
-int RunStarledger(Game& game, const std::string& gameArgument);
+// given), recording each turn a player is let in to as `history` says;
+// returns the exit status of an orderly end.
+int RunStarledger(Game& game, const std::string& gameArgument, const HistoryChoice& history);

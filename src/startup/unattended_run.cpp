@@ -10,6 +10,8 @@
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_loader.h"
+#include "history/history_place.h"
+#include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
 #include "platform/environment.h"
@@ -157,8 +159,17 @@ int MakeReports(Game& game, const UnattendedRun& run) {
   return 0;
 }
 
+// Records the turn the gate let the player in to; a failure is a warning
+// only, whose own failure to reach standard error is no matter for the reports.
+void RecordTurnSeen(const HistoryPlace& history, int player) {
+  std::string warning = RecordingWarning(RecordPlayerTurn(history, player));
+  if (warning.empty()) return;
+  WriteLine(Console(), "starledger: " + warning);
+  TakeIoResult();
+}
+
 // Loads the player's files and passes the gate; 0, or the status of a failure.
-int OpenPlayer(Game& game, int player, const GivenPassword& given) {
+int OpenPlayer(Game& game, int player, const GivenPassword& given, const HistoryPlace& history) {
   const std::string who = "player " + std::to_string(player);
   if (!game.playerPresent[static_cast<std::size_t>(player)])
     return Fail(1,
@@ -172,20 +183,23 @@ int OpenPlayer(Game& game, int player, const GivenPassword& given) {
     if (!given.entry) return Fail(1, who + " has a password: " + given.missing);
     if (!PasswordMatches(*password, *given.entry)) return Fail(1, who + ": wrong password");
   }
+  RecordTurnSeen(history, player);
   MaskForeignPlanets(game, player);
   return 0;
 }
 
 }  // namespace
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+                  const HistoryChoice& history) {
   const std::string startDir = CurrentDirectory();
+  const HistoryPlace place = FindHistoryPlace(history, startDir);
   const GivenPassword given = ReadGivenPassword(run);
   if (!OpenGame(game, gameArgument, startDir)) return 1;
   int player = ChosenPlayer(game, run);
   if (player == 0) return Fail(1, "sorry, no player data files found");
   if (player < 0) return Fail(2, "the game has several players: choose one with --player KEY");
-  int status = OpenPlayer(game, player, given);
+  int status = OpenPlayer(game, player, given, place);
   if (status == 0) {
     // The reports' names are the user's, given where the program was started.
     EnterDirectory(startDir);

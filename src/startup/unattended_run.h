@@ -6,6 +6,7 @@
 
 struct Game;
 struct UnattendedRun;
+struct HistoryChoice;
 
 // Opens the game as the menus do, takes the player and the password, and
 // writes the reports into the files or the folder named, or to the printer,
@@ -13,5 +14,8 @@ struct UnattendedRun;
 // status: 0 when every report was made; else the one line on the console
 // (standard error, ConsoleInitUnattended) said why, and the status is 1
 // when the player's reports cannot be shown, 2 when a choice is missing,
-// or the error number of a report that could not be written.
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument);
+// or the error number of a report that could not be written. The player's
+// turn is recorded in the history as `history` says; a failure there is one
+// warning line and changes nothing else.
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+                  const HistoryChoice& history);
