@@ -66,7 +66,8 @@ std::vector<RecordedTurn> RecordedTurns(const std::string& gameFolder, int playe
   const std::string playerFolder = JoinPath(gameFolder, PlayerFolderName(player));
   if (auto names = FolderEntries(playerFolder))
     for (const std::string& name : *names)
-      if (auto turn = TurnOfFolderName(name)) turns.push_back({*turn, JoinPath(playerFolder, name)});
+      if (auto turn = TurnOfFolderName(name); turn && IsFolder(JoinPath(playerFolder, name)))
+        turns.push_back({*turn, JoinPath(playerFolder, name)});
   std::sort(turns.begin(), turns.end(),
             [](const RecordedTurn& a, const RecordedTurn& b) { return a.turn < b.turn; });
   return turns;
