@@ -237,6 +237,8 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
   const std::string playerFolder = JoinPath(gameFolder, PlayerFolderName(player));
   const std::string turnFolder = JoinPath(playerFolder, TurnFolderName(seen->turn));
   outcome.folder = turnFolder;
+  // Put right first what a killed run left (a listing of a small folder).
+  TidyPlayerFolder(playerFolder);
   if (KeptDigests(turnFolder) == seen->digests) {
     outcome.result = Recording::Kept;
     return outcome;
@@ -251,7 +253,6 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
     if (WritePrivateFile(scratch, game.key + "\n") == 0 && RenameEntry(scratch, identity) != 0)
       RemoveFile(scratch);
   }
-  TidyPlayerFolder(playerFolder);
   auto newFolder = WriteNewTurn(playerFolder, *seen, problem);
   if (!newFolder) return Failed(outcome, problem);
   outcome.result = PlaceNewTurn(playerFolder, *newFolder, *seen, problem);
