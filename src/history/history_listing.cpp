@@ -55,19 +55,25 @@ std::string TurnRanges(const std::vector<int>& turns) {
 }
 
 std::string HistoryListingText(const std::string& root, const std::vector<RecordedGame>& games) {
-  std::string text = "Turn history in " + root + "\n";
-  if (games.empty()) return text + "\nNo turns are recorded there.\n";
+  // Appended piece by piece: GCC 12 warns falsely of an overlap in "..." + text.
+  std::string text = "Turn history in ";
+  text.append(root).append("\n");
+  if (games.empty()) return text.append("\nNo turns are recorded there.\n");
   for (const RecordedGame& game : games) {
-    text += "\n" + GameHeading(game) + "\n";
-    text += "  folder " + FolderNameOf(game.folder) + "\n";
+    text.append("\n").append(GameHeading(game)).append("\n");
+    text.append("  folder ").append(FolderNameOf(game.folder)).append("\n");
     std::vector<int> players = RecordedPlayers(game.folder);
-    if (players.empty()) text += "  no turns\n";
+    if (players.empty()) text.append("  no turns\n");
     for (int player : players) {
       std::vector<int> turns;
       for (const RecordedTurn& turn : RecordedTurns(game.folder, player)) turns.push_back(turn.turn);
-      text += "  player " + std::to_string(player) + (player < 10 ? "   " : "  ");
-      if (turns.empty()) text += "no turns\n";
-      else text += "turns " + TurnRanges(turns) + " (" + Plural(turns.size(), "turn", "turns") + ")\n";
+      text.append("  player ").append(std::to_string(player)).append(player < 10 ? "   " : "  ");
+      if (turns.empty()) {
+        text.append("no turns\n");
+        continue;
+      }
+      text.append("turns ").append(TurnRanges(turns));
+      text.append(" (").append(Plural(turns.size(), "turn", "turns")).append(")\n");
     }
   }
   return text;

@@ -28,8 +28,7 @@ HistoryPlace HistoryPlaceOf(const HistoryChoice& choice, const std::optional<std
   if (choice.noHistory) return place;
   if (variable && !variable->empty()) {
     if (IsOff(*variable)) return place;
-    if (IsAbsolutePath(*variable)) place.root = *variable;
-    else if (!startDir.empty()) place.root = JoinPath(startDir, *variable);
+    if (IsAbsolutePath(*variable) || !startDir.empty()) place.root = AbsolutePath(*variable, startDir);
     else place.missing = std::string(kHistoryVariable) + " names no folder that can be found";
     return place;
   }

@@ -38,6 +38,11 @@ TEST(HistoryPlace, TheRulesOfWhereTheHistoryLives) {
       {"no data folder", false, std::nullopt, "", "", true},
       {"no data folder, but the variable", false, kAbsolute, "", kAbsolute, false},
       {"offs is a folder", false, "offs", kData, JoinPath(kStart, "offs"), false},
+#ifdef _WIN32
+      {"rooted on the start folder's drive", false, "\\kept", kData, "C:\\kept", false},
+      {"a Unix path under Wine", false, "/tmp/kept", kData, "C:/tmp/kept", false},
+      {"a drive and no backslash", false, "D:kept", kData, "D:\\kept", false},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

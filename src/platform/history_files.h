@@ -22,6 +22,10 @@ char PathSeparator();
 // a share).
 bool IsAbsolutePath(const std::string& path);
 
+// `path` as an absolute path, a relative one taken in the absolute folder
+// `base` (on Windows "\\dir" on the drive of `base`, "C:dir" as "C:\\dir").
+std::string AbsolutePath(const std::string& path, const std::string& base);
+
 // The absolute path `path` leads to, its links resolved, in the system's
 // own spelling of it; empty when it cannot be resolved (it is missing, say).
 std::string RealPath(const std::string& path);

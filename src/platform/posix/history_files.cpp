@@ -43,6 +43,11 @@ char PathSeparator() { return '/'; }
 
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
+std::string AbsolutePath(const std::string& path, const std::string& base) {
+  if (IsAbsolutePath(path) || base.empty()) return path;
+  return base.back() == '/' ? base + path : base + "/" + path;
+}
+
 std::string RealPath(const std::string& path) {
   char* resolved = ::realpath(path.c_str(), nullptr);
   if (resolved == nullptr) return {};

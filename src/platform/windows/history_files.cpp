@@ -63,6 +63,16 @@ char PathSeparator() { return '\\'; }
 
 bool IsAbsolutePath(const std::string& path) { return RootLength(path) > 0; }
 
+std::string AbsolutePath(const std::string& path, const std::string& base) {
+  if (IsAbsolutePath(path)) return path;
+  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2) + "\\" + path.substr(2);
+  const std::size_t root = RootLength(base);
+  if (root == 0) return path;
+  // "\dir" is rooted on the current drive: the drive (or share) of `base`.
+  if (!path.empty() && IsSeparator(path[0])) return base.substr(0, root - 1) + path;
+  return WithSeparator(base) + path;
+}
+
 std::string RealPath(const std::string& path) {
   std::wstring wide = WideText(path);
   if (wide.empty()) return {};
