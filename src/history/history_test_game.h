@@ -7,6 +7,14 @@
 
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "history/history_place.h"
+#include "platform/game_files.h"
+
+// The history at `root` as STARLEDGER_HISTORY=root names it (on Windows
+// "/tmp/..." is rooted on the current drive).
+inline HistoryPlace ScratchHistory(const std::string& root) {
+  return HistoryPlaceOf({}, root, "", CurrentDirectory());
+}
 
 // Writes pdata2/ship2/bdata2/gen2.dat of turn `turn` into `dir`: one planet
 // holding `megacredits`, the password `password` ("OPENACCESS": none).

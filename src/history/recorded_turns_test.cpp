@@ -27,7 +27,7 @@ class RecordedTurnsTest : public testing::Test {
   void SetUp() override {
     fs::create_directory(gameDir);
     inside.emplace(gameDir);
-    place.root = scratch.path + "/history";
+    place = ScratchHistory(scratch.path + "/history");
   }
   void RecordTurnOfPlayerTwo(int turn, int megacredits = 100, const std::string& password = "star2") {
     WritePlayerTwoTurn(gameDir, turn, megacredits, password);

@@ -233,7 +233,8 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
   if (!gamePath.empty() && IsInside(root, gamePath))
     return Failed(outcome, place.root + " lies inside the game's folder");
 
-  const std::string gameFolder = JoinPath(root, GameFolderName(game));
+  // Named as the user named the history, so that a message says it so.
+  const std::string gameFolder = GameFolder(place, game);
   const std::string playerFolder = JoinPath(gameFolder, PlayerFolderName(player));
   const std::string turnFolder = JoinPath(playerFolder, TurnFolderName(seen->turn));
   outcome.folder = turnFolder;

@@ -40,7 +40,7 @@ class TurnRecordingTest : public testing::Test {
   void SetUp() override {
     fs::create_directory(gameDir);
     inside.emplace(gameDir);
-    place.root = historyRoot;
+    place = ScratchHistory(historyRoot);
   }
   RecordingOutcome Record() { return RecordPlayerTurn(place, 2); }
   fs::path PlayerFolder() {
@@ -135,7 +135,7 @@ TEST_F(TurnRecordingTest, AHistoryReachedThroughALinkIntoTheGameIsRefused) {
   WritePlayerTwoTurn(gameDir, 7);
   fs::create_directory(gameDir + "/inside");
   fs::create_directory_symlink(gameDir + "/inside", scratch.path + "/link");
-  place.root = scratch.path + "/link/history";
+  place = ScratchHistory(scratch.path + "/link/history");
   RecordingOutcome outcome = Record();
   EXPECT_EQ(outcome.result, Recording::Failed);
   EXPECT_TRUE(fs::is_empty(gameDir + "/inside"));
@@ -146,7 +146,7 @@ TEST_F(TurnRecordingTest, NeverWritesInsideTheGameFolder) {
   WritePlayerTwoTurn(gameDir, 7);
   for (const std::string& root : {gameDir, gameDir + "/history", gameDir + "/a/b/"}) {
     SCOPED_TRACE(root);
-    place.root = root;
+    place = ScratchHistory(root);
     RecordingOutcome outcome = Record();
     EXPECT_EQ(outcome.result, Recording::Failed);
     EXPECT_NE(outcome.problem.find("inside the game's folder"), std::string::npos) << outcome.problem;

@@ -13,8 +13,7 @@ constexpr std::string_view kSynopsis =
     "       starledger --report N[,N...]|all --output PATH|--printer [--player KEY]\n"
     "         [--show-all | --filter KEY [--minimum N] [--minerals m|g|a]]\n"
     "         [--password-file FILE] [--] [GAME-DIRECTORY]\n"
-    "       starledger --history [GAME]   any run: [--no-history] [--game-name NAME]\n"
-    "       starledger --help | -h | --version\n";
+    "       starledger --history [GAME] | --help | -h | --version\n";
 
 constexpr std::string_view kDescription =
     "\n"

@@ -2,6 +2,7 @@
 %LOCALAPPDATA% or STARLEDGER_HISTORY, kept and replaced by the same rules as
 on Linux, listed by --history, never inside the game folder, and a failure is
 one warning line with the report made as ever."""
+import glob
 import hashlib
 import os
 import shutil
@@ -9,7 +10,8 @@ import subprocess
 import tempfile
 
 from harness import SAMPLE_GAME_MAKER, GameDirTestCase, session_env
-from wine import SAMPLE_GAME_MAKER_EXE, STARLEDGER_EXE, TIMEOUT, run_exe, windows_path, wine_command
+from wine import (SAMPLE_GAME_MAKER_EXE, STARLEDGER_EXE, TIMEOUT, WINEPREFIX, run_exe, windows_path,
+                  wine_command)
 
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
 PLAYER_FILES = ["pdata1.dat", "ship1.dat", "bdata1.dat", "gen1.dat"]
@@ -103,14 +105,18 @@ class WindowsHistoryTest(GameDirTestCase):
             self.assertEqual(f.read().decode(), "path %s\n" % windows_path(self.game))
 
     def test_under_local_app_data_when_no_folder_is_named(self):
+        # Wine sets %LOCALAPPDATA% to the profile in its prefix.
         self.play_turn(1)
-        local = self.path("local")
-        os.mkdir(local)
-        status, _, err = self.run_exe("--player", "1", "--report", "7", "--output", "a.txt", "game",
-                                      env={"LOCALAPPDATA": windows_path(local)})
+        status, _, err = self.run_exe("--player", "1", "--report", "7", "--output", "a.txt", "game")
         self.assertEqual((status, err), (0, b""))
-        [turn] = self.turn_folders(os.path.join(local, "starledger", "history")).values()
-        self.assert_holds_the_game_files(turn)
+        status, out, err = self.run_exe("--history", "game")
+        self.assertEqual((status, err), (0, b""))
+        [root] = glob.glob(os.path.join(WINEPREFIX, "drive_c", "users", "*", "AppData", "Local",
+                                        "starledger", "history"))
+        folder = out.decode().split("  folder ")[1].split()[0]
+        self.addCleanup(shutil.rmtree, os.path.join(root, folder), ignore_errors=True)
+        self.assertTrue(out.decode().startswith("Turn history in C:\\users\\"), out)
+        self.assert_holds_the_game_files(os.path.join(root, folder, "player-1", "turn-1"))
 
     def test_the_listing(self):
         history = windows_path(self.history)
