@@ -29,7 +29,10 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game) {
   return totals;
 }
 
-void OpenAnalysisPrintJob(TextStream& page) { OpenPrinterStream(page, PrintJobKind::Text); }
+void OpenAnalysisPrintJob(TextStream& page, const Game& game) {
+  OpenPrinterStream(page, PrintJobKind::Text,
+                    {"analysis", game.currentPlayer, game.genData.turnNumber()});
+}
 
 void WriteAnalysisReport(ReportIo& io, TextStream& output, const Game& game) {
   AnalysisTotals totals = ComputeAnalysisTotals(game);
@@ -47,7 +50,7 @@ void AnalysisReport(Game& game) {
   TextStream page;
   TextStream* output = &Console();
   if (choice == 'P') {
-    OpenAnalysisPrintJob(page);
+    OpenAnalysisPrintJob(page, game);
     output = &page;
   }
   if (choice == 'F') {

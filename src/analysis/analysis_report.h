@@ -16,8 +16,9 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game);
 // at a terminal, waits for a key so that the line is seen.
 void AnalysisReport(Game& game);
 
-// Opens the page's own print job, as "P" at the report's question does.
-void OpenAnalysisPrintJob(TextStream& page);
+// Opens the page's own print job ("analysis" of the player and turn), as "P"
+// at the report's question does.
+void OpenAnalysisPrintJob(TextStream& page, const Game& game);
 
 // The passes and the page, written into `output` (the console, a file or a
 // print job) through `io`, as AnalysisReport writes them.

@@ -112,7 +112,11 @@ std::int16_t NativeIncome(const PlanetRecord& planet) {
 }
 
 std::int16_t NativeSafeIncome(const PlanetRecord& planet) {
-  std::int16_t income = NativeTaxYield(SafeNativeTax(planet), planet);
+  return NativeSafeIncome(planet, SafeNativeTax(planet));
+}
+
+std::int16_t NativeSafeIncome(const PlanetRecord& planet, std::int16_t safeNativeTax) {
+  std::int16_t income = NativeTaxYield(safeNativeTax, planet);
   if (planet.nativesAre(NativeRace::Ins)) income = Low16(std::int64_t{2} * income);
   if (planet.nativesAre(NativeRace::Bov)) {
     Extended supplyValue = Extended(planet.nativeClans()) / 100;

@@ -29,6 +29,8 @@ Real6 NativeGrowth(const PlanetRecord& planet, bool scanned);
 std::int32_t ColonistIncome(const PlanetRecord& planet);
 std::int16_t NativeIncome(const PlanetRecord& planet);
 std::int16_t NativeSafeIncome(const PlanetRecord& planet);
+// The same for a planet whose SafeNativeTax is already known.
+std::int16_t NativeSafeIncome(const PlanetRecord& planet, std::int16_t safeNativeTax);
 
 // The mines and factories the colonists can run.
 std::int16_t MaxMines(const PlanetRecord& planet);

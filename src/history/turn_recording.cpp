@@ -279,8 +279,8 @@ RecordingOutcome RecordPlayerTurn(const HistoryPlace& place, int player) {
 
 std::string RecordingWarning(const RecordingOutcome& outcome) {
   if (outcome.result == Recording::Failed)
-    return "history: turn " + std::to_string(outcome.turn) + " not recorded: " + outcome.problem;
+    return "turn " + std::to_string(outcome.turn) + " not recorded: " + outcome.problem;
   if (outcome.result == Recording::Off && !outcome.problem.empty())
-    return "history: nothing recorded: " + outcome.problem;
+    return "nothing recorded: " + outcome.problem;
   return "";
 }

@@ -35,6 +35,6 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
 // name chosen for it.
 RecordingOutcome RecordPlayerTurn(const HistoryPlace& place, int player);
 
-// The one line an unattended run writes to standard error when recording
-// failed (without "starledger: "); empty when nothing is to be said.
+// Why an unattended run warns that nothing was recorded (its line is
+// "starledger: history: warning: WHY"); empty when nothing is to be said.
 std::string RecordingWarning(const RecordingOutcome& outcome);

@@ -177,7 +177,7 @@ TEST_F(TurnRecordingTest, AHistoryThatCannotBeMadeIsAFailureWithItsReason) {
   RecordingOutcome outcome = Record();
   EXPECT_EQ(outcome.result, Recording::Failed);
   EXPECT_NE(outcome.problem.find(historyRoot), std::string::npos) << outcome.problem;
-  EXPECT_EQ(RecordingWarning(outcome).substr(0, 30), "history: turn 7 not recorded: ");
+  EXPECT_EQ(RecordingWarning(outcome).substr(0, 21), "turn 7 not recorded: ");
 }
 
 TEST_F(TurnRecordingTest, AMissingPlayerFileIsAFailure) {
@@ -196,7 +196,7 @@ TEST_F(TurnRecordingTest, NoPlaceRecordsNothingAndSaysWhyOnlyWhenOneWasWanted) {
   EXPECT_EQ(off.result, Recording::Off);
   EXPECT_EQ(RecordingWarning(off), "");
   place.missing = "no folder";
-  EXPECT_EQ(RecordingWarning(Record()), "history: nothing recorded: no folder");
+  EXPECT_EQ(RecordingWarning(Record()), "nothing recorded: no folder");
   EXPECT_FALSE(fs::exists(historyRoot));
 }
 

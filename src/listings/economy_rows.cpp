@@ -1,79 +1,72 @@
 #include "listings/economy_rows.h"
 
-#include "economy/extended.h"
-#include "economy/numeric_rules.h"
-#include "economy/planet_economy.h"
-#include "economy/tax_formulas.h"
 #include "gamedata/game.h"
+#include "listings/planet_figures.h"
 #include "listings/row_columns.h"
 #include "output/field_format.h"
 
 void AppendAlternativeRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
-                          bool scanned) {
+                          const PlanetFigures& figures) {
   AppendInt(line, planet.planetId(), 3);
   Append(line, ' ');
   AppendText(line, PlanetNamePrefix(game, planetId, 15), 15);
   Append(line, ' ');
   AppendInt(line, planet.megacredits(), 6);
   AppendInt(line, planet.supplies(), 6);
-  AppendTemperature(line, planet);
+  AppendTemperature(line, figures);
   Append(line, '|');
   AppendInt(line, planet.colonistClans(), 6);
-  AppendInt(line, MaxColonistClans(planet), 7);
+  AppendInt(line, figures.maxColonistClans, 7);
   Append(line, "  ");
-  AppendReal(line, ColonistGrowth(planet, scanned), 3, 2);
+  AppendReal(line, figures.colonistGrowth, 3, 2);
   AppendInt(line, planet.colonistHappiness(), 4);
   AppendInt(line, planet.colonistTax(), 4);
   Append(line, '%');
-  AppendInt(line, ColonistIncome(planet), 6);
-  AppendInt(line, ColonistHappinessChange(planet), 5);
-  AppendInt(line, SafeColonistTax(planet), 4);
+  AppendInt(line, figures.colonistIncome, 6);
+  AppendInt(line, figures.colonistHappinessChange, 5);
+  AppendInt(line, figures.safeColonistTax, 4);
   Append(line, '|');
-  if (planet.nativeClans() != 0) {
+  if (figures.hasNatives) {
     AppendInt(line, planet.nativeClans(), 8);
-    AppendInt(line, MaxNativeClans(planet), 8);
+    AppendInt(line, figures.maxNativeClans, 8);
     Append(line, "  ");
-    AppendReal(line, NativeGrowth(planet, scanned), 3, 2);
+    AppendReal(line, figures.nativeGrowth, 3, 2);
     AppendText(line, NativeRaceName(planet.nativeRace()), 8);
     AppendText(line, GovernmentName(planet.nativeGovernment()), 8);
     AppendInt(line, planet.nativeHappiness(), 4);
     AppendInt(line, planet.nativeTax(), 3);
     Append(line, '%');
-    AppendInt(line, NativeIncome(planet), 6);
-    AppendInt(line, NativeHappinessChange(planet), 5);
-    AppendInt(line, SafeNativeTax(planet), 5);
-    AppendInt(line, NativeSafeIncome(planet), 6);
+    AppendInt(line, figures.nativeIncome, 6);
+    AppendInt(line, figures.nativeHappinessChange, 5);
+    AppendInt(line, figures.safeNativeTax, 5);
+    AppendInt(line, figures.nativeSafeIncome, 6);
   }
 }
 
-void AppendEconomyRow(LineBuffer& line, const PlanetRecord& planet) {
-  // The colonist limit in thousands of clans.
-  Extended colonistThousands = ClimateFactor(planet) * 100;
+void AppendEconomyRow(LineBuffer& line, const PlanetRecord& planet, const PlanetFigures& figures) {
   AppendInt(line, planet.planetId(), 3);
-  AppendTemperature(line, planet);
+  AppendTemperature(line, figures);
   Append(line, '|');
   AppendInt(line, planet.colonistClans(), 6);
-  AppendReal(line, colonistThousands, 6, 1);
+  AppendReal(line, figures.colonistLimitThousands, 6, 1);
   AppendInt(line, planet.colonistTax(), 3);
-  AppendInt(line, ColonistIncome(planet), 5);
+  AppendInt(line, figures.colonistIncome, 5);
   AppendInt(line, planet.colonistHappiness(), 4);
   Append(line, ' ');
-  AppendInt(line, ColonistHappinessChange(planet), 3);
+  AppendInt(line, figures.colonistHappinessChange, 3);
   Append(line, "| ");
-  if (planet.nativeClans() != 0) {
-    Extended nativeThousands = Extended(planet.nativeClans()) / 1000;
-    Extended nativeLimitThousands = ClimateFactor(planet) * 156;
+  if (figures.hasNatives) {
     Append(line, Prefix(NativeRaceName(planet.nativeRace()), 3));
     Append(line, ' ');
     Append(line, Prefix(GovernmentName(planet.nativeGovernment()), 4));
-    AppendInt(line, RoundHalfEven(nativeThousands), 4);
-    AppendInt(line, RoundHalfEven(nativeLimitThousands), 4);
+    AppendInt(line, figures.nativeThousands, 4);
+    AppendInt(line, figures.nativeLimitThousands, 4);
     AppendInt(line, planet.nativeTax(), 3);
     Append(line, '%');
-    AppendInt(line, NativeIncome(planet), 5);
+    AppendInt(line, figures.nativeIncome, 5);
     AppendInt(line, planet.nativeHappiness(), 4);
-    AppendInt(line, NativeHappinessChange(planet), 4);
-    AppendInt(line, SafeNativeTax(planet), 4);
-    AppendInt(line, NativeSafeIncome(planet), 5);
+    AppendInt(line, figures.nativeHappinessChange, 4);
+    AppendInt(line, figures.safeNativeTax, 4);
+    AppendInt(line, figures.nativeSafeIncome, 5);
   }
 }

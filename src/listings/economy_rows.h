@@ -4,8 +4,9 @@
 
 struct Game;
 struct LineBuffer;
+struct PlanetFigures;
 struct PlanetRecord;
 
 void AppendAlternativeRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
-                          bool scanned);
-void AppendEconomyRow(LineBuffer& line, const PlanetRecord& planet);
+                          const PlanetFigures& figures);
+void AppendEconomyRow(LineBuffer& line, const PlanetRecord& planet, const PlanetFigures& figures);

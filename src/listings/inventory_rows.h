@@ -4,9 +4,13 @@
 
 struct Game;
 struct LineBuffer;
+struct PlanetFigures;
 struct PlanetRecord;
 
-void AppendCompleteRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet);
-void AppendShortRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet);
-void AppendMineralsRow(LineBuffer& line, const PlanetRecord& planet);
-void AppendCondensedRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet);
+void AppendCompleteRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
+                       const PlanetFigures& figures);
+void AppendShortRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
+                    const PlanetFigures& figures);
+void AppendMineralsRow(LineBuffer& line, const PlanetRecord& planet, const PlanetFigures& figures);
+void AppendCondensedRow(LineBuffer& line, const Game& game, int planetId, const PlanetRecord& planet,
+                        const PlanetFigures& figures);

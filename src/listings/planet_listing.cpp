@@ -194,12 +194,18 @@ int FilterCodeOfKeys(int filterKey, char amountKey) {
   return code;
 }
 
+PrintJobDescription ListingPrintJob(const Game& game, Layout layout) {
+  return {"listing " + std::to_string(static_cast<int>(layout)), game.currentPlayer,
+          game.genData.turnNumber()};
+}
+
 void PlanetListing(Game& game, Layout layout) {
   CheckedWriteLine(Console());
   ReportSink sink;
   // The two layouts wider than a screen go to the printer or a file only.
   const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
-  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen);
+  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen,
+                     ListingPrintJob(game, layout));
   ListingChoices choices = AskListingChoices();
   WriteListing(game, layout, sink, choices);
 }

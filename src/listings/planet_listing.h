@@ -5,6 +5,7 @@
 
 #include "listings/layout.h"
 #include "listings/planet_filter.h"
+#include "platform/print_job.h"
 
 struct Game;
 struct ReportSink;
@@ -20,6 +21,9 @@ struct ListingChoices {
 // filters 1..5, the key of "mined (m), in ground (g) or all (a) ?" ('M', 'G'
 // or 'A'; any other is taken as 'M').
 int FilterCodeOfKeys(int filterKey, char amountKey);
+
+// What a print job of the listing is: "listing 3" of the player and turn.
+PrintJobDescription ListingPrintJob(const Game& game, Layout layout);
 
 // Asks for the output and the filter, then writes the listing as
 // WritePlanetListing does.

@@ -1,6 +1,7 @@
 #include "listings/row_columns.h"
 
 #include "gamedata/game.h"
+#include "listings/planet_figures.h"
 #include "output/field_format.h"
 
 void AppendBaseMarker(LineBuffer& line, const Game& game, const PlanetRecord& planet) {
@@ -19,8 +20,8 @@ std::string_view Prefix(std::string_view text, int length) {
   return text.substr(0, static_cast<std::size_t>(length));
 }
 
-void AppendTemperature(LineBuffer& line, const PlanetRecord& planet) {
-  AppendInt(line, 100 - planet.temperatureCode(), 3);
+void AppendTemperature(LineBuffer& line, const PlanetFigures& figures) {
+  AppendInt(line, figures.temperature, 3);
 }
 
 void AppendFriendlyCode(LineBuffer& line, const PlanetRecord& planet) {

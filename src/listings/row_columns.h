@@ -6,6 +6,7 @@
 
 struct Game;
 struct LineBuffer;
+struct PlanetFigures;
 struct PlanetRecord;
 
 // " B " when a starbase is loaded for the planet's planetId, else three blanks.
@@ -18,8 +19,8 @@ std::string_view PlanetNamePrefix(const Game& game, int planetId, int length);
 // The first `length` characters of `text` (all of it when shorter).
 std::string_view Prefix(std::string_view text, int length);
 
-// 100 - temperatureCode in width 3.
-void AppendTemperature(LineBuffer& line, const PlanetRecord& planet);
+// The temperature as shown (100 - temperatureCode) in width 3.
+void AppendTemperature(LineBuffer& line, const PlanetFigures& figures);
 
 // The three characters of the friendly code in width 4.
 void AppendFriendlyCode(LineBuffer& line, const PlanetRecord& planet);

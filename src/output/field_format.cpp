@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -373,4 +374,36 @@ std::string RealField(long double value, int width, int decimals) {
   LineBuffer field;
   AppendReal(field, value, width, decimals);
   return std::string(Text(field));
+}
+
+namespace {
+// The whole number of a field's digits; 0 for a field without any, the
+// nearest end of the 64-bit range for one beyond it.
+std::int64_t DigitsOfField(std::string_view field) {
+  constexpr std::int64_t kLargest = INT64_MAX;
+  std::int64_t whole = 0;
+  bool negative = false;
+  for (char c : field) {
+    if (c == '-') negative = true;
+    if (c < '0' || c > '9') continue;
+    int digit = c - '0';
+    if (whole > (kLargest - digit) / 10) return negative ? INT64_MIN : kLargest;
+    whole = whole * 10 + digit;
+  }
+  return negative ? -whole : whole;
+}
+}  // namespace
+
+std::int64_t ShownDigits(long double value, int decimals) {
+  if (!std::isfinite(value)) return 0;
+  LineBuffer field;
+  AppendReal(field, value, 0, decimals);
+  return DigitsOfField(Text(field));
+}
+
+std::int64_t ShownX87Digits(std::uint64_t significand, std::uint16_t signAndExponent, int decimals) {
+  if ((signAndExponent & 0x7fff) == 0x7fff) return 0;
+  LineBuffer field;
+  AppendX87Real(field, significand, signAndExponent, 0, decimals);
+  return DigitsOfField(Text(field));
 }

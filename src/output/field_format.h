@@ -41,6 +41,13 @@ std::string TextField(std::string_view text, int width);
 void AppendReal(LineBuffer& line, long double value, int width, int decimals);
 std::string RealField(long double value, int width, int decimals);
 
+// The digits AppendReal writes for `value` with `decimals` decimals, the
+// point left out, as a whole number: 0.35 with one decimal gives 4, -2.5 with
+// two gives -250. A figure the reports show in fixed point so comes out as a
+// whole number with the very digits of the report. NaN and infinities give 0;
+// digits beyond the 64-bit range give its nearest end.
+std::int64_t ShownDigits(long double value, int decimals);
+
 // The same for a value in the x87 extended format given by its stored bits
 // (the significand with its leading bit, then the sign and the exponent
 // biased by 16383), exactly on every processor.
@@ -57,4 +64,13 @@ template <class Real>
   }
 void AppendReal(LineBuffer& line, const Real& value, int width, int decimals) {
   AppendX87Real(line, value.bits.significand, value.bits.signAndExponent, width, decimals);
+}
+std::int64_t ShownX87Digits(std::uint64_t significand, std::uint16_t signAndExponent, int decimals);
+template <class Real>
+  requires requires(const Real& value) {
+    { value.bits.significand } -> std::convertible_to<std::uint64_t>;
+    { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
+  }
+std::int64_t ShownDigits(const Real& value, int decimals) {
+  return ShownX87Digits(value.bits.significand, value.bits.signAndExponent, decimals);
 }

@@ -232,4 +232,31 @@ TEST(RealField, FromTheX87BitsOnEveryProcessor) {
 #endif
   }
 }
+
+TEST(ShownDigits, TheDigitsOfTheFieldAsAWholeNumber) {
+  struct Case {
+    const char* what;
+    long double value;
+    int decimals;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {"0.35 shows 0.4", 0.35L, 1, 4},
+      {"growth 5 / 3 shows 1.67", 5.0L / 3, 2, 167},
+      {"negative", -2.5L, 2, -250},
+      {"a tiny negative shows -0.0", -0.04L, 1, 0},
+      {"carry into a new digit", 99.95L, 1, 1000},
+      {"no decimals", 2.5L, 0, 3},
+      {"zero", 0, 2, 0},
+      {"beyond the 64-bit range", 1e30L, 0, INT64_MAX},
+      {"beyond it below zero", -1e30L, 0, INT64_MIN},
+      {"NaN", std::numeric_limits<long double>::quiet_NaN(), 1, 0},
+      {"infinity", std::numeric_limits<long double>::infinity(), 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownDigits(c.value, c.decimals), c.expected) << c.what;
+  // From the x87 bits: 1.25 and 0.35 (just below it in binary).
+  EXPECT_EQ(ShownDigits(X87Value{{0xa000000000000000, 0xbfff}}, 2), -125);
+  EXPECT_EQ(ShownDigits(X87Value{{0xb333333333333333, 0x3ffd}}, 1), 4);
+  EXPECT_EQ(ShownDigits(X87Value{{0xc000000000000000, 0xffff}}, 1), 0);
+}
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 // At most this much of a typed file name is kept.
 constexpr std::size_t kFileNameLength = 79;
 
-OutputDevice OpenPrinter(ReportSink& sink) {
-  OpenPrinterSink(sink);
+OutputDevice OpenPrinter(ReportSink& sink, const PrintJobDescription& job) {
+  OpenPrinterSink(sink, job);
   // After "Y" the listing goes to the printer all the same.
   PrinterWorkedOrProceed();
   return OutputDevice::Printer;
@@ -40,8 +40,8 @@ OutputDevice OpenFile(ReportSink& sink) {
 
 }  // namespace
 
-void OpenPrinterSink(ReportSink& sink) {
-  OpenPrinterStream(sink.stream, PrintJobKind::Listing);
+void OpenPrinterSink(ReportSink& sink, const PrintJobDescription& job) {
+  OpenPrinterStream(sink.stream, PrintJobKind::Listing, job);
   sink.device = OutputDevice::Printer;
   WriteLine(sink.stream);  // the probe line: a printer that is off fails here
 }
@@ -51,7 +51,8 @@ void OpenFileSink(ReportSink& sink, const std::string& name) {
   sink.device = OutputDevice::File;
 }
 
-OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices) {
+OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices,
+                                const PrintJobDescription& job) {
   bool screenOffered = deviceChoices != kPrinterOrFile;
   CheckedWrite(Console(), screenOffered ? "Select output : (P)rinter, (F)ile or (S)creen "
                                         : "Select output : (P)rinter or (F)ile :");
@@ -59,7 +60,7 @@ OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices) {
   CheckedWriteLine(Console());
   switch (choice) {
     case 'P':
-      sink.device = OpenPrinter(sink);
+      sink.device = OpenPrinter(sink, job);
       break;
     case 'F':
       sink.device = OpenFile(sink);

@@ -18,9 +18,10 @@ struct ReportSink {
 constexpr std::int16_t kPrinterOrFile = 1;
 constexpr std::int16_t kPrinterFileOrScreen = 2;
 
-// Opens a print job for the listing and writes its probe line, which fails
-// when the printer is off. The result of both is left for the caller to take.
-void OpenPrinterSink(ReportSink& sink);
+// Opens a print job for the listing, described by `job`, and writes its probe
+// line, which fails when the printer is off. The result of both is left for
+// the caller to take.
+void OpenPrinterSink(ReportSink& sink, const PrintJobDescription& job);
 
 // Creates (or empties) the listing's file `name`; the result is left for the
 // caller to take.
@@ -28,5 +29,7 @@ void OpenFileSink(ReportSink& sink, const std::string& name);
 
 // Asks where the listing goes and opens the sink there, with the recovery of a
 // printer that is off ("Proceed ?") and of a file that cannot be created
-// ("Try again ?"). Does not return when the user answers "N": the program ends.
-OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices);
+// ("Try again ?"). A print job is described by `job`. Does not return when
+// the user answers "N": the program ends.
+OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices,
+                                const PrintJobDescription& job);

@@ -14,6 +14,8 @@
 
 namespace {
 
+const PrintJobDescription kJob = {"listing 4", 2, 42};
+
 class OutputDeviceTest : public testing::Test {
  protected:
   void SetUp() override { ResetPlatform(); }
@@ -24,12 +26,12 @@ class OutputDeviceTest : public testing::Test {
 
 TEST_F(OutputDeviceTest, PromptsDifferByTheDevicesOffered) {
   Fake().keys = Keys("sP");
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::Printer);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile, kJob), OutputDevice::Printer);
   EXPECT_EQ(Fake().screen.rfind("Select output : (P)rinter or (F)ile :\r\n", 0), 0u);
 
   ResetPlatform();
   Fake().keys = Keys("xs");
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Screen);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), OutputDevice::Screen);
   EXPECT_EQ(Fake().screen, "Select output : (P)rinter, (F)ile or (S)creen \r\n");
   EXPECT_EQ(sink.stream.kind, StreamKind::Console);
 }
@@ -37,24 +39,26 @@ TEST_F(OutputDeviceTest, PromptsDifferByTheDevicesOffered) {
 TEST_F(OutputDeviceTest, SpecialKeysAreNoAnswerWhateverTheirCode) {
   // Delete's code is the letter S, Down's the letter P.
   Fake().keys = {SpecialKey('S'), SpecialKey('P'), CharacterKey('s')};
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Screen);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), OutputDevice::Screen);
   EXPECT_TRUE(Fake().keys.empty());
 }
 
 TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
   Fake().keys = Keys("p");
-  SelectOutputDevice(sink, kPrinterFileOrScreen);
+  SelectOutputDevice(sink, kPrinterFileOrScreen, kJob);
   WriteLine(sink.stream, "row");
   Close(sink.stream);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "\r\nrow\r\n");
   EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Listing);
+  EXPECT_EQ(PrintJobTitle(Fake().printerJobs[0].description),
+            "starledger listing 4, player 2, turn 42");
 }
 
 TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
   Fake().printerReady = false;
   Fake().keys = Keys("pqy");
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::Printer);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), OutputDevice::Printer);
   EXPECT_NE(Fake().screen.find("I/O error ! (printer may be turned off)\r\nProceed ?\r\n"),
             std::string::npos);
   EXPECT_EQ(PendingIoError(), 0);
@@ -69,7 +73,7 @@ TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
 TEST_F(OutputDeviceTest, PrinterOffAndNoEndsTheProgramWithStatusZero) {
   Fake().printerReady = false;
   Fake().keys = Keys("pn");
-  EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(OutputDeviceTest, FileNameIsAskedAgainWhenEmptyAndTheFileIsEmptied) {
@@ -77,7 +81,7 @@ TEST_F(OutputDeviceTest, FileNameIsAskedAgainWhenEmptyAndTheFileIsEmptied) {
   std::ofstream(name) << "old contents";
   Fake().keys = Keys("f");
   Fake().lines = {"", name};
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::File);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile, kJob), OutputDevice::File);
   EXPECT_EQ(Fake().screen, "Select output : (P)rinter or (F)ile :\r\nName:\r\nName:" + name + "\r\n");
   Close(sink.stream);
   std::ifstream in(name);
@@ -88,7 +92,7 @@ TEST_F(OutputDeviceTest, FileNameIsAskedAgainWhenEmptyAndTheFileIsEmptied) {
 TEST_F(OutputDeviceTest, FileThatCannotBeCreatedOffersAnotherTry) {
   Fake().keys = Keys("fy");
   Fake().lines = {dir + "/missing/report.txt", dir + "/ok.txt"};
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen), OutputDevice::File);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), OutputDevice::File);
   EXPECT_NE(Fake().screen.find("I/O error 2 !\r\nTry again ?\r\nName:"), std::string::npos);
   Close(sink.stream);
   EXPECT_EQ(access((dir + "/ok.txt").c_str(), F_OK), 0);
@@ -100,7 +104,7 @@ TEST_F(OutputDeviceTest, GameFileIsRefusedAsACreationFailureAndKept) {
   GuardFiles({dir}, {"gen2.dat"});
   Fake().keys = Keys("fy");
   Fake().lines = {gameFile, dir + "/ok.txt"};
-  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile), OutputDevice::File);
+  EXPECT_EQ(SelectOutputDevice(sink, kPrinterOrFile, kJob), OutputDevice::File);
   EXPECT_NE(Fake().screen.find("Name:" + gameFile + "\r\nI/O error 13 !\r\nTry again ?\r\nName:"),
             std::string::npos);
   Close(sink.stream);
@@ -111,7 +115,7 @@ TEST_F(OutputDeviceTest, GameFileIsRefusedAsACreationFailureAndKept) {
 TEST_F(OutputDeviceTest, FileThatCannotBeCreatedAndNoEndsTheProgram) {
   Fake().keys = Keys("fn");
   Fake().lines = {dir + "/missing/report.txt"};
-  EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

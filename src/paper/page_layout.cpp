@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -19,6 +20,11 @@ constexpr double kLargestFont = 12;
 constexpr double kSmallestUprightFont = 9;
 // Line spacing as a part of the font size.
 constexpr double kLineSpacing = 1.15;
+// The footer's baseline above the bottom edge: inside the bottom margin and
+// inside what printers print.
+constexpr double kFooterRise = 22;
+// At least this much room between the footer's text and its sheet number.
+constexpr std::size_t kFooterGap = 2;
 // Reports narrower than this are set at the pitch of an 80-column page.
 constexpr std::size_t kNarrowestReport = 80;
 // A listing's column headings.
@@ -98,4 +104,21 @@ PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape sh
     layout.pages.push_back(std::move(page));
   } while (next < body.size());
   return layout;
+}
+
+void AddSheetFooters(PageLayout& layout, std::u32string_view text) {
+  layout.footerFontSize = kFooterFont;
+  layout.footerBaseline = layout.pageHeight - kFooterRise;
+  auto columns = static_cast<std::size_t>((layout.pageWidth - 2 * layout.left) /
+                                          (kFooterFont * kAdvance));
+  layout.footers.clear();
+  const std::size_t sheets = layout.pages.size();
+  for (std::size_t sheet = 1; sheet <= sheets; ++sheet) {
+    std::string number = "page " + std::to_string(sheet) + " of " + std::to_string(sheets);
+    std::size_t used = text.size() + number.size();
+    std::u32string footer(text);
+    footer.append(used + kFooterGap < columns ? columns - used : kFooterGap, U' ');
+    footer.append(number.begin(), number.end());
+    layout.footers.push_back(std::move(footer));
+  }
 }

@@ -29,6 +29,11 @@ struct PageLayout {
   double firstBaseline = 0;  // points from the top edge to the first line's baseline
   int linesPerPage = 0;
   std::vector<std::vector<std::u32string>> pages;  // the lines of each sheet, top down
+  // One line a sheet in its bottom margin (AddSheetFooters), at `left`; none
+  // when empty.
+  double footerFontSize = 0;
+  double footerBaseline = 0;  // points from the top edge
+  std::vector<std::u32string> footers;
 };
 
 // A fixed-pitch font's advance as a part of its size (Courier's 600 units of 1000).
@@ -36,8 +41,16 @@ constexpr double kAdvance = 0.6;
 // The smallest text the layout uses, in points.
 constexpr double kSmallestFont = 6.0;
 
+// The size of a sheet's footer, whatever the report's: small, and the same on
+// every sheet.
+constexpr double kFooterFont = 7.0;
+
 // Lays `lines` out on sheets of `paper`. Empty lines at the end are dropped
 // (they fed continuous paper); a listing's leading empty line, the printer's
 // probe, too.
 PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape,
                         PaperSize paper);
+
+// Gives each sheet of `layout` a footer: `text` at the left margin and
+// "page 2 of 3" ending at the right one, below the lowest line of text.
+void AddSheetFooters(PageLayout& layout, std::u32string_view text);

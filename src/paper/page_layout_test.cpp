@@ -51,6 +51,44 @@ TEST(PageLayout, OrientationAndPitchFollowTheReportsWidth) {
                    LayOutReport({Line(80)}, ReportShape::Page, PaperSize::Letter).fontSize);
 }
 
+// Each report width on each sheet, worked out by hand: half an inch of
+// margin, lines 1.15 of the size apart, upright while the text can be 9 pt
+// or more, the first baseline one size below the top margin.
+TEST(PageLayout, GoldenSheetsOfEachReportWidth) {
+  struct Case {
+    std::size_t width;
+    PaperSize paper;
+    bool landscape;
+    double sheetWidth, sheetHeight, fontSize, leading, firstBaseline;
+    int linesPerPage;
+    std::size_t sheetsOf500Rows;
+  };
+  const Case cases[] = {
+      {79, PaperSize::Letter, false, 612, 792, 11.25, 12.9375, 47.25, 55, 10},
+      {79, PaperSize::A4, false, 595.28, 841.89, 10.90167, 12.53692, 46.90167, 61, 9},
+      {132, PaperSize::Letter, true, 792, 612, 9.09091, 10.45455, 45.09091, 51, 11},
+      {132, PaperSize::A4, true, 841.89, 595.28, 9.72083, 11.17896, 45.72083, 46, 12},
+      {159, PaperSize::Letter, true, 792, 612, 7.54717, 8.67925, 43.54717, 62, 9},
+      {159, PaperSize::A4, true, 841.89, 595.28, 8.07013, 9.28065, 44.07013, 56, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << (c.paper == PaperSize::A4 ? " A4" : " Letter"));
+    PageLayout layout = LayOutReport(Listing(c.width, 500), ReportShape::Listing, c.paper);
+    EXPECT_EQ(layout.landscape, c.landscape);
+    EXPECT_DOUBLE_EQ(layout.pageWidth, c.sheetWidth);
+    EXPECT_DOUBLE_EQ(layout.pageHeight, c.sheetHeight);
+    EXPECT_NEAR(layout.fontSize, c.fontSize, 1e-4);
+    EXPECT_NEAR(layout.advance, c.fontSize * 0.6, 1e-4);
+    EXPECT_NEAR(layout.leading, c.leading, 1e-4);
+    EXPECT_DOUBLE_EQ(layout.left, 36);
+    EXPECT_NEAR(layout.firstBaseline, c.firstBaseline, 1e-4);
+    EXPECT_EQ(layout.linesPerPage, c.linesPerPage);
+    EXPECT_EQ(layout.pages.size(), c.sheetsOf500Rows);
+    ASSERT_FALSE(layout.pages.empty());
+    EXPECT_EQ(layout.pages[0].size(), std::size_t(c.linesPerPage));
+  }
+}
+
 TEST(PageLayout, ALineTooWideForTheSmallestTextStaysOneLineAtThatSize) {
   PageLayout layout = LayOutReport({Line(400)}, ReportShape::Page, PaperSize::Letter);
   EXPECT_TRUE(layout.landscape);
@@ -106,3 +144,39 @@ TEST(PaperNamed, A4NamesAndEveryOtherAsLetter) {
 }
 
 }  // namespace
+
+TEST(AddSheetFooters, EachSheetItsNumberAtTheRightMarginBelowTheText) {
+  struct Case {
+    std::size_t width;
+    double footerBaseline;
+    std::size_t columns;  // of the footer's size between the margins
+  };
+  const Case cases[] = {{79, 770, 128}, {159, 590, 171}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    PageLayout layout = LayOutReport(Listing(c.width, 130), ReportShape::Listing, PaperSize::Letter);
+    AddSheetFooters(layout, U"starledger listing 1, player 2, turn 42, 2027-01-03");
+    ASSERT_EQ(layout.pages.size(), 3u);
+    ASSERT_EQ(layout.footers.size(), 3u);
+    EXPECT_DOUBLE_EQ(layout.footerFontSize, 7);
+    EXPECT_DOUBLE_EQ(layout.footerBaseline, c.footerBaseline);
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+      std::u32string number = U"page " + std::u32string(1, U'1' + sheet) + U" of 3";
+      const std::u32string& footer = layout.footers[sheet];
+      EXPECT_EQ(footer.size(), c.columns);
+      EXPECT_EQ(footer.rfind(U"starledger listing 1, player 2, turn 42, 2027-01-03  ", 0), 0u);
+      EXPECT_EQ(footer.substr(footer.size() - number.size()), number);
+    }
+    // In the bottom margin, below the descent of the lowest line of text.
+    double lowest = layout.firstBaseline + (layout.linesPerPage - 1) * layout.leading;
+    EXPECT_GT(layout.footerBaseline - layout.footerFontSize, lowest + 0.25 * layout.fontSize);
+    EXPECT_LT(layout.footerBaseline, layout.pageHeight - 18);
+  }
+}
+
+TEST(AddSheetFooters, ATextTooLongForTheLineKeepsItsNumberApart) {
+  PageLayout layout = LayOutReport({Line(10)}, ReportShape::Page, PaperSize::Letter);
+  AddSheetFooters(layout, std::u32string(130, U'x'));
+  ASSERT_EQ(layout.footers.size(), 1u);
+  EXPECT_EQ(layout.footers[0], std::u32string(130, U'x') + U"  page 1 of 1");
+}

@@ -44,15 +44,21 @@ std::string LiteralString(const std::u32string& line) {
   return literal + ")";
 }
 
-std::string PageContent(const PageLayout& layout, const std::vector<std::u32string>& lines) {
+std::string PageContent(const PageLayout& layout, std::size_t sheet) {
   std::string content = "BT\n/F1 " + Number(layout.fontSize) + " Tf\n" +
                         Number(layout.leading) + " TL\n" + Number(layout.left) + " " +
                         Number(layout.pageHeight - layout.firstBaseline) + " Td\n";
-  for (const std::u32string& line : lines) {
+  for (const std::u32string& line : layout.pages[sheet]) {
     if (!line.empty()) content += LiteralString(line) + " Tj\n";
     content += "T*\n";
   }
-  return content + "ET\n";
+  content += "ET\n";
+  if (sheet < layout.footers.size()) {
+    content += "BT\n/F1 " + Number(layout.footerFontSize) + " Tf\n" + Number(layout.left) + " " +
+               Number(layout.pageHeight - layout.footerBaseline) + " Td\n" +
+               LiteralString(layout.footers[sheet]) + " Tj\nET\n";
+  }
+  return content;
 }
 
 // Collects numbered objects and writes them with their cross-reference table.
@@ -114,7 +120,7 @@ std::string PdfDocument(const PageLayout& layout) {
     file.Add(page, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox +
                        " /Resources << /Font << /F1 3 0 R >> >> /Contents " +
                        std::to_string(page + 1) + " 0 R >>");
-    std::string content = PageContent(layout, layout.pages[i]);
+    std::string content = PageContent(layout, i);
     file.Add(page + 1, "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
                            "endstream");
   }

@@ -37,7 +37,7 @@ TEST(WinAnsiByte, LettersOfTheEncodingAndAQuestionMarkForTheRest) {
   const Case cases[] = {
       {U'A', 'A'},   {U'~', '~'},   {0xE4, 0xE4},   {0xC9, 0xC9},   {0xA0, 0xA0},
       {0x0192, 0x83}, {0x20AC, 0x80}, {0x0178, 0x9F}, {0x2022, 0x95}, {0x2591, '?'},
-      {0x03B1, '?'}, {0x7F, '?'},   {0x01, '?'},    {0x81, '?'},    {0x263A, '?'},
+      {0xFF, 0xFF},  {0x03B1, '?'}, {0x7F, '?'},   {0x01, '?'},    {0x81, '?'},    {0x263A, '?'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(static_cast<unsigned char>(WinAnsiByte(c.character)), c.byte)
@@ -96,3 +96,57 @@ TEST(PdfDocument, StreamLengthsAreTheBytesBetweenStreamAndEndstream) {
 }
 
 }  // namespace
+
+// A one-sheet document, every byte spelled out: the binary marker comment
+// that tells transfer programs the file is not text, the objects at the
+// offsets the table gives, and the code page 437 letters beyond ASCII (here
+// U+00FF, code page 437's 0x98) in octal.
+TEST(PdfDocument, GoldenBytesOfOneSheet) {
+  PageLayout layout;
+  layout.pageWidth = 612;
+  layout.pageHeight = 792;
+  layout.fontSize = 10;
+  layout.advance = 6;
+  layout.leading = 11.5;
+  layout.left = 36;
+  layout.firstBaseline = 46;
+  layout.linesPerPage = 60;
+  layout.pages = {{U"\u00FF (a)", U"", U"z"}};
+  const std::string expected =
+      "%PDF-1.4\n"
+      "%\xE2\xE3\xCF\xD3\n"
+      "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+      "2 0 obj\n<< /Type /Pages /Kids [4 0 R] /Count 1 >>\nendobj\n"
+      "3 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>"
+      "\nendobj\n"
+      "4 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612.00 792.00] /Resources << /Font "
+      "<< /F1 3 0 R >> >> /Contents 5 0 R >>\nendobj\n"
+      "5 0 obj\n<< /Length 76 >>\nstream\n"
+      "BT\n/F1 10.00 Tf\n11.50 TL\n36.00 746.00 Td\n(\\377 \\(a\\)) Tj\nT*\nT*\n(z) Tj\nT*\nET\n"
+      "endstream\nendobj\n"
+      "xref\n0 6\n"
+      "0000000000 65535 f \n"
+      "0000000015 00000 n \n"
+      "0000000064 00000 n \n"
+      "0000000121 00000 n \n"
+      "0000000216 00000 n \n"
+      "0000000348 00000 n \n"
+      "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n473\n%%EOF\n";
+  EXPECT_EQ(PdfDocument(layout), expected);
+}
+
+TEST(PdfDocument, EachSheetsFooterAtItsOwnSizeAfterItsText) {
+  PageLayout layout = TwoPages();
+  layout.footerFontSize = 7;
+  layout.footerBaseline = 590;
+  layout.footers = {U"run (1)  page 1 of 2", U"run (1)  page 2 of 2"};
+  std::string pdf = PdfDocument(layout);
+  std::size_t second = pdf.find("(second) Tj\nT*\nET\n");
+  std::size_t firstFooter =
+      pdf.find("ET\nBT\n/F1 7.00 Tf\n36.00 22.00 Td\n(run \\(1\\)  page 1 of 2) Tj\nET\n");
+  std::size_t secondFooter = pdf.find("BT\n/F1 7.00 Tf\n36.00 22.00 Td\n(run \\(1\\)  page 2 of 2) Tj\nET\n");
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(firstFooter, std::string::npos);
+  EXPECT_LT(firstFooter, second);
+  EXPECT_EQ(secondFooter, second + 18);
+}

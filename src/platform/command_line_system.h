@@ -13,3 +13,7 @@ std::string_view SystemHelpText();
 // The game directory as the system's command line hands it over, made the
 // name the user meant.
 std::string SystemGameArgument(std::string argument);
+
+// Whether a report named `name` is the process's standard output by the
+// system's own name for it (/dev/stdout on POSIX); "-" says so everywhere.
+bool SystemNamesStandardOutput(std::string_view name);

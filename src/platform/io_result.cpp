@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/run_failure.h"
 
 namespace {
 int pendingIoError = 0;
@@ -27,6 +28,9 @@ void CheckIo() {
 }
 
 void FatalIoError(int error) {
+  // A run without menus ends as a failure to write what it was writing.
+  if (!WriteTarget().empty())
+    ExitProgram(ReportFailure(Failure::WriteFailed, std::string(WriteTarget()), ErrorText(error)));
   std::string line = "Runtime error: I/O error " + std::to_string(error) + " (" +
                      std::strerror(error) + ")\r\n";
   ConsoleWriteReport(line);

@@ -17,3 +17,11 @@ PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize p
   return LayOutReport(lines, kind == PrintJobKind::Listing ? ReportShape::Listing : ReportShape::Page,
                       paper);
 }
+
+PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize paper,
+                          const PrintJobDescription& job, std::string_view date) {
+  PageLayout layout = LayOutPrintJob(bytes, kind, paper);
+  std::string footer = SheetFooterText(job, date);
+  AddSheetFooters(layout, std::u32string(footer.begin(), footer.end()));
+  return layout;
+}

@@ -11,3 +11,7 @@
 // The job's lines (ended by CR LF), each byte as the code page 437 character
 // it stands for, on sheets of `paper`; a listing's headings on every sheet.
 PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize paper);
+
+// The same, each sheet with the footer of `job` printed on `date`.
+PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize paper,
+                          const PrintJobDescription& job, std::string_view date);

@@ -8,13 +8,13 @@
 namespace {
 
 TEST(LayOutPrintJob, LinesEndAtCrLfAndBytesAreTheirCodePage437Characters) {
-  // "L\x94vmark": o with diaeresis; 0x9B the cent sign; 0xB0 a shade block,
-  // which the PDF writer later prints as '?'.
-  PageLayout layout = LayOutPrintJob("\r\nturn : 42\r\nID Name\r\nL\x94vmark \x9B\xB0\r\n\r\n",
+  // "L\x94vmark": o with diaeresis; 0x9B the cent sign; 0x98 y with
+  // diaeresis; 0xB0 a shade block, which the PDF writer later prints as '?'.
+  PageLayout layout = LayOutPrintJob("\r\nturn : 42\r\nID Name\r\nL\x94vmark \x9B\x98\xB0\r\n\r\n",
                                      PrintJobKind::Listing, PaperSize::A4);
   ASSERT_EQ(layout.pages.size(), 1u);
   EXPECT_EQ(layout.pages[0],
-            (std::vector<std::u32string>{U"turn : 42", U"ID Name", U"L\u00F6vmark \u00A2\u2591"}));
+            (std::vector<std::u32string>{U"turn : 42", U"ID Name", U"L\u00F6vmark \u00A2\u00FF\u2591"}));
   EXPECT_DOUBLE_EQ(layout.pageWidth, 595.28);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/print_job.h"
+
 // Whether the default destination is ready to take a job: a print service
 // answers, a default destination exists, it is not stopped and accepts jobs.
 // Bounded in time; never waits without end.
@@ -15,9 +17,10 @@ bool PrinterReady();
 // the probe line are its column headings.
 enum class PrintJobKind { Raw, Text, Listing };
 
-// Submits `bytes` as one job of `kind`. A raw destination (one without a
-// driver, or set to take raw jobs) gets the bytes unchanged. Any other is a
-// page printer: text is laid out on its sheets (print_layout.h), and a raw
-// job sends it nothing, since there is nothing to set up. Returns 0 or an
-// errno value (EIO for a printer that is off).
-int PrinterSubmit(std::string_view bytes, PrintJobKind kind);
+// Submits `bytes` as one job of `kind`, titled as `job` says. A raw
+// destination (one without a driver, or set to take raw jobs) gets the bytes
+// unchanged. Any other is a page printer: text is laid out on its sheets,
+// each with a footer naming the job (print_layout.h), and a raw job sends it
+// nothing, since there is nothing to set up. Returns 0 or an errno value (EIO
+// for a printer that is off).
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job);

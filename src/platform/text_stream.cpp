@@ -30,7 +30,7 @@ void WriteFileBuffer(TextStream& stream) {
 
 void SubmitPrinterJob(TextStream& stream) {
   if (stream.buffer.empty()) return;
-  int error = PrinterSubmit(stream.buffer, stream.printJob);
+  int error = PrinterSubmit(stream.buffer, stream.printJob, stream.printDescription);
   stream.buffer.clear();
   stream.printerChecked = false;
   if (error != 0) SetIoError(error);
@@ -107,9 +107,10 @@ void OpenConsoleStream(TextStream& stream) {
   stream.gameText = true;
 }
 
-void OpenPrinterStream(TextStream& stream, PrintJobKind kind) {
+void OpenPrinterStream(TextStream& stream, PrintJobKind kind, const PrintJobDescription& job) {
   stream = StreamOf(StreamKind::Printer);
   stream.printJob = kind;
+  stream.printDescription = job;
 }
 
 void CreateTextFile(TextStream& stream, const std::string& name) {

@@ -17,6 +17,7 @@ struct TextStream {
   StreamKind kind = StreamKind::Closed;
   int fd = -1;                      // File: its handle (file_output.h)
   PrintJobKind printJob = PrintJobKind::Text;  // Printer: raw bytes, a page or a listing
+  PrintJobDescription printDescription;        // Printer: what the job is, for its title
   bool printerChecked = false;      // Printer: the destination was found ready for this job
   bool gameText = false;            // Console: a listing's stream, whose text holds the game's
   std::string buffer;               // File: unwritten bytes; Printer: the job so far; Memory: all text
@@ -40,10 +41,11 @@ void Flush(TextStream& stream);
 // Opens a stream of its own on the console ("CON").
 void OpenConsoleStream(TextStream& stream);
 
-// Opens a print job of `kind` on the default printer. Nothing is sent until
-// the first write, which checks that the printer is ready (EIO when it is
-// not); Flush or Close submits what was written as one job.
-void OpenPrinterStream(TextStream& stream, PrintJobKind kind);
+// Opens a print job of `kind`, described by `job`, on the default printer.
+// Nothing is sent until the first write, which checks that the printer is
+// ready (EIO when it is not); Flush or Close submits what was written as one
+// job.
+void OpenPrinterStream(TextStream& stream, PrintJobKind kind, const PrintJobDescription& job);
 
 // Creates (or empties) the file `name`, as typed at the console (given to the
 // file system as FileSystemName makes it), for writing; a failure is held as

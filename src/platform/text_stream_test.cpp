@@ -89,17 +89,20 @@ TEST_F(TextStreamTest, FullDiskFailsAtTheWriteOutNotSilently) {
 
 TEST_F(TextStreamTest, PrinterIsCheckedOnceAJobAndGetsOneJobAtFlushOrClose) {
   TextStream printer;
-  OpenPrinterStream(printer, PrintJobKind::Text);
+  OpenPrinterStream(printer, PrintJobKind::Text, {"analysis", 4, 9});
   WriteLine(printer, "probe");
   Fake().printerReady = false;  // no second check within the job
   WriteLine(printer, "row");
   Close(printer);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "probe\r\nrow\r\n");
+  EXPECT_EQ(Fake().printerJobs[0].description.report, "analysis");
+  EXPECT_EQ(Fake().printerJobs[0].description.player, 4);
+  EXPECT_EQ(Fake().printerJobs[0].description.turn, 9);
   EXPECT_EQ(TakeIoResult(), 0);
 
   // A new job checks again: the printer is off now.
-  OpenPrinterStream(printer, PrintJobKind::Raw);
+  OpenPrinterStream(printer, PrintJobKind::Raw, {});
   Write(printer, "\x1B\x0F");
   EXPECT_EQ(TakeIoResult(), EIO);
   Flush(printer);
@@ -108,7 +111,7 @@ TEST_F(TextStreamTest, PrinterIsCheckedOnceAJobAndGetsOneJobAtFlushOrClose) {
 
 TEST_F(TextStreamTest, RefusedPrinterJobIsAnError) {
   TextStream printer;
-  OpenPrinterStream(printer, PrintJobKind::Raw);
+  OpenPrinterStream(printer, PrintJobKind::Raw, {});
   Fake().printerSubmitError = EIO;
   Write(printer, "\x1B\x4D");
   Flush(printer);

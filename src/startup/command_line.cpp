@@ -1,9 +1,14 @@
 #include "startup/command_line.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/command_line_system.h"
+#include "platform/run_failure.h"
 #include "platform/standard_output.h"
+#include "startup/password_gate.h"
 
 namespace {
 
@@ -35,26 +40,6 @@ constexpr char kPasswordRefused[] =
     "of the machine and kept in the shell's history; give --password-file FILE "
     "or the environment variable STARLEDGER_PASSWORD";
 
-// The options of the turn history, which go with the menus as with an
-// unattended run; --history lists the history instead of opening a game.
-bool IsHistoryOption(std::string_view name) {
-  return name == "--history" || name == "--no-history" || name == "--game-name";
-}
-
-// The complaint about a history option, or empty.
-std::string TakeHistoryOption(CommandLine& line, std::string_view name, std::string_view value) {
-  if (name == "--history") {
-    line.listHistory = true;
-  } else if (name == "--no-history") {
-    line.history.noHistory = true;
-  } else {
-    if (!line.history.gameName.empty()) return "--game-name is given twice: give each answer once";
-    if (value.empty()) return "--game-name takes the name the game is recorded by";
-    line.history.gameName = value;
-  }
-  return "";
-}
-
 // Whether `argument` tries to give the password itself, value or not.
 bool GivesPassword(std::string_view argument) {
   return argument == "--password" || argument.starts_with("--password=");
@@ -62,11 +47,72 @@ bool GivesPassword(std::string_view argument) {
 
 }  // namespace
 
+namespace {
+
+// The arguments of one run, taken one by one.
+struct Arguments {
+  int argc;
+  const char* const* argv;
+  int next = 1;
+  bool More() const { return next < argc; }
+  std::string_view Take() { return argv[next++]; }
+};
+
+CommandLine UsageError(std::string complaint) {
+  CommandLine line;
+  line.request = InfoRequest::UsageError;
+  line.usageError = std::move(complaint);
+  return line;
+}
+
+// The value of the option `name` given as `argument`: after "=", or the
+// next argument. Empty with the complaint set when there is none.
+std::string_view OptionValue(Arguments& args, std::string_view argument, std::string_view name,
+                             bool takesValue, std::string& complaint) {
+  if (name.size() < argument.size()) {
+    if (!takesValue) complaint = std::string(name) + " takes no value";
+    return argument.substr(name.size() + 1);
+  }
+  if (!takesValue) return {};
+  if (!args.More()) {
+    complaint = std::string(name) + " needs a value";
+    return {};
+  }
+  std::string_view value = args.Take();
+  // "--output --printer" is an option forgotten, not a file named so.
+  if (value.starts_with("--")) {
+    complaint = std::string(name) + " needs a value, and " + std::string(value) +
+                " is an option (a name that begins with -- is given as ./" +
+                std::string(value) + ")";
+    return {};
+  }
+  return value;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view argument = argv[i];
-    std::string_view name = argument.substr(0, argument.find('='));
+  Arguments args{argc, argv};
+  std::vector<std::string_view> given;  // the options that take one answer, as given
+  bool reportsAsked = false;            // an option of reports, not only of the history
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  // Only the first argument is ever the switch word; a directory of that
+  // name elsewhere is just a directory.
+  if (argc > 1 && IsMaskSwitch(argv[1])) operands.emplace_back(args.Take());
+  while (args.More()) {
+    std::string_view argument = args.Take();
+    if (optionsEnded || argument.empty() || argument[0] != '-') {
+      std::string operand(argument);
+      if (IsMaskSwitch(operand)) operand = "./" + operand;
+      operands.push_back(SystemGameArgument(operand));
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (argument == "--help" || argument == "-h") {
       line.request = InfoRequest::Help;
       return line;
@@ -75,78 +121,42 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.request = InfoRequest::Version;
       return line;
     }
-    if (argument == "--") {
-      if (i + 1 < argc) line.gameArgument = SystemGameArgument(argv[i + 1]);
-      break;
-    }
-    if (GivesPassword(argument)) {
-      // The value is named nowhere, not even in the complaint.
-      line.request = InfoRequest::UsageError;
-      line.usageError = kPasswordRefused;
-      return line;
-    }
-    if (IsHistoryOption(name)) {
-      std::string_view value;
-      const bool takesValue = name == "--game-name";
-      if (name.size() < argument.size()) {
-        value = argument.substr(name.size() + 1);
-      } else if (takesValue) {
-        if (i + 1 >= argc) {
-          line.request = InfoRequest::UsageError;
-          line.usageError = std::string(name) + " needs a value";
-          return line;
-        }
-        value = argv[++i];
-      }
-      if (name.size() < argument.size() && !takesValue)
-        line.usageError = std::string(name) + " takes no value";
-      else
-        line.usageError = TakeHistoryOption(line, name, value);
-      if (!line.usageError.empty()) {
-        line.request = InfoRequest::UsageError;
-        return line;
-      }
-      continue;
-    }
-    if (argument.starts_with('-') && !IsUnattendedOption(name)) {
+    // The value is named nowhere, not even in the complaint.
+    if (GivesPassword(argument)) return UsageError(kPasswordRefused);
+    std::string_view name = argument.substr(0, argument.find('='));
+    const UnattendedOption* option = FindUnattendedOption(name);
+    if (option == nullptr) {
       line.request = InfoRequest::UnknownOption;
       line.unknownOption = argument;
       return line;
     }
-    if (!IsUnattendedOption(name)) {
-      line.gameArgument = SystemGameArgument(std::string(argument));
-      break;
-    }
+    std::string complaint;
+    std::string_view value = OptionValue(args, argument, name, option->takesValue, complaint);
+    if (complaint.empty() && option->once && std::ranges::find(given, name) != given.end())
+      complaint = std::string(name) + " is given twice: give each answer once";
+    given.push_back(name);
     if (!line.unattended) line.unattended.emplace();
-    std::string_view value;
-    if (name.size() < argument.size()) {
-      value = argument.substr(name.size() + 1);
-    } else if (TakesValue(name)) {
-      if (i + 1 >= argc) {
-        line.request = InfoRequest::UsageError;
-        line.usageError = std::string(name) + " needs a value";
-        return line;
-      }
-      value = argv[++i];
-    }
-    if (name.size() < argument.size() && !TakesValue(name)) {
-      line.request = InfoRequest::UsageError;
-      line.usageError = std::string(name) + " takes no value";
-      return line;
-    }
-    line.usageError = TakeUnattendedOption(*line.unattended, name, value);
-    if (!line.usageError.empty()) {
-      line.request = InfoRequest::UsageError;
-      return line;
-    }
+    if (!option->anyRun) reportsAsked = true;
+    if (complaint.empty()) complaint = option->take(*line.unattended, value);
+    if (!complaint.empty()) return UsageError(complaint);
+  }
+  if (operands.size() > 1)
+    return UsageError("one game directory only: " + operands[1] + " is a second one");
+  if (!operands.empty()) line.gameArgument = operands[0];
+  // The history's options go with the menus too: alone they ask for no report.
+  if (line.unattended) {
+    line.history = line.unattended->history;
+    line.listHistory = line.unattended->listHistory;
+    if (!reportsAsked) line.unattended.reset();
   }
   if (line.listHistory && line.unattended)
-    line.usageError = "--history lists the recorded turns: it makes no report";
-  else if (line.listHistory && line.history.noHistory)
-    line.usageError = "--history and --no-history exclude each other";
-  else if (line.unattended)
-    line.usageError = CheckUnattendedRun(*line.unattended);
-  if (!line.usageError.empty()) line.request = InfoRequest::UsageError;
+    return UsageError("--history lists the recorded turns: it makes no report");
+  if (line.listHistory && line.history.noHistory)
+    return UsageError("--history and --no-history exclude each other");
+  if (line.unattended) {
+    if (std::string complaint = CheckUnattendedRun(*line.unattended); !complaint.empty())
+      return UsageError(complaint);
+  }
   return line;
 }
 
@@ -170,10 +180,9 @@ std::string UnknownOptionText(const std::string& option) {
 
 int WriteUnknownOption(const std::string& option) {
   WriteStandardError(UnknownOptionText(option));  // nothing is left to report a failure to
-  return 2;
+  return ExitStatusOf(Failure::Usage);
 }
 
 int WriteUsageError(const std::string& complaint) {
-  WriteStandardError("starledger: " + complaint + "\n");
-  return 2;
+  return ReportFailure(Failure::Usage, "", complaint);
 }

@@ -21,13 +21,15 @@ struct CommandLine {
   bool listHistory = false;   // --history: list the recorded turns (of the game `gameArgument`)
 };
 
-// Options come before the game directory: "--help" or "-h", "--version",
-// the options of an unattended run (unattended_options.h; a value follows
-// as the next argument or after "="), "--" (the next argument is the game
-// directory, whatever it begins with), or any other argument that begins
-// with '-', which is an unknown option. "--password" is refused: an argument
-// is seen by every user of the machine. The first argument that is no
-// option is the game directory; later ones are ignored.
+// Options and the game directory in any order, the GNU way: "--help" or
+// "-h", "--version", the options of an unattended run (unattended_options.h;
+// a value follows as the next argument, unless that begins with "--", or
+// after "="), "--" (every later argument is the game directory, whatever it
+// begins with), or any other argument that begins with '-', which is an
+// unknown option. "--password" is refused: an argument is seen by every user
+// of the machine. A second argument that is no option is a usage error. The
+// switch word that masks planets counts only as the first argument; a
+// directory of that name elsewhere is given as "./zephyr".
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The text printed for a request (empty for None and UnknownOption),
@@ -43,8 +45,8 @@ int WriteInfo(InfoRequest request);
 std::string UnknownOptionText(const std::string& option);
 
 // Writes that complaint to standard error; returns the exit status
-// of a usage error, 2.
+// of a usage error, 64 (run_failure.h).
 int WriteUnknownOption(const std::string& option);
 
-// Writes the one line of a usage error to standard error; returns 2.
+// Writes the one line of a usage error to standard error; returns 64.
 int WriteUsageError(const std::string& complaint);

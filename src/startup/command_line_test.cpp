@@ -17,7 +17,7 @@ CommandLine Parse(std::vector<const char*> args) {
   return ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
-TEST(CommandLine, OptionsComeBeforeTheGameDirectory) {
+TEST(CommandLine, OptionsAndTheGameDirectoryComeInAnyOrder) {
   struct Case {
     std::vector<const char*> args;
     InfoRequest request;
@@ -32,9 +32,13 @@ TEST(CommandLine, OptionsComeBeforeTheGameDirectory) {
       {{}, InfoRequest::None, "", ""},
       {{""}, InfoRequest::None, "", ""},
       {{"games/one"}, InfoRequest::None, "", "games/one"},
-      {{"games/one", "--help"}, InfoRequest::None, "", "games/one"},  // only the first counts
-      {{"games/one", "-x"}, InfoRequest::None, "", "games/one"},
+      {{"games/one", "--help"}, InfoRequest::Help, "", ""},
+      {{"games/one", "-x"}, InfoRequest::UnknownOption, "-x", ""},
+      {{"games/one", "two"}, InfoRequest::UsageError, "", ""},  // a second directory
       {{"zephyr"}, InfoRequest::None, "", "zephyr"},
+      // The switch word counts only first; elsewhere it is a directory.
+      {{"zephyr", "--", "games/one"}, InfoRequest::UsageError, "", ""},
+      {{"--", "zephyr"}, InfoRequest::None, "", "./zephyr"},
       {{"--HELP"}, InfoRequest::UnknownOption, "--HELP", ""},
       {{"-H"}, InfoRequest::UnknownOption, "-H", ""},
       {{"-help"}, InfoRequest::UnknownOption, "-help", ""},
@@ -47,7 +51,8 @@ TEST(CommandLine, OptionsComeBeforeTheGameDirectory) {
       {{"--"}, InfoRequest::None, "", ""},
       {{"--", "-game"}, InfoRequest::None, "", "-game"},
       {{"--", "--help"}, InfoRequest::None, "", "--help"},
-      {{"--", "zephyr", "more"}, InfoRequest::None, "", "zephyr"},
+      {{"--", "zephyr", "more"}, InfoRequest::UsageError, "", ""},
+      {{"--", "-game", "--"}, InfoRequest::UsageError, "", ""},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -57,97 +62,6 @@ TEST(CommandLine, OptionsComeBeforeTheGameDirectory) {
     EXPECT_EQ(line.unknownOption, c.unknownOption) << shown;
     EXPECT_EQ(line.gameArgument, c.gameArgument) << shown;
   }
-}
-
-// An unattended run as the options give it, shown field by field.
-std::string Shown(const UnattendedRun& run) {
-  std::string reports;
-  for (int report = 1; report <= 7; ++report)
-    if (run.reports[static_cast<std::size_t>(report)]) reports += std::to_string(report);
-  std::string minimum = run.minimum ? std::to_string(*run.minimum) : "-";
-  return "player " + std::to_string(run.player) + " reports " + reports + " output " + run.output +
-         (run.printer ? " printer" : "") + (run.showAll ? " all" : "") + " filter " +
-         std::to_string(run.filterKey) + " minimum " + minimum + " minerals " +
-         (run.minerals ? std::string(1, run.minerals) : "-") + " password " + run.passwordFile;
-}
-
-TEST(CommandLine, UnattendedOptionsGiveTheMenusKeys) {
-  struct Case {
-    std::vector<const char*> args;
-    std::string run;           // Shown(), or the complaint of a usage error
-    std::string gameArgument;
-  };
-  const Case cases[] = {
-      {{"--player", "2", "--report", "3", "--output", "r.txt", "--show-all", "game"},
-       "player 2 reports 3 output r.txt all filter -1 minimum - minerals - password ", "game"},
-      {{"--player=B", "--report=all", "--printer", "--show-all"},
-       "player 11 reports 1234567 output  printer all filter -1 minimum - minerals - password ", ""},
-      {{"--player", "a", "--report", "1,3", "--report", "7", "--output", "out", "--filter", "1",
-        "--minimum", "-5", "--minerals", "g", "--password-file", "pw", "--", "-game"},
-       "player 10 reports 137 output out filter 1 minimum -5 minerals G password pw", "-game"},
-      {{"--report", "2", "--output", "o", "--filter", "9"},
-       "player 0 reports 2 output o filter 9 minimum - minerals - password ", ""},
-      {{"--report", "7", "--output", "o", "g", "--player", "3"},  // after the game directory: ignored
-       "player 0 reports 7 output o filter -1 minimum - minerals - password ", "g"},
-      {{"--report", "6", "--output", "o", "--filter", "7", "--minimum", " 300"},
-       "player 0 reports 6 output o filter 7 minimum 300 minerals - password ", ""},
-      // Values that are no key of their menu.
-      {{"--player", "0", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--player", "c", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--player", "12", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--report", "8", "--printer"}, "--report takes a report 1..7, a list such as 1,3,7, or all", ""},
-      {{"--report", "1,", "--printer"}, "--report takes a report 1..7, a list such as 1,3,7, or all", ""},
-      {{"--report", "0", "--printer"}, "--report takes a report 1..7, a list such as 1,3,7, or all", ""},
-      {{"--report", "3", "--printer", "--filter", "a"}, "--filter takes a key of the filter menu: 0..9", ""},
-      {{"--report", "3", "--printer", "--filter", "6", "--minimum", "40000"},
-       "--minimum takes a whole number from -32768 to 32767", ""},
-      {{"--report", "3", "--printer", "--filter", "1", "--minimum", "5", "--minerals", "x"},
-       "--minerals takes m (mined), g (in ground) or a (all)", ""},
-      {{"--report"}, "--report needs a value", ""},
-      {{"--printer=yes", "--report", "7"}, "--printer takes no value", ""},
-      {{"--output=", "--report", "7"}, "--output takes the name of a file or a folder", ""},
-      // Questions left unanswered, answered twice, or asked by no chosen report.
-      {{"--player", "1"}, "no report chosen: give --report 1..7, a list such as 1,3,7, or all", ""},
-      {{"--report", "7"}, "where do the reports go? give --output PATH or --printer", ""},
-      {{"--report", "7", "--printer", "--output", "o"}, "--output and --printer exclude each other", ""},
-      {{"--report", "3", "--printer"},
-       "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY", ""},
-      {{"--report", "3", "--printer", "--show-all", "--filter", "9"}, "--show-all and --filter exclude each other", ""},
-      {{"--player", "1", "--player", "2", "--report", "7", "--printer"}, "--player is given twice: give each answer once", ""},
-      {{"--report", "7", "--output", "a", "--output=b"}, "--output is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--filter", "2", "--filter", "3"}, "--filter is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--filter", "6", "--minimum", "5", "--minimum", "5"},
-       "--minimum is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--filter", "1", "--minerals", "m", "--minerals", "g"},
-       "--minerals is given twice: give each answer once", ""},
-      {{"--report", "7", "--printer", "--password-file", "a", "--password-file", "b"},
-       "--password-file is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--show-all", "--minimum", "1"}, "--minimum and --minerals need --filter", ""},
-      {{"--report", "3", "--printer", "--filter", "8"}, "filter 8 asks for a minimum amount: give --minimum N", ""},
-      {{"--report", "3", "--printer", "--filter", "9", "--minimum", "1"}, "filter 9 asks for no minimum amount", ""},
-      {{"--report", "3", "--printer", "--filter", "0", "--minimum", "1"}, "filter 0 asks for no minimum amount", ""},
-      {{"--report", "3", "--printer", "--filter", "5", "--minimum", "1"},
-       "filter 5 asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a", ""},
-      {{"--report", "3", "--printer", "--filter", "6", "--minimum", "1", "--minerals", "m"},
-       "--minerals is asked by filters 1 to 5 only", ""},
-      {{"--report", "7", "--printer", "--show-all"},
-       "--show-all, --filter, --minimum and --minerals answer the listings' questions (reports 1 to 6), "
-       "and none is chosen", ""},
-  };
-  for (const Case& c : cases) {
-    std::string shown;
-    for (const char* arg : c.args) shown += std::string("[") + arg + "]";
-    CommandLine line = Parse(c.args);
-    if (line.request == InfoRequest::UsageError) {
-      EXPECT_EQ(line.usageError, c.run) << shown;
-      continue;
-    }
-    EXPECT_EQ(line.request, InfoRequest::None) << shown;
-    ASSERT_TRUE(line.unattended) << shown;
-    EXPECT_EQ(Shown(*line.unattended), c.run) << shown;
-    EXPECT_EQ(line.gameArgument, c.gameArgument) << shown;
-  }
-  EXPECT_FALSE(Parse({"game"}).unattended);
 }
 
 TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
@@ -160,7 +74,7 @@ TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
     EXPECT_NE(line.usageError.find("--password-file"), std::string::npos) << line.usageError;
     EXPECT_EQ(line.usageError.find("s3cret"), std::string::npos) << line.usageError;
     ResetPlatform();
-    EXPECT_EQ(WriteUsageError(line.usageError), 2);
+    EXPECT_EQ(WriteUsageError(line.usageError), 64);
     EXPECT_EQ(Fake().standardError, "starledger: " + line.usageError + "\n");
   }
 }
@@ -185,7 +99,7 @@ TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
             "       starledger --history [GAME] | --help | -h | --version\n");
 
   ResetPlatform();
-  EXPECT_EQ(WriteUnknownOption("-x"), 2);
+  EXPECT_EQ(WriteUnknownOption("-x"), 64);
   EXPECT_EQ(Fake().standardError, text);
   EXPECT_EQ(Fake().standardOutput, "");
 }

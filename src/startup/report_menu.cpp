@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/analysis_report.h"
+#include "gamedata/game.h"
 #include "listings/planet_listing.h"
 #include "output/printer_off.h"
 #include "platform/console.h"
@@ -47,20 +48,21 @@ int ReadReportKey() {
 
 // One raw job, so the four bytes reach the printer unchanged; a page
 // printer, which has nothing to set up, gets none (printer.h).
-void SendInitSequence() {
+void SendInitSequence(const Game& game) {
   TextStream printer;
-  OpenPrinterStream(printer, PrintJobKind::Raw);
+  OpenPrinterStream(printer, PrintJobKind::Raw,
+                    {"initialisation", game.currentPlayer, game.genData.turnNumber()});
   Write(printer, kInitSequence);
   Close(printer);
 }
 
 }  // namespace
 
-void InitPrinter() {
-  SendInitSequence();
+void InitPrinter(const Game& game) {
+  SendInitSequence(game);
   if (PrinterWorkedOrProceed()) return;
   // A second failure stays pending and ends the program at the next menu line.
-  SendInitSequence();
+  SendInitSequence(game);
 }
 
 void ReportMenu(Game& game) {
@@ -70,6 +72,6 @@ void ReportMenu(Game& game) {
     if (report == 0) return;
     if (report <= 6) PlanetListing(game, static_cast<Layout>(report));
     else if (report == 7) AnalysisReport(game);
-    else InitPrinter();
+    else InitPrinter(game);
   }
 }

@@ -7,5 +7,6 @@ struct Game;
 void ReportMenu(Game& game);
 
 // Key 8: sends the printer initialisation sequence as one raw print job, with
-// the "Proceed ?" recovery of a printer that is off.
-void InitPrinter();
+// the "Proceed ?" recovery of a printer that is off; the job is titled with
+// the game's player and turn.
+void InitPrinter(const Game& game);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "gamedata/game.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/io_result.h"
 
@@ -13,21 +14,28 @@ constexpr char kPrinterOff[] = "I/O error ! (printer may be turned off)\r\nProce
 
 class InitPrinterTest : public testing::Test {
  protected:
-  void SetUp() override { ResetPlatform(); }
+  void SetUp() override {
+    ResetPlatform();
+    game.currentPlayer = 3;
+    game.genData.set_turnNumber(17);
+  }
+  Game game;
 };
 
 TEST_F(InitPrinterTest, SendsTheFourBytesAsOneRawJob) {
-  InitPrinter();
+  InitPrinter(game);
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "\x1B\x0F\x1B\x4D");
   EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Raw);
+  EXPECT_EQ(PrintJobTitle(Fake().printerJobs[0].description),
+            "starledger initialisation, player 3, turn 17");
   EXPECT_EQ(Fake().screen, "");
 }
 
 TEST_F(InitPrinterTest, PrinterStillOffAfterYesLeavesTheErrorPending) {
   Fake().printerReady = false;
   Fake().keys = Keys("xy");
-  InitPrinter();
+  InitPrinter(game);
   EXPECT_EQ(Fake().screen, kPrinterOff);
   EXPECT_TRUE(Fake().printerJobs.empty());
   EXPECT_EQ(PendingIoError(), EIO);  // for the next menu line to report
@@ -36,7 +44,7 @@ TEST_F(InitPrinterTest, PrinterStillOffAfterYesLeavesTheErrorPending) {
 TEST_F(InitPrinterTest, RefusedJobAndNoEndTheProgramWithStatusZero) {
   Fake().printerSubmitError = EIO;
   Fake().keys = Keys("n");
-  EXPECT_EXIT(InitPrinter(), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(InitPrinter(game), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -45,7 +45,11 @@ class StartupTest : public testing::Test {
     WriteBytes(gameDir + "/gen1.dat", Bytes(gen.bytes.begin(), gen.bytes.end()));
   }
   void TearDown() override { ResetPlatform(); }
-  int Run() { return RunStarledger(*game, gameDir, HistoryChoice{.noHistory = true, .gameName = ""}); }
+  int Run() {
+    HistoryChoice noHistory;
+    noHistory.noHistory = true;
+    return RunStarledger(*game, gameDir, noHistory);
+  }
   // The same directory, whichever way the system spells its path.
   bool InStartDirectory() {
     return std::filesystem::equivalent(std::filesystem::current_path(), start);

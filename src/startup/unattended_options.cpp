@@ -5,93 +5,198 @@
 
 #include "gamedata/game.h"
 #include "listings/minimum_amount.h"
+#include "platform/command_line_system.h"
 #include "startup/player_menu.h"
 
 namespace {
 
-constexpr std::string_view kValueOptions[] = {
-    "--player", "--report", "--output", "--filter", "--minimum", "--minerals", "--password-file"};
-constexpr std::string_view kFlagOptions[] = {"--printer", "--show-all"};
-
-// One report key, or "all"; false for anything else.
-bool TakeReports(UnattendedRun& run, std::string_view list) {
-  if (list == "all") {
-    for (int report = 1; report <= kAnalysisReport; ++report)
-      run.reports[static_cast<std::size_t>(report)] = true;
-    return true;
-  }
-  for (;;) {
-    std::string_view key = list.substr(0, list.find(','));
-    if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return false;
-    run.reports[static_cast<std::size_t>(key[0] - '0')] = true;
-    if (key.size() == list.size()) return true;
-    list.remove_prefix(key.size() + 1);
-  }
-}
-
 // The game's answers are ASCII letters; anything else stays as it is.
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Whether the single answer `name` stands for has been given already; --report
-// may be given again (its reports add up), the flags say the same thing twice.
-bool AlreadyGiven(const UnattendedRun& run, std::string_view name) {
-  if (name == "--player") return run.player != 0;
-  if (name == "--output") return !run.output.empty();
-  if (name == "--filter") return run.filterKey >= 0;
-  if (name == "--minimum") return run.minimum.has_value();
-  if (name == "--minerals") return run.minerals != 0;
-  if (name == "--password-file") return !run.passwordFile.empty();
-  return false;
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
+
+// A report key 1..7; 0 for anything else.
+int ReportKey(std::string_view key) {
+  if (key.size() != 1 || key[0] < '1' || key[0] > '0' + kAnalysisReport) return 0;
+  return key[0] - '0';
+}
+
+// One item of a --report list: a key, a range of keys such as 1-3, or all.
+bool TakeReportItem(UnattendedRun& run, std::string_view item) {
+  int first = 1;
+  int last = kAnalysisReport;
+  if (!SameLetters(item, "all")) {
+    std::size_t dash = item.find('-');
+    first = ReportKey(item.substr(0, dash));
+    last = dash == std::string_view::npos ? first : ReportKey(item.substr(dash + 1));
+    if (first == 0 || last < first) return false;
+  }
+  for (int report = first; report <= last; ++report)
+    run.reports[static_cast<std::size_t>(report)] = true;
+  return true;
+}
+
+std::string TakeReports(UnattendedRun& run, std::string_view list) {
+  for (;;) {
+    std::string_view item = list.substr(0, list.find(','));
+    if (!TakeReportItem(run, item))
+      return "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all";
+    if (item.size() == list.size()) return "";
+    list.remove_prefix(item.size() + 1);
+  }
+}
+
+std::string TakePlayer(UnattendedRun& run, std::string_view value) {
+  int player = value.size() == 1 ? PlayerOfMenuKey(static_cast<unsigned char>(value[0])) : -1;
+  if (player < 1 || player > kPlayers) return "--player takes a key of the player menu: 1..9, a or b";
+  run.player = player;
+  return "";
+}
+
+std::string TakeOutput(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--output takes the name of a file or a folder, or - for standard output";
+  run.output = value;
+  return "";
+}
+
+std::string TakePrinter(UnattendedRun& run, std::string_view /*value*/) {
+  run.printer = true;
+  return "";
+}
+
+std::string TakeShowAll(UnattendedRun& run, std::string_view /*value*/) {
+  run.showAll = true;
+  return "";
+}
+
+std::string TakeFilter(UnattendedRun& run, std::string_view value) {
+  if (value.size() != 1 || !std::isdigit(static_cast<unsigned char>(value[0])))
+    return "--filter takes a key of the filter menu: 0..9";
+  run.filterKey = value[0] - '0';
+  return "";
+}
+
+std::string TakeMinimum(UnattendedRun& run, std::string_view value) {
+  run.minimum = ParseMinimumAmount(value);
+  if (!run.minimum) return "--minimum takes a whole number from -32768 to 32767";
+  return "";
+}
+
+std::string TakeMinerals(UnattendedRun& run, std::string_view value) {
+  char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
+  if (key != 'M' && key != 'G' && key != 'A')
+    return "--minerals takes m (mined), g (in ground) or a (all)";
+  run.minerals = key;
+  return "";
+}
+
+std::string TakePasswordFile(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--password-file takes the name of a file";
+  run.passwordFile = value;
+  return "";
+}
+
+std::string TakeEncoding(UnattendedRun& run, std::string_view value) {
+  if (SameLetters(value, "utf-8") || SameLetters(value, "utf8"))
+    run.encoding = ReportEncoding::Utf8;
+  else if (SameLetters(value, "cp437"))
+    run.encoding = ReportEncoding::Cp437;
+  else
+    return "--encoding takes utf-8 or cp437";
+  return "";
+}
+
+std::string TakeNoHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.history.noHistory = true;
+  return "";
+}
+
+std::string TakeGameName(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--game-name takes the name the game is recorded by";
+  run.history.gameName = value;
+  return "";
+}
+
+std::string TakeListHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.listHistory = true;
+  return "";
+}
+
+constexpr UnattendedOption kOptions[] = {
+    {"--player", true, true, TakePlayer},
+    {"--report", true, false, TakeReports},
+    {"--output", true, true, TakeOutput},
+    {"--printer", false, false, TakePrinter},
+    {"--show-all", false, false, TakeShowAll},
+    {"--filter", true, true, TakeFilter},
+    {"--minimum", true, true, TakeMinimum},
+    {"--minerals", true, true, TakeMinerals},
+    {"--password-file", true, true, TakePasswordFile},
+    {"--encoding", true, true, TakeEncoding},
+    {"--no-history", false, false, TakeNoHistory, true},
+    {"--game-name", true, true, TakeGameName, true},
+    {"--history", false, false, TakeListHistory, true},
+};
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
 bool AsksMinerals(int filterKey) { return filterKey >= 1 && filterKey <= 5; }
+bool Filtered(const UnattendedRun& run) { return run.filterKey >= 0; }
+bool AnswersListings(const UnattendedRun& run) {
+  return run.showAll || Filtered(run) || run.minimum || run.minerals;
+}
+
+// A rule the options must keep: when `broken` holds, `complaint` says why
+// the run cannot go ("{filter}" stands for the filter's key). The first
+// broken rule is the one reported, so a rule may count on those before it.
+struct RunRule {
+  bool (*broken)(const UnattendedRun& run);
+  std::string_view complaint;
+};
+
+constexpr RunRule kRunRules[] = {
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0; },
+     "no report chosen: give --report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
+    {[](const UnattendedRun& r) { return r.printer && !r.output.empty(); },
+     "--output and --printer exclude each other"},
+    {[](const UnattendedRun& r) { return !r.printer && r.output.empty(); },
+     "where do the reports go? give --output PATH or --printer"},
+    {[](const UnattendedRun& r) { return r.printer && r.encoding != ReportEncoding::Cp437; },
+     "--encoding is for report files and standard output: the printer takes the reports' bytes"},
+    {[](const UnattendedRun& r) { return !HasListing(r) && AnswersListings(r); },
+     "--show-all, --filter, --minimum and --minerals answer the listings' questions "
+     "(reports 1 to 6), and none is chosen"},
+    // From here on a listing is chosen, or no listing's answer was given.
+    {[](const UnattendedRun& r) { return r.showAll && Filtered(r); },
+     "--show-all and --filter exclude each other"},
+    {[](const UnattendedRun& r) { return HasListing(r) && !r.showAll && !Filtered(r); },
+     "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY"},
+    {[](const UnattendedRun& r) { return !Filtered(r) && (r.minimum || r.minerals); },
+     "--minimum and --minerals need --filter"},
+    {[](const UnattendedRun& r) { return Filtered(r) && AsksMinimum(r.filterKey) && !r.minimum; },
+     "filter {filter} asks for a minimum amount: give --minimum N"},
+    {[](const UnattendedRun& r) { return Filtered(r) && !AsksMinimum(r.filterKey) && r.minimum; },
+     "filter {filter} asks for no minimum amount"},
+    {[](const UnattendedRun& r) { return Filtered(r) && AsksMinerals(r.filterKey) && !r.minerals; },
+     "filter {filter} asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a"},
+    {[](const UnattendedRun& r) { return Filtered(r) && !AsksMinerals(r.filterKey) && r.minerals; },
+     "--minerals is asked by filters 1 to 5 only"},
+};
+
+std::string ComplaintOf(const RunRule& rule, const UnattendedRun& run) {
+  std::string complaint(rule.complaint);
+  constexpr std::string_view kFilter = "{filter}";
+  if (auto at = complaint.find(kFilter); at != std::string::npos)
+    complaint.replace(at, kFilter.size(), std::to_string(run.filterKey));
+  return complaint;
+}
 
 }  // namespace
 
-bool TakesValue(std::string_view name) {
-  return std::ranges::find(kValueOptions, name) != std::end(kValueOptions);
-}
-
-bool IsUnattendedOption(std::string_view name) {
-  return TakesValue(name) || std::ranges::find(kFlagOptions, name) != std::end(kFlagOptions);
-}
-
-std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name,
-                                 std::string_view value) {
-  if (AlreadyGiven(run, name)) return std::string(name) + " is given twice: give each answer once";
-  if (name == "--player") {
-    int player = value.size() == 1 ? PlayerOfMenuKey(static_cast<unsigned char>(value[0])) : -1;
-    if (player < 1 || player > kPlayers)
-      return "--player takes a key of the player menu: 1..9, a or b";
-    run.player = player;
-  } else if (name == "--report") {
-    if (!TakeReports(run, value))
-      return "--report takes a report 1..7, a list such as 1,3,7, or all";
-  } else if (name == "--output") {
-    if (value.empty()) return "--output takes the name of a file or a folder";
-    run.output = value;
-  } else if (name == "--printer") {
-    run.printer = true;
-  } else if (name == "--show-all") {
-    run.showAll = true;
-  } else if (name == "--filter") {
-    if (value.size() != 1 || !std::isdigit(static_cast<unsigned char>(value[0])))
-      return "--filter takes a key of the filter menu: 0..9";
-    run.filterKey = value[0] - '0';
-  } else if (name == "--minimum") {
-    run.minimum = ParseMinimumAmount(value);
-    if (!run.minimum) return "--minimum takes a whole number from -32768 to 32767";
-  } else if (name == "--minerals") {
-    char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
-    if (key != 'M' && key != 'G' && key != 'A')
-      return "--minerals takes m (mined), g (in ground) or a (all)";
-    run.minerals = key;
-  } else if (name == "--password-file") {
-    if (value.empty()) return "--password-file takes the name of a file";
-    run.passwordFile = value;
-  }
-  return "";
+const UnattendedOption* FindUnattendedOption(std::string_view name) {
+  auto option = std::ranges::find(kOptions, name, &UnattendedOption::name);
+  return option == std::end(kOptions) ? nullptr : option;
 }
 
 bool HasListing(const UnattendedRun& run) {
@@ -101,38 +206,15 @@ bool HasListing(const UnattendedRun& run) {
 }
 
 int ReportCount(const UnattendedRun& run) {
-  int count = 0;
-  for (bool chosen : run.reports) count += chosen ? 1 : 0;
-  return count;
+  return static_cast<int>(std::ranges::count(run.reports, true));
+}
+
+bool ToStandardOutput(const UnattendedRun& run) {
+  return run.output == "-" || SystemNamesStandardOutput(run.output);
 }
 
 std::string CheckUnattendedRun(const UnattendedRun& run) {
-  if (ReportCount(run) == 0)
-    return "no report chosen: give --report 1..7, a list such as 1,3,7, or all";
-  if (run.printer && !run.output.empty()) return "--output and --printer exclude each other";
-  if (!run.printer && run.output.empty())
-    return "where do the reports go? give --output PATH or --printer";
-  const bool filtered = run.filterKey >= 0;
-  if (!HasListing(run)) {
-    if (run.showAll || filtered || run.minimum || run.minerals)
-      return "--show-all, --filter, --minimum and --minerals answer the listings' questions "
-             "(reports 1 to 6), and none is chosen";
-    return "";
-  }
-  if (run.showAll && filtered) return "--show-all and --filter exclude each other";
-  if (!run.showAll && !filtered)
-    return "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY";
-  if (!filtered && (run.minimum || run.minerals)) return "--minimum and --minerals need --filter";
-  if (!filtered) return "";
-  if (AsksMinimum(run.filterKey) && !run.minimum)
-    return "filter " + std::to_string(run.filterKey) +
-           " asks for a minimum amount: give --minimum N";
-  if (!AsksMinimum(run.filterKey) && run.minimum)
-    return "filter " + std::to_string(run.filterKey) + " asks for no minimum amount";
-  if (AsksMinerals(run.filterKey) && !run.minerals)
-    return "filter " + std::to_string(run.filterKey) +
-           " asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a";
-  if (!AsksMinerals(run.filterKey) && run.minerals)
-    return "--minerals is asked by filters 1 to 5 only";
+  for (const RunRule& rule : kRunRules)
+    if (rule.broken(run)) return ComplaintOf(rule, run);
   return "";
 }

@@ -9,33 +9,44 @@
 #include <string>
 #include <string_view>
 
+#include "history/history_place.h"
+#include "output/report_encoding.h"
+
 // The report menu's key of the analysis page; 1..6 are the listings.
 constexpr int kAnalysisReport = 7;
 
 struct UnattendedRun {
   int player = 0;                                   // --player: 1..kPlayers; 0 when not given
   std::array<bool, kAnalysisReport + 1> reports{};  // --report: index 1..7, the report menu's keys
-  std::string output;                   // --output: a file for one report, a folder for several
+  std::string output;                   // --output: a file for one report, a folder for several, - for standard output
   bool printer = false;                 // --printer
   bool showAll = false;                 // --show-all: "y" at "Show all planets (y/n) ?"
   int filterKey = -1;                   // --filter: the filter menu's key 0..9; -1 when not given
   std::optional<std::int16_t> minimum;  // --minimum
   char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;             // --password-file
+  ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
+  HistoryChoice history;                // --no-history, --game-name: also at the menus
+  bool listHistory = false;             // --history
 };
+
+// One option of an unattended run; a new option is one entry of the table
+// in unattended_options.cpp.
+struct UnattendedOption {
+  std::string_view name;
+  bool takesValue;
+  bool once;  // given twice is a usage error (--report adds up; a flag says the same twice)
+  // Records `value` (empty for an option that takes none); the complaint
+  // about a value that is no answer, or empty.
+  std::string (*take)(UnattendedRun& run, std::string_view value);
+  bool anyRun = false;  // also for the menus: alone it makes no unattended run
+};
+
+// The option `name` (before any "=VALUE"), or nullptr when it is none.
+const UnattendedOption* FindUnattendedOption(std::string_view name);
 
 // The environment variable that may hold the password.
 constexpr char kPasswordVariable[] = "STARLEDGER_PASSWORD";
-
-// Whether `name` (before any "=VALUE") is an option of an unattended run.
-bool IsUnattendedOption(std::string_view name);
-
-// Whether the option `name` takes a value.
-bool TakesValue(std::string_view name);
-
-// Records the option `name` with its `value` (empty for one that takes none);
-// the complaint about a value that is no answer, or empty.
-std::string TakeUnattendedOption(UnattendedRun& run, std::string_view name, std::string_view value);
 
 // The complaint about a question left unanswered or answered twice over, or
 // a choice no chosen report asks for; empty when the run can go.
@@ -46,3 +57,7 @@ bool HasListing(const UnattendedRun& run);
 
 // How many reports are chosen.
 int ReportCount(const UnattendedRun& run);
+
+// Whether the reports go to standard output (--output -, or the system's
+// name of it such as /dev/stdout).
+bool ToStandardOutput(const UnattendedRun& run);

@@ -1,6 +1,6 @@
 #include "startup/unattended_run.h"
 
-#include <cstring>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,87 +9,195 @@
 #include "analysis/report_io.h"
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
+#include "gamedata/player_layouts.h"
 #include "gamedata/player_loader.h"
 #include "history/history_place.h"
 #include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
-#include "platform/environment.h"
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
+#include "platform/run_failure.h"
 #include "platform/text_stream.h"
+#include "startup/encoded_output.h"
+#include "startup/game_file_problem.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
 #include "startup/startup.h"
 #include "startup/unattended_options.h"
-#include "terminal/piped_line.h"
+#include "startup/unattended_password.h"
 
 namespace {
 
-// More than any first line the gate takes: the rest is not read.
-constexpr std::size_t kPasswordFileBytes = 4096;
+// The bytes of genN.dat the gate reads: up to the end of the password.
+constexpr std::size_t kGenPasswordBytes = 128;
 
-// The password as given, or why it is missing. Its text goes nowhere but to
-// the gate: no message holds it.
-struct GivenPassword {
-  std::optional<std::string> entry;
-  std::string missing;  // when there is no entry: what went wrong
-};
-
-// The first line of `bytes`, as the gate takes a piped line: up to its LF,
-// CR and other control characters dropped, at most the characters the
-// prompt keeps.
-std::string FirstLine(std::string bytes) {
-  PipedLine line;
-  line.maxChars = kPasswordEntryLength;
-  TakePipedBytes(line, bytes);
-  return line.text;
+// The failure of a report's output that the code below noted, or else the
+// run's own account of `error`: `kind` for a file, the printer's state else.
+RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error,
+                         Failure kind) {
+  if (auto noted = TakeNotedFailure()) return *noted;
+  if (run.printer)
+    return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
+  return {kind, name, ErrorText(error)};
 }
 
-// Notepad and PowerShell may begin a UTF-8 file with a byte-order mark: it
-// is no part of the password.
-std::string WithoutByteOrderMark(std::string bytes) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kMark)) bytes.erase(0, kMark.size());
-  return bytes;
+ListingChoices ChoicesOf(const UnattendedRun& run) {
+  ListingChoices choices;
+  if (run.showAll) return choices;
+  choices.filterCode = FilterCodeOfKeys(run.filterKey, run.minerals);
+  choices.minimumAmount = run.minimum.value_or(0);
+  return choices;
 }
 
-// Read while the start directory is current, so that a relative name means
-// what it meant to the user.
-GivenPassword ReadGivenPassword(const UnattendedRun& run) {
-  GivenPassword given;
-  if (!run.passwordFile.empty()) {
-    auto bytes = ReadGameFile(run.passwordFile, kPasswordFileBytes);
-    if (bytes)
-      given.entry = FirstLine(WithoutByteOrderMark(std::string(bytes->begin(), bytes->end())));
-    else
-      given.missing = "cannot read the password file " + run.passwordFile;
-  } else if (auto value = EnvironmentValue(kPasswordVariable)) {
-    given.entry = FirstLine(*value);
+// Whether report bytes go out as they are made, as the menus write them:
+// to the printer, or to a file in the reports' own encoding.
+bool WrittenAsMade(const UnattendedRun& run) {
+  return run.printer || (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run));
+}
+
+// 0, or the status of the failure, whose line is written.
+int MakeListing(Game& game, const UnattendedRun& run, int report) {
+  const std::string name = ReportFileName(run, report);
+  ReportSink sink;
+  EncodedOutput encoded;
+  TakeNotedFailure();
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
+    OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
   } else {
-    given.missing = "give it with --password-file FILE or in STARLEDGER_PASSWORD";
+    OpenFileSink(sink, name);
   }
-  return given;
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
+  // A row that cannot be written ends the run there, as a failure to write it.
+  SetWriteTarget(run.printer ? "printer" : name);
+  WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
+  SetWriteTarget("standard error");
+  // Closing, which writes a file's end and submits a print job, is unchecked.
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
+  return 0;
 }
 
-// One line on the console, which is standard error in an unattended run.
-int Fail(int status, const std::string& complaint) {
-  WriteLine(Console(), "starledger: " + complaint);
-  return status;
+int MakeAnalysis(const Game& game, const UnattendedRun& run) {
+  const std::string name = ReportFileName(run, kAnalysisReport);
+  ReportIo io;
+  TextStream page;
+  EncodedOutput encoded;
+  TakeNotedFailure();
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(page);
+  } else if (run.printer) {
+    OpenAnalysisPrintJob(page, game);
+  } else {
+    ReportCreateFile(io, page, name);
+  }
+  if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));
+  WriteAnalysisReport(io, page, game);
+  if (page.kind != StreamKind::Closed) ReportClose(io, page);
+  if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
+  }
+  return 0;
 }
 
-std::string IoErrorText(int error) {
-  return "I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")";
+int MakeReports(Game& game, const UnattendedRun& run) {
+  if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
+    if (int error = CreateFolders(run.output); error != 0)
+      return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
+  }
+  for (int report = 1; report <= kAnalysisReport; ++report) {
+    if (!run.reports[static_cast<std::size_t>(report)]) continue;
+    int status =
+        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    if (status != 0) return status;
+  }
+  return 0;
 }
 
-// The failure of a report's output: the printer, or the file `name`.
-int FailOutput(const UnattendedRun& run, const std::string& name, int error) {
-  if (run.printer) return Fail(error, IoErrorText(error) + ": printer may be turned off");
-  return Fail(error, name + ": " + IoErrorText(error));
+// The first of the player's four files that its loader refuses; the loaders
+// run in the menus' order, so the tables hold what the menus would load.
+std::optional<RunFailure> PlayerFilesFailure(Game& game, int player, const std::string& shownDir) {
+  const std::string planets = PlayerFileName(PlayerFile::Planets, player);
+  const std::string ships = PlayerFileName(PlayerFile::Ships, player);
+  const std::string bases = PlayerFileName(PlayerFile::Bases, player);
+  const std::string general = PlayerFileName(PlayerFile::General, player);
+  if (!LoadPlanets(game, planets)) return GameFileFailure(shownDir, planets, 0);
+  if (!LoadShips(game, ships)) return GameFileFailure(shownDir, ships, 0);
+  if (!LoadBases(game, bases)) return GameFileFailure(shownDir, bases, 0);
+  if (!LoadGenFile(general, game.genData)) return GameFileFailure(shownDir, general, GenRecord::kSize);
+  return std::nullopt;
 }
 
-// The player the run is for: the one given, or the only one present.
+// Records the turn the gate let the player in to; a failure is a warning
+// only, which changes neither the reports nor the status.
+void RecordTurnSeen(const HistoryPlace& history, int player) {
+  std::string warning = RecordingWarning(RecordPlayerTurn(history, player));
+  if (!warning.empty()) ReportWarning("history", warning);
+}
+
+// Loads the player's files and passes the gate; nothing, or the failure.
+std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword& given,
+                                     const std::string& shownDir, const HistoryPlace& history) {
+  const std::string who = "player " + std::to_string(player);
+  const std::string planets = PlayerFileName(PlayerFile::Planets, player);
+  if (!game.playerPresent[static_cast<std::size_t>(player)])
+    return RunFailure{Failure::MissingInput, who,
+                      "no files here (" + ShownGameFile(shownDir, planets) + " is missing)"};
+  game.currentPlayer = player;
+  ClearTables(game);
+  if (auto failure = PlayerFilesFailure(game, player, shownDir)) return failure;
+  auto password = StoredPassword(player);
+  if (!password)
+    return GameFileFailure(shownDir, PlayerFileName(PlayerFile::General, player), kGenPasswordBytes);
+  if (!HasNoPassword(*password)) {
+    if (given.problem) return given.problem;
+    if (!given.entry)
+      return RunFailure{Failure::Password, who,
+                        "has a password: give it with --password-file FILE or in " +
+                            std::string(kPasswordVariable)};
+    if (!PasswordMatches(*password, *given.entry))
+      return RunFailure{Failure::Password, who, "wrong password"};
+  }
+  RecordTurnSeen(history, player);
+  MaskForeignPlanets(game, player);
+  return std::nullopt;
+}
+
+// The game directory as named, when it cannot be entered; the switch word
+// that masks planets names the start directory instead.
+std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument,
+                                               const std::string& startDir) {
+  if (gameArgument.empty() || IsMaskSwitch(gameArgument)) return std::nullopt;
+  int error = EnterDirectory(gameArgument);
+  EnterDirectory(startDir);
+  if (error == 0) return std::nullopt;
+  if (error == ENOENT) return RunFailure{Failure::MissingInput, gameArgument, "no such directory"};
+  if (error == ENOTDIR) return RunFailure{Failure::MissingInput, gameArgument, "not a directory"};
+  return RunFailure{Failure::MissingInput, gameArgument, ErrorText(error)};
+}
+
+// The failure of a game that cannot be opened, told from the current
+// directory, where OpenGame left off.
+RunFailure OpeningFailure(GameOpening opening, const std::string& shownDir) {
+  if (opening == GameOpening::NoSpecFiles) {
+    if (auto failure = SpecFileFailure(shownDir)) return *failure;
+  }
+  return PlanetNamesFailure(shownDir);
+}
+
+}  // namespace
+
 int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   if (run.player != 0) return run.player;
   int only = 0;
@@ -101,91 +209,42 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   return only;
 }
 
-// The file that report `report` goes to.
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  if (ReportCount(run) == 1) return run.output;
+  if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
   std::string name =
       report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
   return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
 }
 
-ListingChoices ChoicesOf(const UnattendedRun& run) {
-  ListingChoices choices;
-  if (run.showAll) return choices;
-  choices.filterCode = FilterCodeOfKeys(run.filterKey, run.minerals);
-  choices.minimumAmount = run.minimum.value_or(0);
-  return choices;
-}
+namespace {
 
-int MakeListing(Game& game, const UnattendedRun& run, int report) {
-  const std::string name = ReportFileName(run, report);
-  ReportSink sink;
-  if (run.printer)
-    OpenPrinterSink(sink);
-  else
-    OpenFileSink(sink, name);
-  if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
-  WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
-  // Closing, which writes a file's end and submits a print job, is unchecked.
-  if (int error = TakeIoResult(); error != 0) return FailOutput(run, name, error);
-  return 0;
-}
-
-int MakeAnalysis(const Game& game, const UnattendedRun& run) {
-  const std::string name = ReportFileName(run, kAnalysisReport);
-  ReportIo io;
-  TextStream page;
-  if (run.printer)
-    OpenAnalysisPrintJob(page);
-  else
-    ReportCreateFile(io, page, name);
-  WriteAnalysisReport(io, page, game);
-  if (page.kind != StreamKind::Closed) ReportClose(io, page);
-  if (io.failed) return FailOutput(run, name, io.error);
-  return 0;
-}
-
-int MakeReports(Game& game, const UnattendedRun& run) {
-  if (!run.printer && ReportCount(run) > 1) {
-    if (int error = CreateFolders(run.output); error != 0)
-      return FailOutput(run, run.output, error);
+// The run up to its status, its line written; the current directory is
+// left wherever the run took it.
+int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+              const std::string& startDir, const HistoryPlace& history) {
+  if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
+  const GivenPassword given = ReadGivenPassword(run);
+  // The switch word names no directory: the files are the start directory's.
+  const std::string shownDir = IsMaskSwitch(gameArgument) ? "" : gameArgument;
+  if (GameOpening opening = OpenGame(game, gameArgument, startDir); opening != GameOpening::Opened)
+    return ReportFailure(OpeningFailure(opening, shownDir));
+  int player = ChosenPlayer(game, run);
+  if (player == 0)
+    return ReportFailure(Failure::MissingInput, shownDir.empty() ? "." : shownDir,
+                         "no player data files found (pdata1.dat to pdata11.dat)");
+  if (player < 0)
+    return ReportFailure(Failure::Usage, "",
+                         "the game has several players: choose one with --player KEY");
+  int status = 0;
+  if (auto failure = OpenPlayer(game, player, given, shownDir, history)) {
+    status = ReportFailure(*failure);
+  } else {
+    // The reports' names are the user's, given where the program was started.
+    EnterDirectory(startDir);
+    status = MakeReports(game, run);
   }
-  for (int report = 1; report <= kAnalysisReport; ++report) {
-    if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status =
-        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
-    if (status != 0) return status;
-  }
-  return 0;
-}
-
-// Records the turn the gate let the player in to; a failure is a warning
-// only, whose own failure to reach standard error is no matter for the reports.
-void RecordTurnSeen(const HistoryPlace& history, int player) {
-  std::string warning = RecordingWarning(RecordPlayerTurn(history, player));
-  if (warning.empty()) return;
-  WriteLine(Console(), "starledger: " + warning);
-  TakeIoResult();
-}
-
-// Loads the player's files and passes the gate; 0, or the status of a failure.
-int OpenPlayer(Game& game, int player, const GivenPassword& given, const HistoryPlace& history) {
-  const std::string who = "player " + std::to_string(player);
-  if (!game.playerPresent[static_cast<std::size_t>(player)])
-    return Fail(1,
-                who + " has no files here (" + PlayerFileName(PlayerFile::Planets, player) + ")");
-  game.currentPlayer = player;
-  ClearTables(game);
-  if (!LoadPlayerFiles(game, player)) return Fail(1, who + ": sorry, data files not found");
-  auto password = StoredPassword(player);
-  if (!password) return Fail(1, who + ": sorry, wrong password or missing data file.");
-  if (!HasNoPassword(*password)) {
-    if (!given.entry) return Fail(1, who + " has a password: " + given.missing);
-    if (!PasswordMatches(*password, *given.entry)) return Fail(1, who + ": wrong password");
-  }
-  RecordTurnSeen(history, player);
-  MaskForeignPlanets(game, player);
-  return 0;
+  FreeTables(game);
+  return status;
 }
 
 }  // namespace
@@ -194,18 +253,9 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
                   const HistoryChoice& history) {
   const std::string startDir = CurrentDirectory();
   const HistoryPlace place = FindHistoryPlace(history, startDir);
-  const GivenPassword given = ReadGivenPassword(run);
-  if (!OpenGame(game, gameArgument, startDir)) return 1;
-  int player = ChosenPlayer(game, run);
-  if (player == 0) return Fail(1, "sorry, no player data files found");
-  if (player < 0) return Fail(2, "the game has several players: choose one with --player KEY");
-  int status = OpenPlayer(game, player, given, place);
-  if (status == 0) {
-    // The reports' names are the user's, given where the program was started.
-    EnterDirectory(startDir);
-    status = MakeReports(game, run);
-  }
-  FreeTables(game);
+  // Before any report is written, a fatal I/O error can only be the console's.
+  SetWriteTarget("standard error");
+  int status = RunInGame(game, run, gameArgument, startDir, place);
   EnterDirectory(startDir);
   return status;
 }

@@ -6,6 +6,7 @@ queue is the default destination and keeps every job's bytes unchanged; its
 page printer (PAGE_QUEUE) keeps the PDF its driver makes of each job. The
 functions at the end read such a PDF as a player would (poppler's pdftotext).
 """
+import datetime
 import os
 import re
 import shutil
@@ -127,6 +128,14 @@ class PrintService:
             with open(path, "rb") as f:
                 result.append((doc_format, f.read()))
         return result
+
+    def job_titles(self):
+        """The title of every job so far, oldest first."""
+        titles = []
+        for name in self._job_names():
+            with open(os.path.join(self.dir, "jobs", name[:-4] + ".title")) as f:
+                titles.append(f.read().rstrip("\n"))
+        return titles
 
     def wait_for_jobs(self, count, seconds=10):
         """Waits until `count` jobs in all have landed; returns jobs()."""
@@ -296,14 +305,29 @@ def sheet_sizes(pdf):
             for w, h in re.findall(r"Page +\d+ size: +([0-9.]+) x ([0-9.]+)", info)]
 
 
-def check_printed_report(test, pdf, report, listing):
+def footer_words(title, sheet, sheets):
+    """The words of a sheet's footer as printed_pages reads them: the job's
+    title, the date (of today or of yesterday, for a run that spans
+    midnight) and "page SHEET of SHEETS"."""
+    today = datetime.date.today()
+    dates = {today.isoformat(), (today - datetime.timedelta(days=1)).isoformat()}
+    return [(title + ", " + date).split() + ["page", str(sheet), "of", str(sheets)]
+            for date in sorted(dates)]
+
+
+def check_printed_report(test, pdf, report, listing, title):
     """Every non-empty line of `report` printed whole as one line of the PDF,
-    in order, its letters right, nothing else; a listing's two heading lines
-    at the top of every sheet; the text at least 6 points high. Returns the
-    pages (printed_pages)."""
+    in order, its letters right, nothing else but each sheet's footer (the
+    job's `title`, the date and the sheet's number) as its last line; a
+    listing's two heading lines at the top of every sheet; the text at least
+    6 points high. Returns the pages (printed_pages) without the footers."""
     pages = printed_pages(pdf)
     wanted = report_lines(report)
     test.assertTrue(pages, "the job has no sheet")
+    for number, page in enumerate(pages):
+        test.assertIn(page[-1], footer_words(title, number + 1, len(pages)),
+                      "footer of sheet %d" % (number + 1))
+    pages = [page[:-1] for page in pages]
     printed = []
     for number, page in enumerate(pages):
         if listing:

@@ -38,11 +38,11 @@ class InfoSwitchTest(GameDirTestCase):
                 self.assertNotIn(b"not found", result.stdout)
         self.assertEqual(os.listdir(self.dir), [])
 
-    def test_unknown_options_give_the_usage_on_stderr_and_status_2(self):
+    def test_unknown_options_give_the_usage_on_stderr_and_status_64(self):
         for argument in ("-v", "-x", "--bogus", "--HELP", "--version2", "-"):
             with self.subTest(argument=argument):
                 result = self.run_program(argument, "ignored")
-                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.returncode, 64)
                 self.assertEqual(result.stdout, b"")
                 lines = result.stderr.split(b"\n")
                 self.assertEqual(lines[0], b"starledger: unknown option " + argument.encode())
@@ -58,11 +58,11 @@ class InfoSwitchTest(GameDirTestCase):
                 self.assertEqual(result.returncode, 0, result.stdout)
                 self.assertIn(PLAYER_PROMPT.encode(), result.stdout)
 
-    def test_a_game_directory_is_still_looked_for_after_the_first_argument(self):
+    def test_an_option_after_the_game_directory_counts_too(self):
         result = self.run_program("no-such-game", "-x")
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(b"hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!",
-                      result.stdout)
+        self.assertEqual(result.returncode, 64)
+        self.assertTrue(result.stderr.startswith(b"starledger: unknown option -x\n"), result.stderr)
+        self.assertEqual(result.stdout, b"")
 
     def test_failed_write_gives_the_errno(self):
         if not os.path.exists("/dev/full"):

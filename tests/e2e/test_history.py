@@ -84,7 +84,7 @@ class HistoryTestCase(GameDirTestCase):
         """The analysis page of `player` made unattended; (status, stderr)."""
         args = ["--player", str(player), "--report", "7", "--output", self.path(output), *extra]
         if player != 1:
-            with open(self.path("password"), "w") as f:
+            with open(os.open(self.path("password"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as f:
                 f.write("star%d\n" % player)
             args += ["--password-file", self.path("password")]
         status, out, err = self.run_program([*args, self.game], env=env, prefix=prefix)
@@ -204,7 +204,7 @@ class RecordingTest(HistoryTestCase):
 
     def test_only_a_player_the_gate_lets_in_is_recorded(self):
         self.play_turn(1)
-        with open(self.path("password"), "w") as f:
+        with open(os.open(self.path("password"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as f:
             f.write("wrong\n")
         status, _, err = self.run_program(["--player", "2", "--password-file", self.path("password"),
                                            "--report", "7", "--output", self.path("a.txt"), self.game])
@@ -295,7 +295,7 @@ class FailureTest(HistoryTestCase):
         self.assertEqual(self.read_bytes("analysis.txt"), self.read_bytes("reference.txt"))
         lines = err.decode().splitlines()
         self.assertEqual(len(lines), 1, err)
-        self.assertTrue(lines[0].startswith("starledger: history: "), lines[0])
+        self.assertTrue(lines[0].startswith("starledger: history: warning: "), lines[0])
         self.assertIn(expected_in_warning, lines[0])
         self.assertEqual(self.menus("100", env=env), self.menus("100", env={"STARLEDGER_HISTORY": "off"}))
 
@@ -379,7 +379,7 @@ mkdir %(out)s/history && cp -a "$H"/. %(out)s/history/
             with open(os.path.join(out, run + ".err")) as f:
                 lines = f.read().splitlines()
             self.assertEqual(len(lines), 1, lines)
-            self.assertTrue(lines[0].startswith("starledger: history: turn 2 not recorded: "), lines)
+            self.assertTrue(lines[0].startswith("starledger: history: warning: turn 2 not recorded: "), lines)
             self.assertIn(error, lines[0])
         # The reports are whole; the menus went on as ever.
         self.assertEqual(self.read_bytes("out", "second.txt")[:0], b"")
@@ -477,7 +477,7 @@ class ConcurrentRunsTest(HistoryTestCase):
             # Outrun every time by the others, a run may give up with a warning.
             self.assertIn(err.count(b"\n"), (0, 1), err)
             if err:
-                self.assertIn(b"history: turn 2 not recorded", err)
+                self.assertIn(b"history: warning: turn 2 not recorded", err)
         recorded = self.recorded(1)
         self.assertEqual(sorted(recorded), [2])
         self.assert_whole(recorded[2], 1)
@@ -525,7 +525,7 @@ class ListingTest(HistoryTestCase):
         self.assertEqual(self.run_program(["--history"], env={"STARLEDGER_HISTORY": "off"}),
                          (0, b"No history is kept: STARLEDGER_HISTORY is off.\n", b""))
         status, out, err = self.run_program(["--history", "--report", "7"])
-        self.assertEqual((status, out), (2, b""))
+        self.assertEqual((status, out), (64, b""))
         self.assertIn(b"--history", err)
 
 

@@ -17,6 +17,10 @@ INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
 PRINTER_OFF = "I/O error ! (printer may be turned off)"
 LISTING_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen "
 EIO = 5
+# The jobs' titles: player 1 of the sample game, at its turn.
+LISTING_TITLE = "starledger listing %d, player 1, turn 42"
+ANALYSIS_TITLE = "starledger analysis, player 1, turn 42"
+INIT_TITLE = "starledger initialisation, player 1, turn 42"
 
 
 class PrinterTestCase(GameDirTestCase):
@@ -60,6 +64,10 @@ class PrinterTestCase(GameDirTestCase):
         self.printer.wait_for_jobs(self.jobs_before + count)
         return self.printer.settled_jobs()[self.jobs_before:]
 
+    def new_titles(self):
+        """The titles of the jobs of this test, oldest first."""
+        return self.printer.job_titles()[self.jobs_before:]
+
     def no_new_jobs(self):
         """Nothing printed, and nothing held to print later."""
         self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [])
@@ -75,6 +83,7 @@ class InitPrinterTest(PrinterTestCase):
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
         self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
+        self.assertEqual(self.new_titles(), [INIT_TITLE])
 
     def test_stopped_or_rejecting_is_off(self):
         for how in ("stopped", "rejecting"):
@@ -217,7 +226,9 @@ class ListingToPrinterTest(PrinterTestCase):
         s.expect(INIT_PRINTER_LINE)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
+        # A raw destination keeps the bytes; only the job's title tells what it is.
         self.assertEqual(self.new_jobs(1), [(TEXT_JOB, b"\r\n" + listing)])
+        self.assertEqual(self.new_titles(), [LISTING_TITLE % 3])
 
     def test_printer_off_at_the_probe(self):
         # (answer at "Proceed ?", printer on before answering, exit status,
@@ -270,6 +281,7 @@ class AnalysisToPrinterTest(PrinterTestCase):
         self.assertEqual(s.wait_exit(), 0)
         # The page alone: no probe line, nothing of the sequence after it.
         self.assertEqual(self.new_jobs(2), [(TEXT_JOB, page), (RAW_JOB, INIT_SEQUENCE)])
+        self.assertEqual(self.new_titles(), [ANALYSIS_TITLE, INIT_TITLE])
 
     def test_printer_off_gives_io_problem_and_the_init_sequence_stays_raw(self):
         self.printer.off()
@@ -322,7 +334,8 @@ class PagePrinterTest(PrinterTestCase):
         for layout, (_, pdf) in zip(self.LAYOUTS, jobs):
             with self.subTest(layout=layout):
                 listing = self.read_bytes("listing%d.txt" % layout)
-                pages = check_printed_report(self, pdf, listing, listing=True)
+                pages = check_printed_report(self, pdf, listing, listing=True,
+                                             title=LISTING_TITLE % layout)
                 if layout == 1:
                     # Long enough for the headings of a second sheet; names
                     # with code page 437 letters among its rows.
@@ -330,8 +343,10 @@ class PagePrinterTest(PrinterTestCase):
                     self.assertRegex(listing.decode("cp437"), "[\u00e0-\u00ff]")
         with self.subTest(report="analysis"):
             pages = check_printed_report(self, jobs[-1][1], self.read_bytes("analysis.txt"),
-                                         listing=False)
+                                         listing=False, title=ANALYSIS_TITLE)
             self.assertEqual(len(pages), 1)
+        self.assertEqual(self.new_titles(),
+                         [LISTING_TITLE % layout for layout in self.LAYOUTS] + [ANALYSIS_TITLE])
 
     def test_sheets_are_the_destinations_media(self):
         letter, a4 = (612, 792), (595, 842)

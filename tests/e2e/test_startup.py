@@ -3,6 +3,7 @@ messages, and the game directory argument."""
 import os
 import resource
 import shutil
+import subprocess
 import unittest
 
 import pexpect
@@ -173,9 +174,13 @@ class StartupTest(GameDirTestCase):
         status, _ = self.ends_with_message([path], self.start, NAMES_MESSAGE)
         self.assertEqual(status, 1)
 
-    def test_only_the_first_argument_counts(self):
-        self.assertEqual(self.reaches_player_menu([self.game, self.path("no-such-game")],
-                                                  cwd=self.start), 0)
+    def test_a_second_game_directory_is_a_usage_error_naming_it(self):
+        second = self.path("no-such-game")
+        done = subprocess.run([STARLEDGER, self.game, second], cwd=self.start, env=session_env(),
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (64, b"", b"starledger: one game directory only: %s is a second one\n"
+                          % second.encode()))
 
     def test_no_descriptor_left_is_an_io_error_not_missing_files(self):
         # Five descriptors: the terminal's three and the signal wake-up pipe's

@@ -1,7 +1,6 @@
 """Unattended reports end to end: the options make the very bytes the menus
 make for the same keys, ask nothing, take the password from a file or the
 environment only, and say in one line on standard error why they cannot."""
-import errno
 import os
 import subprocess
 import unittest
@@ -13,7 +12,7 @@ from printer_fixture import TEXT_JOB, start_print_service
 # would outlast it.
 RUN_TIMEOUT = 20
 PASSWORD_2 = "star2"  # the sample game's password of player 2; player 1 has none
-PRINTER_OFF = b"printer may be turned off"
+PRINTER_OFF = b"starledger: printer: may be turned off (Input/output error)"
 
 
 def listing_keys(choice):
@@ -124,13 +123,15 @@ class SameBytesAsTheMenusTest(UnattendedTestCase):
         menu = self.menu_reports("3star3\n", [("5fm5.txt\nn9", "m5.txt"), ("7fm7.txt\n", "m7.txt")])
         with open(self.path("pw"), "w") as f:
             f.write("star3\r\nnext line\r\n")  # a file made on Windows
+        os.chmod(self.path("pw"), 0o600)
         game_keys = subprocess.run([STARLEDGER, "zephyr"], cwd=self.game,
                                    input=b"3star3\n5fz.txt\nn900", stdout=subprocess.DEVNULL,
                                    env=session_env(), timeout=RUN_TIMEOUT)
         self.assertEqual(game_keys.returncode, 0)
-        status, out, err = self.run_unattended("--player", "3", "--report", "7,5", "--output", ".",
-                                               "--filter", "9", "--password-file", "../pw",
-                                               "zephyr", cwd=self.game)
+        # The switch word counts only as the first argument; options may follow it.
+        status, out, err = self.run_unattended("zephyr", "--player", "3", "--report", "7,5",
+                                               "--output", ".", "--filter", "9",
+                                               "--password-file", "../pw", cwd=self.game)
         self.assertEqual((status, out, err), (0, b"", b""))
         self.assertEqual(self.read_bytes("game", "listing5.txt"), self.read_bytes("game", "z.txt"))
         self.assertEqual(self.read_bytes("game", "analysis.txt"), menu["m7.txt"])
@@ -149,6 +150,7 @@ class PasswordTest(UnattendedTestCase):
     def write(self, name, text):
         with open(self.path(name), "w") as f:
             f.write(text)
+        os.chmod(self.path(name), 0o600)
 
     def test_from_a_file_or_the_environment(self):
         self.write("right", PASSWORD_2 + "\n")
@@ -156,6 +158,7 @@ class PasswordTest(UnattendedTestCase):
         # As Notepad saves "UTF-8 with BOM" on Windows.
         with open(self.path("marked"), "wb") as f:
             f.write(b"\xef\xbb\xbf" + PASSWORD_2.encode() + b"\r\n")
+        os.chmod(self.path("marked"), 0o600)
         cases = [
             ({"STARLEDGER_PASSWORD": PASSWORD_2}, []),
             ({}, ["--password-file", "right"]),
@@ -171,30 +174,73 @@ class PasswordTest(UnattendedTestCase):
                 self.assert_made(*options, *self.OPTIONS, env=env)
                 self.assertTrue(os.path.exists(self.path("r.txt")))
 
-    def test_wrong_or_missing_is_one_line_and_status_1(self):
+    def test_wrong_or_missing_is_one_line_and_its_status(self):
         self.write("wrong", "SeCrEt-99\n")
         self.write("long", PASSWORD_2 + "x\n")
         cases = [
-            ({}, ["--password-file", "wrong"], b"starledger: player 2: wrong password\n"),
-            ({"STARLEDGER_PASSWORD": "SeCrEt-99"}, [], b"starledger: player 2: wrong password\n"),
-            ({}, ["--password-file", "long"], b"starledger: player 2: wrong password\n"),
-            ({}, [], b"starledger: player 2 has a password: give it with --password-file FILE"
-                     b" or in STARLEDGER_PASSWORD\n"),
-            ({}, ["--password-file", "nothing-here"],
-             b"starledger: player 2 has a password: cannot read the password file nothing-here\n"),
+            (77, {}, ["--password-file", "wrong"], b"starledger: player 2: wrong password\n"),
+            (77, {"STARLEDGER_PASSWORD": "SeCrEt-99"}, [], b"starledger: player 2: wrong password\n"),
+            (77, {}, ["--password-file", "long"], b"starledger: player 2: wrong password\n"),
+            (77, {}, [], b"starledger: player 2: has a password: give it with --password-file FILE"
+                         b" or in STARLEDGER_PASSWORD\n"),
+            # A value mistaken for a file name may be the password: never repeated.
+            (66, {}, ["--password-file=SeCrEt-99"],
+             b"starledger: the password file named in --password-file does not exist\n"),
         ]
-        for env, options, line in cases:
+        for status, env, options, line in cases:
             with self.subTest(env=env, options=options):
-                status, out, err = self.run_unattended(*options, *self.OPTIONS, env=env)
-                self.assertEqual((status, out, err), (1, b"", line))
+                got, out, err = self.run_unattended(*options, *self.OPTIONS, env=env)
+                self.assertEqual((got, out, err), (status, b"", line))
                 self.assertNotIn(b"SeCrEt", err)
                 self.assertFalse(os.path.exists(self.path("r.txt")))
+
+    def test_utf16_files_pipes_and_fifos(self):
+        # PowerShell 5.1's "echo star2 > file" and Notepad's "Unicode".
+        for name, data in (("le", b"\xff\xfe" + "star2\r\nrest\r\n".encode("utf-16-le")),
+                           ("be", b"\xfe\xff" + "star2\r\n".encode("utf-16-be"))):
+            with open(self.path(name), "wb") as f:
+                f.write(data)
+            os.chmod(self.path(name), 0o600)
+            with self.subTest(name=name):
+                self.assert_made("--password-file", name, *self.OPTIONS)
+        # Standard input as a pipe: only its first line is taken.
+        child = subprocess.run([STARLEDGER, "--password-file", "/dev/stdin", *self.OPTIONS],
+                               cwd=self.dir, env=session_env(), input=b"star2\nmore\n",
+                               capture_output=True, timeout=RUN_TIMEOUT)
+        self.assertEqual((child.returncode, child.stdout, child.stderr), (0, b"", b""))
+        # A FIFO with a writer that comes later.
+        os.mkfifo(self.path("fifo"))
+        writer = subprocess.Popen(["sh", "-c", "sleep 0.3; printf 'star2\\n' > fifo"], cwd=self.dir)
+        self.assert_made("--password-file", "fifo", *self.OPTIONS)
+        writer.wait(timeout=RUN_TIMEOUT)
+
+    def test_a_fifo_without_a_writer_fails_after_a_bounded_wait(self):
+        os.mkfifo(self.path("fifo"))
+        status, out, err = self.run_unattended("--password-file", "fifo", *self.OPTIONS)
+        self.assertEqual((status, out, err),
+                         (66, b"", b"starledger: the password file named in --password-file gave no "
+                                   b"line within 5 seconds\n"))
+
+    def test_a_file_others_can_read_is_warned_of(self):
+        with open(self.path("open"), "w") as f:
+            f.write(PASSWORD_2 + "\n")
+        os.chmod(self.path("open"), 0o644)
+        status, out, err = self.run_unattended("--password-file", "open", *self.OPTIONS)
+        self.assertEqual((status, out), (0, b""))
+        self.assertEqual(err, b"starledger: open: warning: others can read this password file: "
+                              b"keep it to yourself (chmod 600)\n")
+
+    def test_the_environment_variable_is_its_first_line(self):
+        # Set from a file made on Windows, or with a line end that came along.
+        for value in (PASSWORD_2 + "\r\n", PASSWORD_2 + "\n", PASSWORD_2 + "\nstar3"):
+            with self.subTest(value=value):
+                self.assert_made(*self.OPTIONS, env={"STARLEDGER_PASSWORD": value})
 
     def test_never_from_the_arguments(self):
         for options in (["--password", "SeCrEt-99"], ["--password=SeCrEt-99"]):
             with self.subTest(options=options):
                 status, out, err = self.run_unattended(*options, *self.OPTIONS)
-                self.assertEqual(status, 2)
+                self.assertEqual(status, 64)
                 self.assertEqual(out, b"")
                 self.assertEqual(err.count(b"\n"), 1)
                 self.assertTrue(err.startswith(b"starledger: --password is refused"), err)
@@ -218,26 +264,25 @@ class FailureTest(UnattendedTestCase):
         pdata1 = os.path.join(self.game, "pdata1.dat")
         before = self.read_bytes("game", "pdata1.dat")
         cases = [
-            (1, b"starledger: player 5 has no files here (pdata5.dat)",
+            (66, b"starledger: player 5: no files here (game/pdata5.dat is missing)",
              ["--player", "5", "--report", "7", "--output", "r.txt", "game"]),
-            (2, b"starledger: the game has several players: choose one with --player KEY",
+            (64, b"starledger: the game has several players: choose one with --player KEY",
              ["--report", "7", "--output", "r.txt", "game"]),
-            (2, b"starledger: filter 1 asks for a minimum amount: give --minimum N",
+            (64, b"starledger: filter 1 asks for a minimum amount: give --minimum N",
              ["--player", "1", "--report", "3", "--output", "r.txt", "--filter", "1", "game"]),
-            (errno.ENOENT, b"starledger: no/r.txt: I/O error 2 (No such file or directory)",
+            (73, b"starledger: no/r.txt: No such file or directory",
              listing + ["--output", "no/r.txt", "game"]),
-            (errno.EACCES, b"starledger: %s: I/O error 13 (Permission denied)" % pdata1.encode(),
+            (73, b"starledger: %s: Permission denied" % pdata1.encode(),
              listing + ["--output", pdata1, "game"]),
-            (errno.EISDIR, b"starledger: a-folder: I/O error 21 (Is a directory)",
-             listing + ["--output", "a-folder", "game"]),
-            (errno.ENOTDIR, b"starledger: a-file: I/O error 20 (Not a directory)",
+            (73, b"starledger: a-folder: Is a directory", listing + ["--output", "a-folder", "game"]),
+            (73, b"starledger: a-file: Not a directory",
              ["--player", "1", "--report", "3,7", "--show-all", "--output", "a-file", "game"]),
-            (errno.ENOSPC, b"starledger: /dev/full: I/O error 28 (No space left on device)",
+            (74, b"starledger: /dev/full: No space left on device",
              listing + ["--output", "/dev/full", "game"]),
-            (errno.EIO, b"starledger: I/O error 5 (Input/output error): " + PRINTER_OFF,
-             listing + ["--printer", "game"]),
-            (errno.EIO, b"starledger: I/O error 5 (Input/output error): " + PRINTER_OFF,
-             ["--player", "1", "--report", "7", "--printer", "game"]),
+            (74, b"starledger: /dev/full: No space left on device",
+             ["--player", "1", "--report", "7", "--output", "/dev/full", "game"]),
+            (75, PRINTER_OFF, listing + ["--printer", "game"]),
+            (75, PRINTER_OFF, ["--player", "1", "--report", "7", "--printer", "game"]),
         ]
         for status, line, args in cases:
             with self.subTest(args=args):
@@ -249,22 +294,63 @@ class FailureTest(UnattendedTestCase):
         # 500 rows of 159 characters: the file's buffer goes out before the
         # end, and the next row's checked write ends the run.
         make_sample_game(self.path("big"), "--records", "500")
-        self.fails_with(errno.ENOSPC, b"Runtime error: I/O error 28 (No space left on device)",
+        self.fails_with(74, b"starledger: /dev/full: No space left on device",
                         "--player", "1", "--report", "1", "--show-all", "--output", "/dev/full", "big")
 
-    def test_startup_messages_go_to_standard_error(self):
-        os.remove(os.path.join(self.game, "planet.nm"))
-        self.fails_with(1, b"planet.nm not found in .",
-                        "--player", "1", "--report", "7", "--output", "r.txt", "game")
-        os.remove(os.path.join(self.game, "engspec.dat"))
-        self.fails_with(1, b"hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat not found !!!",
-                        "--player", "1", "--report", "7", "--output", "r.txt", "game")
+    def test_a_game_that_cannot_be_opened_names_the_file_and_where(self):
+        # (change to the game, status, line): each file the run needs
+        # missing, cut short or unreadable, named with the directory given.
+        def remove(name):
+            return lambda: os.remove(os.path.join(self.game, name))
+
+        def cut(name, size):
+            return lambda: os.truncate(os.path.join(self.game, name), size)
+
+        def lock(name):
+            return lambda: os.chmod(os.path.join(self.game, name), 0)
+
+        cases = [
+            (remove("hullspec.dat"), 66, b"starledger: game/hullspec.dat: missing"),
+            (cut("truehull.dat", 439), 65,
+             b"starledger: game/truehull.dat: too short: 439 bytes of the 440 it must hold"),
+            (remove("planet.nm"), 66, b"starledger: game/planet.nm: missing"),
+            (cut("planet.nm", 9999), 65,
+             b"starledger: game/planet.nm: too short: 9999 bytes of the 10000 it must hold"),
+            (remove("ship1.dat"), 66, b"starledger: game/ship1.dat: missing"),
+            (cut("bdata1.dat", 100), 65,
+             b"starledger: game/bdata1.dat: damaged: it holds fewer records than it counts"),
+            (cut("gen1.dat", 156), 65,
+             b"starledger: game/gen1.dat: too short: 156 bytes of the 157 it must hold"),
+        ]
+        if os.geteuid() != 0:  # root reads any file
+            cases.append((lock("pdata1.dat"), 66, b"starledger: game/pdata1.dat: cannot be read"))
+        for change, status, line in cases:
+            with self.subTest(line=line):
+                make_sample_game(self.game)
+                change()
+                self.fails_with(status, line, "--player", "1", "--report", "7", "--output", "r.txt", "game")
+        self.assertFalse(os.path.exists(self.path("r.txt")))
+
+    def test_a_game_directory_that_is_no_directory(self):
+        with open(self.path("a-file"), "w"):
+            pass
+        for name, line in (("no-such", b"starledger: no-such: no such directory"),
+                           ("a-file", b"starledger: a-file: not a directory")):
+            with self.subTest(name=name):
+                self.fails_with(66, line, "--player", "1", "--report", "7", "--output", "r.txt", name)
+        # The switch word names the start directory, as in the menus.
+        status, _, _ = self.run_unattended("zephyr", "--player", "1", "--report", "7", "--output",
+                                           "r.txt", cwd=self.game)
+        self.assertEqual(status, 0)
+        # Elsewhere the word is a directory's name.
+        self.fails_with(66, b"starledger: ./zephyr: no such directory",
+                        "--player", "1", "--report", "7", "--output", "r.txt", "zephyr")
 
     def test_at_a_terminal_nothing_waits_for_a_key(self):
         s = Session(["--player", "2", "--report", "3", "--show-all", "--output", "r.txt", "game"],
                     cwd=self.dir)
-        self.assertEqual(s.wait_exit(), 1)
-        self.assertEqual(s.output, b"starledger: player 2 has a password: give it with "
+        self.assertEqual(s.wait_exit(), 77)
+        self.assertEqual(s.output, b"starledger: player 2: has a password: give it with "
                                    b"--password-file FILE or in STARLEDGER_PASSWORD\r\n")
 
 

@@ -139,7 +139,7 @@ class WindowsHistoryTest(GameDirTestCase):
             self.assertEqual((status, out), (0, b""))
             lines = err.decode().splitlines()
             self.assertEqual(len(lines), 1, err)
-            self.assertTrue(lines[0].startswith("starledger: history: turn 1 not recorded: "), lines)
+            self.assertTrue(lines[0].startswith("starledger: history: warning: turn 1 not recorded: "), lines)
             self.assertEqual(self.read_bytes("a.txt"), self.read_bytes("reference.txt"))
         self.assertFalse(os.path.exists(os.path.join(self.game, "history")))
 

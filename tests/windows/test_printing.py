@@ -15,6 +15,9 @@ PRINTER_OFF = b"I/O error ! (printer may be turned off)"
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
 # Where Wine keeps the printers it made of the print service's queues.
 PRINTERS_KEY = r"HKLM\System\CurrentControlSet\Control\Print\Printers"
+# The jobs' titles: player 1 of the sample game, at its turn.
+LISTING_TITLE = "starledger listing %d, player 1, turn 42"
+ANALYSIS_TITLE = "starledger analysis, player 1, turn 42"
 
 
 def set_windows_driver(printer, driver):
@@ -58,6 +61,9 @@ class WindowsPrintingTest(GameDirTestCase):
         self.printer.wait_for_jobs(self.jobs_before + count)
         return [data for _, data in self.printer.settled_jobs()[self.jobs_before:]]
 
+    def new_titles(self):
+        return self.printer.job_titles()[self.jobs_before:]
+
     def test_initialisation_is_the_four_bytes_as_one_job(self):
         console = self.print_with(b"80")
         self.assertNotIn(b"I/O error", console)
@@ -68,10 +74,12 @@ class WindowsPrintingTest(GameDirTestCase):
         listing = self.read_bytes("short.txt")
         self.assertGreater(listing.count(b"\r\n"), 3)
         self.assertEqual(self.new_jobs(1), [b"\r\n" + listing])
+        self.assertEqual(self.new_titles(), [LISTING_TITLE % 3])
 
     def test_analysis_page_is_one_job_like_its_file(self):
         self.print_with(b"7Fanalysis.txt\n" + b"7P" + b"0")
         self.assertEqual(self.new_jobs(1), [self.read_bytes("analysis.txt")])
+        self.assertEqual(self.new_titles(), [ANALYSIS_TITLE])
 
 
 class WindowsPagePrinterTest(GameDirTestCase):
@@ -110,13 +118,15 @@ class WindowsPagePrinterTest(GameDirTestCase):
         for layout, pdf in zip(self.LAYOUTS, jobs):
             with self.subTest(layout=layout):
                 pages = check_printed_report(self, pdf, self.read_bytes("listing%d.txt" % layout),
-                                             listing=True)
+                                             listing=True, title=LISTING_TITLE % layout)
                 if layout == 1:
                     self.assertGreater(len(pages), 1)
         with self.subTest(report="analysis"):
             pages = check_printed_report(self, jobs[-1], self.read_bytes("analysis.txt"),
-                                         listing=False)
+                                         listing=False, title=ANALYSIS_TITLE)
             self.assertEqual(len(pages), 1)
+        self.assertEqual(self.printer.job_titles()[self.jobs_before:],
+                         [LISTING_TITLE % layout for layout in self.LAYOUTS] + [ANALYSIS_TITLE])
 
     def test_initialisation_sends_nothing(self):
         console = self.print_with(b"80")

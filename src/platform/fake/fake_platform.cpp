@@ -8,6 +8,7 @@
 #include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
+#include "platform/run_failure.h"
 #include "platform/standard_output.h"
 
 FakePlatform& Fake() {
@@ -18,6 +19,8 @@ FakePlatform& Fake() {
 void ResetPlatform() {
   Fake() = FakePlatform{};
   TakeIoResult();
+  TakeNotedFailure();
+  SetWriteTarget("");
   GuardFiles({}, {});
 }
 
@@ -96,9 +99,9 @@ WindowSize ConsoleWindowSize() {
 
 bool PrinterReady() { return Fake().printerReady; }
 
-int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job) {
   if (Fake().printerSubmitError != 0) return Fake().printerSubmitError;
-  Fake().printerJobs.push_back({std::string(bytes), kind});
+  Fake().printerJobs.push_back({std::string(bytes), kind, job});
   return 0;
 }
 
@@ -109,6 +112,7 @@ int WriteStandardOutput(std::string_view text) {
 }
 
 int WriteStandardError(std::string_view text) {
+  if (Fake().standardErrorError != 0) return Fake().standardErrorError;
   Fake().standardError.append(text);
   return 0;
 }

@@ -21,7 +21,7 @@ struct FakePlatform {
   int consoleWriteError = 0;       // when not 0, console writes fail with it
   bool printerReady = true;
   int printerSubmitError = 0;
-  struct Job { std::string bytes; PrintJobKind kind; };
+  struct Job { std::string bytes; PrintJobKind kind; PrintJobDescription description; };
   std::vector<Job> printerJobs;
   // ConsoleWindowSize gives the front one, and takes it away while others
   // follow: a script of the window's sizes, read after read.
@@ -30,6 +30,7 @@ struct FakePlatform {
   std::string standardOutput;      // what WriteStandardOutput wrote
   int standardOutputError = 0;     // when not 0, WriteStandardOutput fails with it
   std::string standardError;       // what WriteStandardError wrote
+  int standardErrorError = 0;      // when not 0, WriteStandardError fails with it
 };
 
 // The fake's state; ResetPlatform() starts it afresh.

@@ -10,3 +10,7 @@ std::string_view SystemHelpText() {
 
 // The shell has taken the quoting apart: the argument is the name.
 std::string SystemGameArgument(std::string argument) { return argument; }
+
+bool SystemNamesStandardOutput(std::string_view name) {
+  return name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
+}

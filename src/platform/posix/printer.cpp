@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "paper/pdf_writer.h"
@@ -31,8 +32,6 @@ constexpr double kSubmitTimeout = 10.0;
 // from a service that keeps sending a byte now and then.
 constexpr int kReadyDeadlineMilliseconds = 3000;
 constexpr int kSubmitDeadlineMilliseconds = 30000;
-
-constexpr char kJobTitle[] = "starledger";
 
 http_t* ConnectToService(const CupsLibrary& cups, double timeout) {
   // cupsServer and ippPort honour CUPS_SERVER and client.conf, as lp does.
@@ -99,12 +98,21 @@ PaperSize DestinationPaper(const CupsLibrary& cups, http_t* http, cups_dest_t& d
   return paper;
 }
 
+// The local date a sheet's footer shows, as 2027-01-03.
+std::string Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local = {};
+  char text[16] = "";
+  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
 bool Succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
 
 // One job of one document. The destination's options (lpoptions) go with it,
 // as with lp.
 int SubmitJob(const CupsLibrary& cups, http_t* http, cups_dest_t& dest, std::string_view bytes,
-              PrintJobKind kind) {
+              PrintJobKind kind, const PrintJobDescription& description) {
   // The scheduler heeds the raw option of a job sent this way only in its
   // format: a queue with a driver would filter text/plain all the same.
   bool raw = kind == PrintJobKind::Raw || RawOption(cups, dest);
@@ -113,14 +121,16 @@ int SubmitJob(const CupsLibrary& cups, http_t* http, cups_dest_t& dest, std::str
   if (!RawDestination(cups, dest)) {
     // A page printer needs no setting up.
     if (kind == PrintJobKind::Raw) return 0;
-    pages = PdfDocument(LayOutPrintJob(bytes, kind, DestinationPaper(cups, http, dest)));
+    pages = PdfDocument(LayOutPrintJob(bytes, kind, DestinationPaper(cups, http, dest),
+                                       description, Today()));
     bytes = pages;
     format = CUPS_FORMAT_PDF;
   }
-  int job = cups.createJob(http, dest.name, kJobTitle, dest.num_options, dest.options);
+  const std::string title = PrintJobTitle(description);
+  int job = cups.createJob(http, dest.name, title.c_str(), dest.num_options, dest.options);
   if (job == 0) return EIO;
   TellServiceJob(job);
-  bool sent = cups.startDocument(http, dest.name, job, kJobTitle, format, /*last_document=*/1) ==
+  bool sent = cups.startDocument(http, dest.name, job, title.c_str(), format, /*last_document=*/1) ==
                   HTTP_STATUS_CONTINUE &&
               cups.writeRequestData(http, bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
   // A finish that timed out reads as no error from the server: ask the connection too.
@@ -142,12 +152,13 @@ int CheckReady(const CupsLibrary& cups) {
   return ready ? 0 : EIO;
 }
 
-int Submit(const CupsLibrary& cups, std::string_view bytes, PrintJobKind kind) {
+int Submit(const CupsLibrary& cups, std::string_view bytes, PrintJobKind kind,
+           const PrintJobDescription& description) {
   http_t* http = ConnectToService(cups, kSubmitTimeout);
   if (http == nullptr) return EIO;
   int error = EIO;
   if (cups_dest_t* dest = DefaultDestination(cups, http); dest != nullptr) {
-    error = SubmitJob(cups, http, *dest, bytes, kind);
+    error = SubmitJob(cups, http, *dest, bytes, kind, description);
     cups.freeDests(1, dest);
   }
   cups.close(http);
@@ -186,11 +197,11 @@ bool PrinterReady() {
   return AwaitServiceRun(run, kReadyDeadlineMilliseconds).error == 0;
 }
 
-int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job) {
   const CupsLibrary* cups = Cups();
   if (cups == nullptr) return EIO;
   ServiceRun run = StartServiceRun();
-  if (run.pid == 0) EndServiceRun(run, Submit(*cups, bytes, kind));
+  if (run.pid == 0) EndServiceRun(run, Submit(*cups, bytes, kind, job));
   ServiceOutcome outcome = AwaitServiceRun(run, kSubmitDeadlineMilliseconds);
   if (outcome.error == 0 || outcome.job == 0) return outcome.error;
   ServiceRun settle = StartServiceRun();

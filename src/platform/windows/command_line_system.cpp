@@ -15,3 +15,6 @@ std::string_view SystemHelpText() {
 std::string SystemGameArgument(std::string argument) {
   return WithoutStrayQuote(std::move(argument));
 }
+
+// A Windows console or pipe has no file name of its own: "-" is the one way.
+bool SystemNamesStandardOutput(std::string_view /*name*/) { return false; }

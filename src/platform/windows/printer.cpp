@@ -7,6 +7,7 @@
 #include "platform/windows/spooler_run.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@
 
 namespace {
 
-wchar_t kJobTitle[] = L"starledger";
 wchar_t kRawDatatype[] = L"RAW";
 // The driver Windows has for printers that print plain text as it comes.
 constexpr wchar_t kTextOnlyDriver[] = L"Generic / Text Only";
@@ -51,9 +51,24 @@ PaperSize DefaultPaper(const DEVMODEW* mode) {
   return a4 ? PaperSize::A4 : PaperSize::Letter;
 }
 
+// The job's title as the spooler lists it; ASCII, as the descriptions are.
+std::wstring JobTitle(const PrintJobDescription& description) {
+  std::string title = PrintJobTitle(description);
+  return std::wstring(title.begin(), title.end());
+}
+
+// The local date a sheet's footer shows, as 2027-01-03.
+std::string Today() {
+  SYSTEMTIME now = {};
+  GetLocalTime(&now);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
+  return text;
+}
+
 bool WriteRawJob(const SpoolerLibrary& spooler, HANDLE printer, std::string_view bytes,
-                 std::atomic<DWORD>& job) {
-  DOC_INFO_1W document = {kJobTitle, nullptr, kRawDatatype};
+                 std::wstring title, std::atomic<DWORD>& job) {
+  DOC_INFO_1W document = {title.data(), nullptr, kRawDatatype};
   job = spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document));
   if (job == 0) return false;
   bool written = true;
@@ -81,7 +96,24 @@ struct DeviceScale {
   int Y(double points) const { return static_cast<int>(points * y + 0.5) - offsetY; }
 };
 
-bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
+// The fixed-pitch font at `size` points, each character `advance` wide.
+HFONT FixedPitchFont(const PrintGdiLibrary& gdi, const DeviceScale& scale, double size,
+                     double advance) {
+  return gdi.createFont(-static_cast<int>(size * scale.y + 0.5),
+                        static_cast<int>(advance * scale.x + 0.5), 0, 0, FW_NORMAL, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kFixedPitchFont);
+}
+
+bool DrawLine(const PrintGdiLibrary& gdi, HDC dc, const DeviceScale& scale, double left,
+              double baseline, const std::u32string& line) {
+  // Code page 437's characters all lie in the Basic Multilingual Plane.
+  std::wstring text(line.begin(), line.end());
+  return text.empty() || gdi.textOut(dc, scale.X(left), scale.Y(baseline), text.data(),
+                                     static_cast<int>(text.size()));
+}
+
+bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout, std::wstring title,
                std::atomic<DWORD>& job) {
   DeviceScale scale;
   scale.x = gdi.getDeviceCaps(dc, LOGPIXELSX) / 72.0;
@@ -90,13 +122,15 @@ bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
   scale.offsetY = gdi.getDeviceCaps(dc, PHYSICALOFFSETY);
   // The font's height and its characters' width both from the layout, so the
   // pitch is the layout's whatever the font's own proportions.
-  HFONT font = gdi.createFont(-static_cast<int>(layout.fontSize * scale.y + 0.5),
-                              static_cast<int>(layout.advance * scale.x + 0.5), 0, 0, FW_NORMAL,
-                              FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                              kFixedPitchFont);
+  HFONT font = FixedPitchFont(gdi, scale, layout.fontSize, layout.advance);
   if (font == nullptr) return false;
-  DOCINFOW document = {sizeof document, kJobTitle, nullptr, nullptr, 0};
+  HFONT footerFont =
+      FixedPitchFont(gdi, scale, layout.footerFontSize, layout.footerFontSize * kAdvance);
+  if (footerFont == nullptr) {
+    gdi.deleteObject(font);
+    return false;
+  }
+  DOCINFOW document = {sizeof document, title.c_str(), nullptr, nullptr, 0};
   int started = gdi.startDoc(dc, &document);  // the job's id
   bool drawn = started > 0;
   if (drawn) job = static_cast<DWORD>(started);
@@ -108,13 +142,13 @@ bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
     gdi.setTextAlign(dc, TA_LEFT | TA_BASELINE);
     double baseline = layout.firstBaseline;
     for (const std::u32string& line : layout.pages[page]) {
-      // Code page 437's characters all lie in the Basic Multilingual Plane.
-      std::wstring text(line.begin(), line.end());
-      if (!text.empty()) {
-        drawn = drawn && gdi.textOut(dc, scale.X(layout.left), scale.Y(baseline), text.data(),
-                                     static_cast<int>(text.size()));
-      }
+      drawn = drawn && DrawLine(gdi, dc, scale, layout.left, baseline, line);
       baseline += layout.leading;
+    }
+    if (page < layout.footers.size()) {
+      gdi.selectObject(dc, footerFont);
+      drawn = drawn && DrawLine(gdi, dc, scale, layout.left, layout.footerBaseline,
+                                layout.footers[page]);
     }
     gdi.selectObject(dc, previous);
     drawn = gdi.endPage(dc) > 0 && drawn;
@@ -122,13 +156,16 @@ bool DrawPages(const PrintGdiLibrary& gdi, HDC dc, const PageLayout& layout,
   if (drawn) drawn = gdi.endDoc(dc) > 0;
   else gdi.abortDoc(dc);  // nothing of a job that failed prints
   gdi.deleteObject(font);
+  gdi.deleteObject(footerFont);
   return drawn;
 }
 
 // The report drawn on the printer's sheets, turned as the layout says.
 bool DrawJob(const PrintGdiLibrary& gdi, const std::wstring& name, const PRINTER_INFO_2W& info,
-             std::string_view bytes, PrintJobKind kind, std::atomic<DWORD>& job) {
-  PageLayout layout = LayOutPrintJob(bytes, kind, DefaultPaper(info.pDevMode));
+             std::string_view bytes, PrintJobKind kind, const PrintJobDescription& description,
+             std::atomic<DWORD>& job) {
+  PageLayout layout =
+      LayOutPrintJob(bytes, kind, DefaultPaper(info.pDevMode), description, Today());
   std::vector<BYTE> mode;
   if (info.pDevMode != nullptr) {
     const auto* bytesOfMode = reinterpret_cast<const BYTE*>(info.pDevMode);
@@ -140,21 +177,23 @@ bool DrawJob(const PrintGdiLibrary& gdi, const std::wstring& name, const PRINTER
   HDC dc = gdi.createDC(L"WINSPOOL", name.c_str(), nullptr,
                         mode.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(mode.data()));
   if (dc == nullptr) return false;
-  bool drawn = DrawPages(gdi, dc, layout, job);
+  bool drawn = DrawPages(gdi, dc, layout, JobTitle(description), job);
   gdi.deleteDC(dc);
   return drawn;
 }
 
 int Submit(const SpoolerLibrary& spooler, HANDLE printer, const std::wstring& name,
-           std::string_view bytes, PrintJobKind kind, std::atomic<DWORD>& job) {
+           std::string_view bytes, PrintJobKind kind, const PrintJobDescription& description,
+           std::atomic<DWORD>& job) {
   std::vector<BYTE> buffer;
   const PRINTER_INFO_2W* info = PrinterInfo(spooler, printer, buffer);
   if (info == nullptr) return EIO;
-  if (TakesPlainText(*info)) return WriteRawJob(spooler, printer, bytes, job) ? 0 : EIO;
+  if (TakesPlainText(*info))
+    return WriteRawJob(spooler, printer, bytes, JobTitle(description), job) ? 0 : EIO;
   // A page printer needs no setting up.
   if (kind == PrintJobKind::Raw) return 0;
   const PrintGdiLibrary* gdi = PrintGdi();
-  return gdi != nullptr && DrawJob(*gdi, name, *info, bytes, kind, job) ? 0 : EIO;
+  return gdi != nullptr && DrawJob(*gdi, name, *info, bytes, kind, description, job) ? 0 : EIO;
 }
 
 }  // namespace
@@ -172,13 +211,14 @@ bool SpoolerReady() {
   return ready;
 }
 
-int SpoolerSubmit(std::string_view bytes, PrintJobKind kind, std::atomic<DWORD>& job) {
+int SpoolerSubmit(std::string_view bytes, PrintJobKind kind,
+                  const PrintJobDescription& description, std::atomic<DWORD>& job) {
   const SpoolerLibrary* spooler = Spooler();
   if (spooler == nullptr) return EIO;
   std::wstring name = DefaultPrinter(*spooler);
   HANDLE printer = OpenPrinterNamed(*spooler, name);
   if (printer == nullptr) return EIO;
-  int error = Submit(*spooler, printer, name, bytes, kind, job);
+  int error = Submit(*spooler, printer, name, bytes, kind, description, job);
   spooler->closePrinter(printer);
   return error;
 }

@@ -24,6 +24,7 @@ struct Exchange {
   Task task;
   std::string bytes;
   PrintJobKind kind = PrintJobKind::Raw;
+  PrintJobDescription description;
   std::atomic<DWORD> job{0};
   std::atomic<int> result{EIO};
 };
@@ -46,7 +47,7 @@ DWORD WINAPI Work(void* parameter) {
   Exchange& exchange = **owned;
   switch (exchange.task) {
     case Task::CheckReady: exchange.result = SpoolerReady() ? 0 : EIO; break;
-    case Task::Submit: exchange.result = SpoolerSubmit(exchange.bytes, exchange.kind, exchange.job); break;
+    case Task::Submit: exchange.result = SpoolerSubmit(exchange.bytes, exchange.kind, exchange.description, exchange.job); break;
     case Task::Cancel: exchange.result = CancelJob(exchange.job); break;
   }
   return 0;
@@ -76,11 +77,13 @@ bool PrinterReady() {
   return Run(exchange, kReadyDeadlineMilliseconds, job) == 0;
 }
 
-int PrinterSubmit(std::string_view bytes, PrintJobKind kind) {
+int PrinterSubmit(std::string_view bytes, PrintJobKind kind,
+                  const PrintJobDescription& description) {
   auto exchange = std::make_shared<Exchange>();
   exchange->task = Task::Submit;
   exchange->bytes = bytes;
   exchange->kind = kind;
+  exchange->description = description;
   DWORD job = 0;
   int error = Run(exchange, kSubmitDeadlineMilliseconds, job);
   if (error == 0 || job == 0) return error;

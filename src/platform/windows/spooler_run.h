@@ -17,4 +17,5 @@
 // the submission of one job, which stores the spooler's id of the job in
 // `job` as soon as it has one.
 bool SpoolerReady();
-int SpoolerSubmit(std::string_view bytes, PrintJobKind kind, std::atomic<DWORD>& job);
+int SpoolerSubmit(std::string_view bytes, PrintJobKind kind,
+                  const PrintJobDescription& description, std::atomic<DWORD>& job);
