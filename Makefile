@@ -36,11 +36,11 @@ test:
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The program, the sample-game maker, the man page and the copyright and
+# The programs (stripped), their man pages and the README, copyright and
 # changelog under $(PREFIX) (bin/, share/man/man1/, share/doc/starledger/);
 # DESTDIR is honoured for staged installs.
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip --component Unspecified
 
 # The Debian package, written into $(BUILD)/.
 package: build
@@ -55,16 +55,22 @@ BENCH_BUILD ?= build-release
 bench-build:
 	@scripts/install-deps build bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor
 
 # The session also with the economy figures in the software x87 type, in a
 # Release build of its own, beside the hardware's.
 BENCH_SOFT_BUILD ?= build-release-soft
 
+# The ratios to the measuring kit's floors (bench/ratios) take the kit from
+# PERF_KIT, ../shared/perf beside the tree unless given; without it they say
+# so and measure the pty figures only.
+PERF_KIT ?= ../shared/perf
+
 bench: bench-build
 	@cmake -S . -B $(BENCH_SOFT_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_SOFT_BUILD) -j $(JOBS) --target starledger
 	@$(BENCH_BUILD)/starledger_bench
+	@bench/ratios --build $(BENCH_BUILD) --kit $(PERF_KIT)
 	@bench/session --build $(BENCH_BUILD) --soft $(BENCH_SOFT_BUILD)/starledger
 
 # Every unit and end-to-end test (and the replay of the kept fuzz inputs)
@@ -163,8 +169,9 @@ aarch64:
 	@$(AARCH64_CONFIGURE)
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger starledger-sample-game
 
-# The unit tests under qemu-user, then the sample-game maker's files and every
-# report of the compare-reports set against the x86-64 build's, byte for byte.
+# The unit tests under qemu-user, then the sample-game maker's files, every
+# report of the compare-reports set and the reports over turns against the
+# x86-64 build's, byte for byte.
 test-aarch64: aarch64
 	@scripts/install-deps build
 	@$(configure)
@@ -174,6 +181,8 @@ test-aarch64: aarch64
 	  -E '^(e2e\.|fuzz\.|layers$$)|$(AARCH64_SKIP)'
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
+	@tests/compare-turn-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
+	  --emulator "$(AARCH64_EMULATOR)"
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(BENCH_SOFT_BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) \

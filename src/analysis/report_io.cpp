@@ -41,7 +41,8 @@ void ReportCreateFile(ReportIo& io, TextStream& stream, const std::string& name)
 }
 
 void ReportClose(ReportIo& io, TextStream& stream) {
-  if (io.failed) stream.buffer.clear();
-  Close(stream);
+  // A page cut short replaces no earlier file.
+  if (io.failed) Abandon(stream);
+  else Close(stream);
   TakeResult(io);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <limits>
 
@@ -44,5 +45,23 @@ TEST(IntegerRounding, ValuesOutsideTheRangeAreTotal) {
     EXPECT_EQ(RoundHalfEven(c.input), c.halfEven) << static_cast<double>(c.input);
     EXPECT_EQ(TruncTowardZero(c.input), c.truncated) << static_cast<double>(c.input);
   }
+}
+// Nothing in the program sets a rounding mode, but a library it loads could:
+// the roundings must not depend on it.
+TEST(IntegerRounding, EveryRoundingModeGivesTheSameResults) {
+  const RoundingCase cases[] = {
+      {0.5L, 0, 0},   {1.5L, 2, 1},     {2.5L, 2, 2},   {-2.5L, -2, -2},
+      {2.4999L, 2, 2}, {-0.7L, -1, 0},  {-1.55L, -2, -1}, {2147483647.0L, kMax32, kMax32},
+      {-2147483648.0L, kMin32, kMin32}, {2147483647.6L, kMax32, kMax32},
+  };
+  const int previous = std::fegetround();
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (const RoundingCase& c : cases) {
+      EXPECT_EQ(RoundHalfEven(c.input), c.halfEven) << mode << " " << static_cast<double>(c.input);
+      EXPECT_EQ(TruncTowardZero(c.input), c.truncated) << mode << " " << static_cast<double>(c.input);
+    }
+  }
+  std::fesetround(previous);
 }
 }  // namespace

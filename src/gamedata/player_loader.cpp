@@ -1,6 +1,8 @@
 #include "gamedata/player_loader.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 #include "gamedata/game.h"
 #include "platform/game_files.h"
@@ -33,10 +35,19 @@ bool LoadRecordFile(const std::string& fileName, Store store) {
 
 bool InTable(int id) { return id >= 1 && id <= kPlanets; }
 
+// Every entry written empty, never read first: reading a table's untouched
+// pages maps them once to be read and again when a record is stored, 42 of
+// a 500-record session's page faults (docs/performance.md).
+template <class Table>
+void EmptyTable(Table& table) {
+  static_assert(std::is_trivially_copy_assignable_v<typename Table::value_type>);
+  table.fill(std::nullopt);
+}
+
 }  // namespace
 
 bool LoadPlanets(Game& game, const std::string& fileName) {
-  for (auto& entry : game.planetTable) entry.reset();
+  EmptyTable(game.planetTable);
   return LoadRecordFile<PlanetRecord>(fileName, [&](PlanetRecord& planet) {
     for (int k = kFuel; k <= kMolybdenum; ++k)
       if (planet.density(k) == 100) planet.set_density(k, 99);
@@ -66,9 +77,9 @@ bool LoadGenFile(const std::string& fileName, GenRecord& record) {
 }
 
 void ClearTables(Game& game) {
-  for (auto& entry : game.planetTable) entry.reset();
-  for (auto& entry : game.baseTable) entry.reset();
-  for (auto& entry : game.shipTable) entry.reset();
+  EmptyTable(game.planetTable);
+  EmptyTable(game.baseTable);
+  EmptyTable(game.shipTable);
 }
 
 void FreeTables(Game& game) { ClearTables(game); }

@@ -12,6 +12,7 @@
 #include "output/output_device.h"
 #include "output/yes_no.h"
 #include "platform/console.h"
+#include "platform/io_result.h"
 #include "platform/text_stream.h"
 
 namespace {
@@ -102,6 +103,9 @@ void StartPage(Listing& listing) {
     WriteListingHeader(listing.sink.stream, listing.game, listing.layout);
     return;
   }
+  // The page goes out in one write when its prompt is shown: a write a row
+  // woke the terminal's reader for each (docs/performance.md).
+  ConsoleHold();
   listing.window = ConsoleWindowSize();
   listing.rowsOnPage = 0;
   listing.pageHasRow = false;
@@ -110,10 +114,18 @@ void StartPage(Listing& listing) {
   ShowHeaderOnPage(listing, listing.measured.buffer);
 }
 
+// Writes the page held back since StartPage; a failure ends the program, as
+// it would have at the row that failed.
+void ShowHeldPage() {
+  ConsoleRelease();
+  CheckIo();
+}
+
 // Shows the page prompt; false when the user quits with "q" (a capital Q
 // or a special key turns the page like any other key).
 bool NextPage() {
   WriteLine(Console(), kPagePrompt);
+  ShowHeldPage();
   Key key = ReadKey();
   return key.special || key.code != 'q';
 }
@@ -177,6 +189,7 @@ void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoi
     WriteScannedSection(listing);
     if (listing.onScreen()) {
       WriteLine(Console(), kClosingPrompt);
+      ShowHeldPage();
       ReadKey();
     }
   }

@@ -10,35 +10,29 @@
 
 // The listings write about a hundred thousand fields a session: each is
 // written straight into its line's buffer, its length known before the first
-// byte, with no string of its own and no call into the string's growth.
+// byte, with no string of its own and no call into the string's growth. The
+// short integer and text fields are written inline (field_format.h); these
+// are the full forms.
+
+using field_format_detail::kDigitPairs;
+using field_format_detail::kSlack;
+using field_format_detail::Room;
+
+char* field_format_detail::GrowFor(LineBuffer& line, std::size_t count) {
+  std::size_t needed = line.size + count + kSlack;
+  line.bytes.resize(std::max(needed, 2 * line.bytes.size()));
+  return line.bytes.data() + line.size;
+}
 
 namespace {
 
 // Fields pad with at most this many blanks in one store; wider padding loops.
-constexpr char kBlanks[] = "                ";
-constexpr std::size_t kBlankRun = sizeof kBlanks - 1;
-
-// Out of line, so that the check in Room is all a field pays once the line
-// has room for the longest row.
-[[gnu::noinline]] void Grow(LineBuffer& line, std::size_t needed) {
-  line.bytes.resize(std::max(needed, 2 * line.bytes.size()));
-}
+constexpr const char* kBlanks = field_format_detail::kBlanks;
+constexpr std::size_t kBlankRun = field_format_detail::kShortField;
 
 // Fields copy their digits as one block of this many bytes (an int64 with
 // its sign has at most 20) rather than their exact length.
 constexpr std::size_t kNumberBlock = 24;
-// A line keeps this much room beyond what is written: a blank run or a
-// number block may reach past the field's end.
-constexpr std::size_t kSlack = 32;
-
-// Room for `count` more bytes and the slack after them; returns where they
-// go. The caller writes them and adds what it kept to `size`.
-inline char* Room(LineBuffer& line, std::size_t count) {
-  std::size_t needed = line.size + count + kSlack;
-  if (line.bytes.size() < needed) [[unlikely]]
-    Grow(line, needed);
-  return line.bytes.data() + line.size;
-}
 
 // `count` blanks at `at`, which has room for them and a blank run more.
 inline char* Blanks(char* at, std::size_t count) {
@@ -49,16 +43,6 @@ inline char* Blanks(char* at, std::size_t count) {
 inline std::size_t Padding(int width, std::size_t length) {
   return width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
 }
-
-// "00", "01", ... "99": the digits two at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * static_cast<std::size_t>(i)] = static_cast<char>('0' + i / 10);
-    pairs[2 * static_cast<std::size_t>(i) + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
 
 // 10^0 .. 10^19, all that fit 64 bits.
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
@@ -112,17 +96,7 @@ std::string_view Text(const LineBuffer& line) { return std::string_view(line.byt
 
 void Clear(LineBuffer& line) { line.size = 0; }
 
-void Append(LineBuffer& line, std::string_view text) {
-  std::memcpy(Room(line, text.size()), text.data(), text.size());
-  line.size += text.size();
-}
-
-void Append(LineBuffer& line, char c) {
-  *Room(line, 1) = c;
-  ++line.size;
-}
-
-void AppendInt(LineBuffer& line, std::int64_t value, int width) {
+void field_format_detail::AppendIntInFull(LineBuffer& line, std::int64_t value, int width) {
   std::uint64_t magnitude =
       value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   if (magnitude <= UINT32_MAX) AppendDigits(line, static_cast<std::uint32_t>(magnitude), value < 0, width);
@@ -135,7 +109,7 @@ std::string IntField(std::int64_t value, int width) {
   return std::string(Text(field));
 }
 
-void AppendText(LineBuffer& line, std::string_view text, int width) {
+void field_format_detail::AppendTextInFull(LineBuffer& line, std::string_view text, int width) {
   std::size_t padding = Padding(width, text.size());
   std::memcpy(Blanks(Room(line, padding + text.size()), padding), text.data(), text.size());
   line.size += padding + text.size();

@@ -46,9 +46,24 @@ int ConsoleWriteBytes(std::string_view text);
 // CR LF at its end is the line's end.
 int ConsoleWriteGameText(std::string_view text);
 
+// Writes game text as ConsoleWriteGameText shows it, to another terminal:
+// a report file (file_output.h) that turned out to be one, open as `handle`.
+int WriteGameTextTo(int handle, std::string_view text);
+
 // Writes the fatal I/O error report line; when the console cannot take it,
 // to standard error instead. Any failure is ignored.
 void ConsoleWriteReport(std::string_view line);
+
+// Holds the console's text back, to go out in one write: from ConsoleHold
+// to ConsoleRelease every write to the console (text and screen controls)
+// is kept and counted as written; ConsoleRelease writes what was kept, the
+// failure of that write held as the pending I/O error. A read of the
+// console, the report line and ConsoleRestore release first. For a screen
+// of lines between two reads (the player menu, a listing's page): on a
+// terminal each write is a wake-up of the terminal's reader. A system whose
+// console keeps nothing back writes at once.
+void ConsoleHold();
+void ConsoleRelease();
 
 // Reads one key without echo: a character, or a special key (arrow, function
 // key, Home, ...) with its code, whole. At end of input the program writes

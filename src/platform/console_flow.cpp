@@ -66,14 +66,25 @@ void EndOfInput() {
 }
 
 void ConsoleWriteReport(std::string_view line) {
+  ConsoleRelease();
   // The report is a line of its own, even after a prompt.
   if (ConsoleLineIsOpen()) ConsoleWriteBytes("\r\n");
   // When the console is what failed, standard error still says why the program ended.
   if (ConsoleWriteBytes(line) != 0) WriteStandardError(line);
 }
 
-Key ReadKey() { return NextKey(); }
+// What the console held back is out before any key is taken.
+Key ReadKey() {
+  ConsoleRelease();
+  return NextKey();
+}
 
-std::string ReadLine(std::size_t maxChars) { return TakeLine(maxChars, true); }
+std::string ReadLine(std::size_t maxChars) {
+  ConsoleRelease();
+  return TakeLine(maxChars, true);
+}
 
-std::string ReadPassword(std::size_t maxChars) { return TakeLine(maxChars, false); }
+std::string ReadPassword(std::size_t maxChars) {
+  ConsoleRelease();
+  return TakeLine(maxChars, false);
+}

@@ -22,6 +22,9 @@ struct ScriptedSystem {
   int screenError = 0;                          // when not 0, console writes fail with it
   std::string standardError;
   bool lineOpen = false;
+  bool holding = false;                         // ConsoleHold: writes collect in `held`
+  std::string held;
+  std::vector<std::string> screenAtTypedRead;   // `screen` at each ReadTypedKey
 };
 
 ScriptedSystem scripted;
@@ -62,6 +65,37 @@ TEST_F(ConsoleFlowTest, PipedBytesAreKeysAcrossReadsUntilTheEnd) {
   EXPECT_EQ(ReadKey(), CharacterKey('c'));
   EXPECT_EQ(EndStatus([] { ReadKey(); }), 1);
   EXPECT_EQ(scripted.screen, "end of input\r\n");
+}
+
+// Text the console held back (a menu, a page) is out before a key is taken,
+// typed or piped, even one the flow has from an earlier read.
+TEST_F(ConsoleFlowTest, HeldTextIsWrittenBeforeAnyKeyIsTaken) {
+  scripted.typed = true;
+  scripted.typedKeys = TypedKeys("x");
+  ConsoleHold();
+  ConsoleWriteBytes("menu :");
+  EXPECT_EQ(ReadKey(), CharacterKey('x'));
+  ASSERT_EQ(scripted.screenAtTypedRead.size(), 1U);
+  EXPECT_EQ(scripted.screenAtTypedRead[0], "menu :");
+
+  scripted = {};
+  scripted.pipedReads = {"ab\n"};
+  const char* prompts[] = {"first", "second", "Name:"};
+  for (const char* prompt : prompts) {
+    ConsoleHold();
+    ConsoleWriteBytes(prompt);
+    if (std::string_view(prompt) == "Name:") EXPECT_EQ(ReadLine(10), "");
+    else ReadKey();
+    EXPECT_EQ(scripted.held, "") << prompt;
+  }
+  EXPECT_EQ(scripted.screen, "firstsecondName:\r\n");
+}
+
+TEST_F(ConsoleFlowTest, TheReportLineFollowsTheHeldText) {
+  ConsoleHold();
+  ConsoleWriteBytes("page\r\n");
+  EXPECT_EQ(EndStatus([] { EndOfInput(); }), 1);
+  EXPECT_EQ(scripted.screen, "page\r\nend of input\r\n");
 }
 
 TEST_F(ConsoleFlowTest, PipedLinesAreEchoedAndTheirRestStaysForTheNextRead) {
@@ -119,6 +153,7 @@ TEST_F(ConsoleFlowTest, TheReportGoesToStandardErrorWhenTheConsoleFails) {
 bool KeysAreTyped() { return scripted.typed; }
 
 Key ReadTypedKey() {
+  scripted.screenAtTypedRead.push_back(scripted.screen);
   if (scripted.typedKeys.empty()) EndOfInput();
   Key key = scripted.typedKeys.front();
   scripted.typedKeys.pop_front();
@@ -138,9 +173,17 @@ bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool
   return false;
 }
 
+void ConsoleHold() { scripted.holding = true; }
+
+void ConsoleRelease() {
+  scripted.holding = false;
+  scripted.screen += scripted.held;
+  scripted.held.clear();
+}
+
 int ConsoleWriteBytes(std::string_view text) {
   if (scripted.screenError != 0) return scripted.screenError;
-  scripted.screen.append(text);
+  (scripted.holding ? scripted.held : scripted.screen).append(text);
   scripted.lineOpen = !text.empty() && text.back() != '\n';
   return 0;
 }

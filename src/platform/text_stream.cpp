@@ -6,6 +6,7 @@
 #include "platform/file_output.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
+#include "platform/run_failure.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ TextStream StreamOf(StreamKind kind) {
 TextStream consoleStream = StreamOf(StreamKind::Console);
 
 void WriteFileBuffer(TextStream& stream) {
-  if (int error = WriteOutputFile(stream.fd, stream.buffer); error != 0) SetIoError(error);
+  if (int error = WriteOutputFile(stream.file.handle, stream.buffer); error != 0) {
+    SetIoError(error);
+    stream.incomplete = true;
+  }
   stream.buffer.clear();
 }
 
@@ -41,7 +45,10 @@ void SubmitPrinterJob(TextStream& stream) {
 TextStream& Console() { return consoleStream; }
 
 void Write(TextStream& stream, std::string_view text) {
-  if (PendingIoError() != 0) return;
+  if (PendingIoError() != 0) {
+    stream.incomplete = true;
+    return;
+  }
   switch (stream.kind) {
     case StreamKind::Closed:
       SetIoError(EBADF);
@@ -51,6 +58,11 @@ void Write(TextStream& stream, std::string_view text) {
         SetIoError(error);
       return;
     case StreamKind::File:
+      if (stream.file.terminal) {
+        // A terminal named as a file: nothing of the game reaches it as a control.
+        if (int error = WriteGameTextTo(stream.file.handle, text); error != 0) SetIoError(error);
+        return;
+      }
       stream.buffer.append(text);
       if (stream.buffer.size() >= kFileBufferSize) WriteFileBuffer(stream);
       return;
@@ -117,15 +129,17 @@ void CreateTextFile(TextStream& stream, const std::string& name) {
   stream = TextStream{};
   if (PendingIoError() != 0) return;
   const std::string path = FileSystemName(name);
-  int fd = -1;
   // A game file, refused there, is left untouched (file_output.h).
-  if (int error = CreateOutputFile(path, fd); error != 0) {
+  if (int error = CreateOutputFile(path, stream.file); error != 0) {
+    if (!stream.file.gameFile.empty())
+      NoteFailure({Failure::CannotCreate, name,
+                   "that is the game's " + stream.file.gameFile +
+                       "; reports never overwrite game files"});
     SetIoError(error);
     return;
   }
   stream.kind = StreamKind::File;
-  stream.fd = fd;
-  stream.buffer.reserve(kFileBufferRoom);
+  if (!stream.file.terminal) stream.buffer.reserve(kFileBufferRoom);
 }
 
 void OpenMemoryStream(TextStream& stream) { stream = StreamOf(StreamKind::Memory); }
@@ -133,8 +147,19 @@ void OpenMemoryStream(TextStream& stream) { stream = StreamOf(StreamKind::Memory
 void Close(TextStream& stream) {
   Flush(stream);
   if (stream.kind == StreamKind::File) {
-    if (int error = CloseOutputFile(stream.fd); error != 0) SetIoError(error);
+    // A report is replaced whole or not at all.
+    if (stream.incomplete || PendingIoError() != 0) {
+      Abandon(stream);
+      return;
+    }
+    if (int error = CloseOutputFile(stream.file); error != 0) SetIoError(error);
   }
+  if (stream.kind != StreamKind::Memory) stream = TextStream{};
+  else stream.kind = StreamKind::Closed;
+}
+
+void Abandon(TextStream& stream) {
+  if (stream.kind == StreamKind::File) AbandonOutputFile(stream.file);
   if (stream.kind != StreamKind::Memory) stream = TextStream{};
   else stream.kind = StreamKind::Closed;
 }

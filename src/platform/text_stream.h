@@ -9,17 +9,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_output.h"
 #include "platform/printer.h"
 
 enum class StreamKind { Closed, Console, File, Printer, Memory };
 
 struct TextStream {
   StreamKind kind = StreamKind::Closed;
-  int fd = -1;                      // File: its handle (file_output.h)
+  OutputFile file;                  // File: the report file (file_output.h)
   PrintJobKind printJob = PrintJobKind::Text;  // Printer: raw bytes, a page or a listing
   PrintJobDescription printDescription;        // Printer: what the job is, for its title
   bool printerChecked = false;      // Printer: the destination was found ready for this job
   bool gameText = false;            // Console: a listing's stream, whose text holds the game's
+  bool incomplete = false;          // some text was not written: an error was pending
   std::string buffer;               // File: unwritten bytes; Printer: the job so far; Memory: all text
 };
 
@@ -47,15 +49,23 @@ void OpenConsoleStream(TextStream& stream);
 // job.
 void OpenPrinterStream(TextStream& stream, PrintJobKind kind, const PrintJobDescription& job);
 
-// Creates (or empties) the file `name`, as typed at the console (given to the
-// file system as FileSystemName makes it), for writing; a failure is held as
-// the pending error and leaves the stream closed. A name that leads to a
-// guarded file (guarded_files.h) fails with EACCES before anything is opened.
+// Opens the file `name`, as typed at the console (given to the file system as
+// FileSystemName makes it), for writing; a regular file is replaced whole at
+// the close (file_output.h). A failure is held as the pending error and
+// leaves the stream closed. A name the guard refuses (guarded_files.h) fails
+// with EACCES before anything is made or changed, and notes the failure
+// (run_failure.h) with the game file's name. A file that is a terminal gets the text as the screen
+// shows game text.
 void CreateTextFile(TextStream& stream, const std::string& name);
 
 // Opens an in-memory stream; its text collects in `buffer`.
 void OpenMemoryStream(TextStream& stream);
 
 // Flushes and closes; a printer stream submits its job. The stream is closed
-// afterwards even when the flush failed.
+// afterwards even when the flush failed. A file whose text did not all get
+// written (an error was pending) is abandoned instead.
 void Close(TextStream& stream);
+
+// Closes without finishing: a file's earlier contents stay, a print job is
+// dropped.
+void Abandon(TextStream& stream);

@@ -11,6 +11,7 @@
 #include "output/wait_key.h"
 #include "platform/console.h"
 #include "platform/game_files.h"
+#include "platform/io_result.h"
 #include "platform/text_stream.h"
 #include "startup/password_gate.h"
 #include "startup/report_menu.h"
@@ -40,6 +41,9 @@ bool WorkWithPlayer(Game& game, int player, const HistoryPlace& history) {
 }
 
 void ShowMenu(const Game& game) {
+  // The menu in one write: a write a line, each with its attribute, woke a
+  // terminal's reader some thirty times (docs/performance.md).
+  ConsoleHold();
   ClearScreen();
   CheckedWriteLine(Console(), "Data files found :");
   CheckedWriteLine(Console());
@@ -54,6 +58,8 @@ void ShowMenu(const Game& game) {
   CheckedWriteLine(Console(), " 0 ... exit");
   CheckedWriteLine(Console());
   CheckedWrite(Console(), "Please select race (0..9,a,b) :");
+  ConsoleRelease();
+  CheckIo();
 }
 
 // The player a key stands for (0..kPlayers), or -1 for a key that is not accepted.

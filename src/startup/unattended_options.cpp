@@ -25,6 +25,10 @@ int ReportKey(std::string_view key) {
 
 // One item of a --report list: a key, a range of keys such as 1-3, or all.
 bool TakeReportItem(UnattendedRun& run, std::string_view item) {
+  if (item == "changes" || item == "trends") {
+    (item == "changes" ? run.changes : run.trends) = true;
+    return true;
+  }
   int first = 1;
   int last = kAnalysisReport;
   if (!SameLetters(item, "all")) {
@@ -124,6 +128,12 @@ std::string TakeListHistory(UnattendedRun& run, std::string_view /*value*/) {
   return "";
 }
 
+std::string TakeSince(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--since takes a turn number or the folder of an earlier turn";
+  run.since = value;
+  return "";
+}
+
 constexpr UnattendedOption kOptions[] = {
     {"--player", true, true, TakePlayer},
     {"--report", true, false, TakeReports},
@@ -138,6 +148,7 @@ constexpr UnattendedOption kOptions[] = {
     {"--no-history", false, false, TakeNoHistory, true},
     {"--game-name", true, true, TakeGameName, true},
     {"--history", false, false, TakeListHistory, true},
+    {"--since", true, true, TakeSince},
 };
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
@@ -162,6 +173,9 @@ constexpr RunRule kRunRules[] = {
      "--output and --printer exclude each other"},
     {[](const UnattendedRun& r) { return !r.printer && r.output.empty(); },
      "where do the reports go? give --output PATH or --printer"},
+    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; }, "--since is for --report changes"},
+    {[](const UnattendedRun& r) { return r.trends && r.printer; },
+     "the trends picture is a file: give --output FILE.svg"},
     {[](const UnattendedRun& r) { return r.printer && r.encoding != ReportEncoding::Cp437; },
      "--encoding is for report files and standard output: the printer takes the reports' bytes"},
     {[](const UnattendedRun& r) { return !HasListing(r) && AnswersListings(r); },
@@ -206,7 +220,12 @@ bool HasListing(const UnattendedRun& run) {
 }
 
 int ReportCount(const UnattendedRun& run) {
-  return static_cast<int>(std::ranges::count(run.reports, true));
+  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) + (run.trends ? 1 : 0);
+}
+
+bool SinceIsTurnNumber(const std::string& since) {
+  return !since.empty() && since.size() <= 5 &&
+         std::ranges::all_of(since, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool ToStandardOutput(const UnattendedRun& run) {

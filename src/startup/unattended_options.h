@@ -28,6 +28,9 @@ struct UnattendedRun {
   ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
   HistoryChoice history;                // --no-history, --game-name: also at the menus
   bool listHistory = false;             // --history
+  bool changes = false;                 // --report changes: what moved since an earlier turn
+  bool trends = false;                  // --report trends: the recorded turns as an SVG picture
+  std::string since;                    // --since: the earlier turn's number or folder
 };
 
 // One option of an unattended run; a new option is one entry of the table
@@ -57,6 +60,9 @@ bool HasListing(const UnattendedRun& run);
 
 // How many reports are chosen.
 int ReportCount(const UnattendedRun& run);
+
+// Whether --since names a turn of the history (digits only) rather than a folder.
+bool SinceIsTurnNumber(const std::string& since);
 
 // Whether the reports go to standard output (--output -, or the system's
 // name of it such as /dev/stdout).

@@ -15,6 +15,7 @@
 #include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
+#include "platform/environment.h"
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
@@ -25,6 +26,7 @@
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
 #include "startup/startup.h"
+#include "startup/turn_reports.h"
 #include "startup/unattended_options.h"
 #include "startup/unattended_password.h"
 
@@ -111,7 +113,32 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   return 0;
 }
 
-int MakeReports(Game& game, const UnattendedRun& run) {
+// A report over turns, made whole as `made` (code page 437 text, or a
+// picture that goes out as it is): to the printer as one job, else to the
+// file or standard output. 0, or the status of the failure, whose line is
+// written.
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name, const TurnReportText& made,
+                    bool picture) {
+  if (made.failure) return ReportFailure(*made.failure);
+  TakeNotedFailure();
+  if (run.printer) {
+    TextStream job;
+    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    Write(job, made.text);
+    Close(job);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    return 0;
+  }
+  EncodedOutput encoded;
+  if (auto failure = OpenEncodedOutput(encoded, name, picture ? ReportEncoding::Cp437 : run.encoding))
+    return ReportFailure(*failure);
+  if (auto failure = FinishEncodedOutput(encoded, made.text)) return ReportFailure(*failure);
+  return 0;
+}
+
+int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given,
+                const TurnSources& sources) {
   if (!run.printer && ReportCount(run) > 1 && !ToStandardOutput(run)) {
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
@@ -121,6 +148,16 @@ int MakeReports(Game& game, const UnattendedRun& run) {
     int status =
         report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
+  }
+  if (run.changes) {
+    const TurnReportText made = ChangesReportText(game, run, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "changes.txt"), made, false); status != 0)
+      return status;
+  }
+  if (run.trends) {
+    const TurnReportText made = TrendsPictureText(game, given.entry, sources);
+    if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
+      return status;
   }
   return 0;
 }
@@ -196,6 +233,13 @@ RunFailure OpeningFailure(GameOpening opening, const std::string& shownDir) {
   return PlanetNamesFailure(shownDir);
 }
 
+// "the start directory" and its name as the user knows it (the shell's, when
+// the system no longer can tell).
+std::string StartDirectoryText(const std::string& startDir) {
+  std::string name = startDir.empty() ? EnvironmentValue("PWD").value_or("") : startDir;
+  return name.empty() ? "the start directory" : "the start directory " + name;
+}
+
 }  // namespace
 
 int ChosenPlayer(const Game& game, const UnattendedRun& run) {
@@ -209,11 +253,14 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run) {
   return only;
 }
 
-std::string ReportFileName(const UnattendedRun& run, int report) {
+std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
   if (ReportCount(run) == 1 || ToStandardOutput(run)) return run.output;
-  std::string name =
-      report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt";
-  return run.output.back() == '/' ? run.output + name : run.output + "/" + name;
+  return PathInFolder(run.output, name);
+}
+
+std::string ReportFileName(const UnattendedRun& run, int report) {
+  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                                                       : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
@@ -236,12 +283,18 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     return ReportFailure(Failure::Usage, "",
                          "the game has several players: choose one with --player KEY");
   int status = 0;
-  if (auto failure = OpenPlayer(game, player, given, shownDir, history)) {
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
+  // Where the reports over turns find the earlier turns, told from the game directory.
+  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
+  if (failure) {
     status = ReportFailure(*failure);
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+    // The reports' names are the user's, given where the program was
+    // started; a relative one never lands in the game directory instead.
+    status = ReportFailure(Failure::CannotCreate, run.output,
+                           StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
   } else {
-    // The reports' names are the user's, given where the program was started.
-    EnterDirectory(startDir);
-    status = MakeReports(game, run);
+    status = MakeReports(game, run, given, sources);
   }
   FreeTables(game);
   return status;

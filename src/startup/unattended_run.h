@@ -25,3 +25,7 @@ int ChosenPlayer(const Game& game, const UnattendedRun& run);
 // The file that report `report` (1..7) goes to: the output itself for one
 // report, else listingN.txt or analysis.txt in the output folder.
 std::string ReportFileName(const UnattendedRun& run, int report);
+
+// The file of a report named `name` in the output folder, or the output
+// itself when it is the only report.
+std::string ReportFileName(const UnattendedRun& run, const std::string& name);

@@ -34,6 +34,19 @@ def base_record(planetId, owner):
     return bytes(record)
 
 
+SHIP_FIELDS = {  # name: offset of an s16
+    "shipId": 0, "owner": 2, "engineType": 17, "hullType": 19, "beamType": 21, "beamCount": 23,
+    "fighterBays": 25, "torpedoType": 27, "ammunition": 29, "launcherCount": 31,
+}
+
+
+def ship_record(**fields):
+    record = bytearray(107)
+    for name, value in fields.items():
+        struct.pack_into("<h", record, SHIP_FIELDS[name], value)
+    return bytes(record)
+
+
 def record_file(records):
     return struct.pack("<h", len(records)) + b"".join(records)
 
@@ -51,7 +64,8 @@ def gen_record(turn):
 
 def write_game(directory, names, players, turn=42):
     """Writes spec files (all costs 0), planet.nm with `names` {id: name} and
-    each player's files: players = {n: {"planets": [...], "bases": [...]}}."""
+    each player's files: players = {n: {"planets": [...], "bases": [...],
+    "ships": [...]}}."""
     def write(name, data):
         with open(os.path.join(directory, name), "wb") as f:
             f.write(data)
@@ -66,5 +80,5 @@ def write_game(directory, names, players, turn=42):
     for n, files in players.items():
         write("pdata%d.dat" % n, record_file(files.get("planets", [])))
         write("bdata%d.dat" % n, record_file(files.get("bases", [])))
-        write("ship%d.dat" % n, record_file([]))
+        write("ship%d.dat" % n, record_file(files.get("ships", [])))
         write("gen%d.dat" % n, gen_record(turn))

@@ -69,7 +69,7 @@ def golden(name):
 
 def make_sample_game(directory, *options):
     """Writes the sample game into `directory` (created when missing)."""
-    subprocess.run([SAMPLE_GAME_MAKER, directory, *options], check=True,
+    subprocess.run([SAMPLE_GAME_MAKER, "--force", directory, *options], check=True,
                    stdout=subprocess.DEVNULL)
 
 

@@ -60,13 +60,16 @@ class DebianPackageTest(unittest.TestCase):
         # The print library is opened at run time only, never linked.
         self.assertNotIn("libcups2", depends)
         self.assertIn("libcups2", package_names(self.field("Recommends")))
+        self.assertTrue(self.field("Homepage").startswith("https://"), self.field("Homepage"))
 
     def test_files_in_place(self):
         for parts in (("bin", "starledger"), ("bin", "starledger-sample-game")):
             self.assertTrue(os.access(self.installed(*parts), os.X_OK), parts)
-        # The man page and the changelog compressed, the copyright file plain.
-        with gzip.open(self.installed("share", "man", "man1", "starledger.1.gz")) as f:
-            self.assertTrue(f.read().startswith(b".TH STARLEDGER 1"))
+        # The man pages and the changelog compressed, the copyright file plain.
+        for page, head in (("starledger.1.gz", b".TH STARLEDGER 1"),
+                           ("starledger-sample-game.1.gz", b".TH STARLEDGER-SAMPLE-GAME 1")):
+            with gzip.open(self.installed("share", "man", "man1", page)) as f:
+                self.assertTrue(f.read().startswith(head), page)
         self.assertFalse(os.path.exists(self.installed("share", "man", "man1", "starledger.1")))
         doc = self.installed("share", "doc", "starledger")
         with gzip.open(os.path.join(doc, "changelog.gz")) as f:
@@ -76,6 +79,10 @@ class DebianPackageTest(unittest.TestCase):
             copyright_file = f.read()
         self.assertIn(b"\nCopyright: 2026 the starledger authors\n", copyright_file)
         self.assertIn(b"\nLicense: Expat\n", copyright_file)
+        # The players' guide, troubleshooting table and all.
+        with open(os.path.join(doc, "README.md"), "rb") as f:
+            self.assertIn(b"\n## Troubleshooting\n", f.read())
+        self.assertTrue(os.path.exists(self.installed("share", "lintian", "overrides", "starledger")))
 
     @unittest.skipUnless(shutil.which("lintian"), "lintian (scripts/install-deps test) is missing")
     def test_lintian_finds_no_error(self):
@@ -83,6 +90,8 @@ class DebianPackageTest(unittest.TestCase):
                               text=True, timeout=120)
         errors = [line for line in done.stdout.splitlines() if line.startswith("E:")]
         self.assertEqual((done.returncode, errors), (0, []), done.stdout + done.stderr)
+        # Both programs have their man page.
+        self.assertNotIn("no-manual-page", done.stdout)
 
     def test_unpacked_program_runs(self):
         program = self.installed("bin", "starledger")
@@ -101,6 +110,23 @@ class DebianPackageTest(unittest.TestCase):
         s.expect(PLAYER_PROMPT)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
+
+
+@unittest.skipUnless(shutil.which("cmake"), "cmake is needed to install")
+class MakeInstallTest(unittest.TestCase):
+    def test_installs_stripped_programs_and_nothing_of_the_package_alone(self):
+        root = tempfile.mkdtemp(prefix="starledger-install-")
+        self.addCleanup(shutil.rmtree, root, ignore_errors=True)
+        # As the Makefile's install target runs it.
+        subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", root, "--strip",
+                        "--component", "Unspecified"], check=True,
+                       capture_output=True, timeout=120)
+        for name in ("starledger", "starledger-sample-game"):
+            symbols = subprocess.run(["readelf", "-S", os.path.join(root, "bin", name)],
+                                     capture_output=True, text=True, check=True).stdout
+            self.assertNotIn(".symtab", symbols, name)
+        self.assertTrue(os.path.exists(os.path.join(root, "share", "doc", "starledger", "README.md")))
+        self.assertFalse(os.path.exists(os.path.join(root, "share", "lintian")))
 
 
 if __name__ == "__main__":

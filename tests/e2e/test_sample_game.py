@@ -75,9 +75,12 @@ class SampleGameTest(GameDirTestCase):
     def test_options_never_become_a_directory(self):
         cases = (
             (["--version"], 0, b"starledger-sample-game 1", b""),
-            (["-x"], 2, b"", b"starledger-sample-game: unknown option -x\nusage: "),
-            (["--bogus", "more"], 2, b"", b"starledger-sample-game: unknown option --bogus\nusage: "),
-            (["-"], 2, b"", b"starledger-sample-game: unknown option -\nusage: "),
+            (["-x"], 64, b"", b"starledger-sample-game: unknown option -x\nusage: "),
+            (["--bogus", "more"], 64, b"", b"starledger-sample-game: unknown option --bogus\nusage: "),
+            (["-"], 64, b"", b"starledger-sample-game: unknown option -\nusage: "),
+            (["game", "--records", "--force"], 64, b"",
+             b"starledger-sample-game: --records takes a number 0..500\nusage: "),
+            (["one", "two"], 64, b"", b"starledger-sample-game: one directory only: two is a second one\n"),
         )
         for args, status, stdout, stderr in cases:
             with self.subTest(args=args):
@@ -88,16 +91,43 @@ class SampleGameTest(GameDirTestCase):
                 self.assertEqual(os.listdir(self.dir), [])
 
     def test_double_dash_lets_dir_begin_with_a_dash(self):
-        result = subprocess.run([SAMPLE_GAME_MAKER, "--", "-game", "--records", "3"], cwd=self.dir)
+        result = subprocess.run([SAMPLE_GAME_MAKER, "--records", "3", "--", "-game"], cwd=self.dir)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(record_count(self.path("-game", "pdata1.dat")), 3)
+
+    def test_options_come_before_or_after_the_directory(self):
+        for args in (["--records", "4", "game"], ["game", "--records=4"], ["game", "--force", "--records", "4"]):
+            with self.subTest(args=args):
+                result = subprocess.run([SAMPLE_GAME_MAKER, "--force", *args], cwd=self.dir)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(record_count(self.path("game", "pdata1.dat")), 4)
+
+    def test_a_directory_holding_a_game_is_left_alone_without_force(self):
+        # Any one of the game's files is enough: a real game's pdata1.dat, a
+        # folder of the host's specification files.
+        for name in ("pdata1.dat", "hullspec.dat", "gen11.dat"):
+            with self.subTest(name=name):
+                game = self.path("game-" + name)
+                os.mkdir(game)
+                with open(os.path.join(game, name), "wb") as f:
+                    f.write(b"the player's own")
+                result = subprocess.run([SAMPLE_GAME_MAKER, game], capture_output=True)
+                self.assertEqual(result.returncode, 73)
+                self.assertEqual(result.stderr, b"starledger-sample-game: %s holds a game already (%s): "
+                                 b"give --force to replace it\n" % (game.encode(), name.encode()))
+                self.assertEqual(os.listdir(game), [name])
+                with open(os.path.join(game, name), "rb") as f:
+                    self.assertEqual(f.read(), b"the player's own")
+                result = subprocess.run([SAMPLE_GAME_MAKER, game, "--force"])
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(record_count(os.path.join(game, "pdata1.dat")), 34 + 100)
 
     def test_help_writes_no_game(self):
         for option in ("--help", "-h"):
             with self.subTest(option=option):
                 result = subprocess.run([SAMPLE_GAME_MAKER, option], capture_output=True, cwd=self.dir)
                 self.assertEqual(result.returncode, 0)
-                self.assertTrue(result.stdout.startswith(b"usage: starledger-sample-game [--] DIR"))
+                self.assertTrue(result.stdout.startswith(b"usage: starledger-sample-game [--records N] [--force] [--] DIR"))
                 self.assertEqual(os.listdir(self.dir), [])
 
 

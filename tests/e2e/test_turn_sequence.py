@@ -26,7 +26,7 @@ def owned(path, size, player, owner_offset):
 class TurnSequenceTest(GameDirTestCase):
 
     def make(self, folder, turns=TURNS):
-        return subprocess.run([SAMPLE_GAME_MAKER, "--turns", str(turns), folder],
+        return subprocess.run([SAMPLE_GAME_MAKER, "--turns", *str(turns).split(" "), folder],
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
     def turn(self, number, name):
@@ -93,11 +93,24 @@ class TurnSequenceTest(GameDirTestCase):
             grown += clans[1] > clans[0]
         self.assertGreater(grown, 20)
 
+    def test_a_sequence_already_there_is_kept_unless_forced(self):
+        with open(self.turn(1, "gen1.dat"), "rb") as f:
+            kept = f.read()
+        with open(self.turn(1, "gen1.dat"), "wb") as f:
+            f.write(b"mine")
+        self.assertEqual(self.make(self.path("seq")).returncode, 73)
+        with open(self.turn(1, "gen1.dat"), "rb") as f:
+            self.assertEqual(f.read(), b"mine")
+        done = subprocess.run([SAMPLE_GAME_MAKER, "--turns", str(TURNS), "--force", self.path("seq")])
+        self.assertEqual(done.returncode, 0)
+        with open(self.turn(1, "gen1.dat"), "rb") as f:
+            self.assertEqual(f.read(), kept)
+
     def test_a_count_out_of_range_is_a_usage_error(self):
-        for count in ("0", "101", "x", ""):
+        for count in ("0", "101", "x", "", "3 --records 5"):
             with self.subTest(count=count):
                 done = self.make(self.path("bad"), count)
-                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.returncode, 64)
                 self.assertFalse(os.path.exists(self.path("bad")))
 
 

@@ -272,7 +272,8 @@ class FailureTest(UnattendedTestCase):
              ["--player", "1", "--report", "3", "--output", "r.txt", "--filter", "1", "game"]),
             (73, b"starledger: no/r.txt: No such file or directory",
              listing + ["--output", "no/r.txt", "game"]),
-            (73, b"starledger: %s: Permission denied" % pdata1.encode(),
+            (73, b"starledger: %s: that is the game's pdata1.dat; reports never overwrite game "
+                 b"files" % pdata1.encode(),
              listing + ["--output", pdata1, "game"]),
             (73, b"starledger: a-folder: Is a directory", listing + ["--output", "a-folder", "game"]),
             (73, b"starledger: a-file: Not a directory",

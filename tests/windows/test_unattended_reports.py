@@ -88,6 +88,24 @@ class WindowsUnattendedTest(GameDirTestCase):
                 self.assertNotIn(b"SeCrEt", err)
         self.assertFalse(os.path.exists(self.path("r.txt")))
 
+    def test_game_files_names_are_refused_as_windows_compares_them(self):
+        # pdata5.dat is no file of the sample game: refused, and never made.
+        listing = ["--player", "1", "--report", "3", "--show-all", "--output"]
+        for name, game_file in (("game/PDATA1.DAT", b"pdata1.dat"), ("game\\Gen2.dat.", b"gen2.dat"),
+                                ("game/pdata5.dat", b"pdata5.dat")):
+            with self.subTest(name=name):
+                self.assertEqual(self.run_unattended(*listing, name, "game"),
+                                 (73, b"", b"starledger: %s: that is the game's %s; reports never "
+                                           b"overwrite game files\n" % (name.encode(), game_file)))
+        self.assertFalse(os.path.exists(self.path("game", "pdata5.dat")))
+
+    def test_a_folder_and_a_report_are_joined_with_the_systems_separator(self):
+        os.makedirs(self.path("out", "listing3.txt"))
+        got, out, err = self.run_unattended("--player", "1", "--report", "3,7", "--show-all",
+                                            "--output", "out", "game")
+        self.assertEqual((got, out), (73, b""))
+        self.assertTrue(err.startswith(b"starledger: out\\listing3.txt: Is a directory"), err)
+
     def test_a_console_of_its_own_closes_without_a_question(self):
         # As a scheduled task starts it: the failure's line, then the end.
         s = session(["--player", "2", "--report", "3", "--show-all", "--output", "r.txt", "game"],

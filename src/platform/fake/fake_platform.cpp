@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "platform/console.h"
+#include "platform/file_output.h"
 #include "platform/guarded_files.h"
 #include "platform/io_result.h"
 #include "platform/printer.h"
 #include "platform/run_failure.h"
 #include "platform/standard_output.h"
+#include "terminal/terminal_text.h"
 
 FakePlatform& Fake() {
   static FakePlatform fake;
@@ -27,6 +29,8 @@ void ResetPlatform() {
 void ConsoleInit() {}
 void ConsoleInitUnattended() {}
 void ConsoleRestore() {}
+void ConsoleHold() {}
+void ConsoleRelease() {}
 
 void ConsoleExit(int status) {
   std::fflush(nullptr);
@@ -41,6 +45,11 @@ int ConsoleWriteBytes(std::string_view text) {
 
 // The fake screen keeps the bytes: tests see the text as the program made it.
 int ConsoleWriteGameText(std::string_view text) { return ConsoleWriteBytes(text); }
+
+// A terminal named as a report file shows game text as a UTF-8 terminal does.
+int WriteGameTextTo(int handle, std::string_view text) {
+  return WriteOutputFile(handle, ShowGameText(Utf8TerminalText(), text));
+}
 
 void ConsoleWriteReport(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stderr);

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "platform/console_system.h"
+#include "platform/file_output.h"
 #include "platform/io_result.h"
 #include "terminal/key_decoder.h"
 #include "platform/posix/screen_control.h"
@@ -37,13 +38,23 @@ struct ConsoleState {
   std::string unread;         // bytes read from the terminal, not yet decoded
   ScreenControl screen;
   bool screenIsClear = false;  // nothing was written since the last clear
+  bool holding = false;        // ConsoleHold: text is kept in `held`
+  std::string held;
 };
 
 ConsoleState console;
 
+// Writes `bytes` to the screen, or keeps them while the console holds its
+// text (counted as written: they go out whole at the release).
+int Emit(std::string_view bytes) {
+  if (!console.holding) return WriteAll(kScreen, bytes);
+  console.held.append(bytes);
+  return 0;
+}
+
 void WriteControl(const std::string& sequence) {
   if (PendingIoError() != 0 || sequence.empty()) return;
-  if (int error = WriteAll(kScreen, sequence); error != 0) SetIoError(error);
+  if (int error = Emit(sequence); error != 0) SetIoError(error);
   else RememberOnScreen(sequence);
 }
 
@@ -62,6 +73,7 @@ void WaitForKeyboard() {
 // Appends what the keyboard has to `unread`; false at end of input. A terminal
 // that went away (EIO) is an end of input too.
 bool ReadKeyboard(std::string& unread) {
+  ConsoleRelease();
   char bytes[256];
   for (;;) {
     WaitForKeyboard();
@@ -122,7 +134,7 @@ Key TakeTerminalKey() {
 
 // Writes `shown`, the terminal's form of `text`.
 int WriteShown(std::string_view text, const std::string& shown) {
-  int error = WriteAll(kScreen, shown);
+  int error = Emit(shown);
   if (error == 0) {
     RememberOnScreen(shown);
     NoteLineOpen(text.back() != '\n');
@@ -156,9 +168,26 @@ void ConsoleInitUnattended() {
   CatchTerminalSignals();
 }
 
-void ConsoleRestore() { RestoreTerminal(); }
+void ConsoleRestore() {
+  ConsoleRelease();
+  RestoreTerminal();
+}
 
-void ConsoleExit(int status) { ::_exit(status); }
+void ConsoleHold() { console.holding = true; }
+
+void ConsoleRelease() {
+  console.holding = false;
+  if (console.held.empty()) return;
+  int error = WriteAll(kScreen, console.held);
+  console.held.clear();
+  if (error != 0) SetIoError(error);
+}
+
+void ConsoleExit(int status) {
+  // A report cut short leaves the file it replaces as it was.
+  RemoveUnfinishedOutputFiles();
+  ::_exit(status);
+}
 
 int ConsoleWriteBytes(std::string_view text) {
   if (text.empty()) return 0;
@@ -170,6 +199,13 @@ int ConsoleWriteGameText(std::string_view text) {
   if (text.empty()) return 0;
   if (console.unattended) return WriteLog(text);
   return WriteShown(text, ShowGameText(console.locale.text, text));
+}
+
+int WriteGameTextTo(int handle, std::string_view text) {
+  // An unattended run has read no locale for a screen of its own.
+  static const TerminalText terminal =
+      console.unattended ? LoadTerminalLocale().text : console.locale.text;
+  return text.empty() ? 0 : WriteAll(handle, ShowGameText(terminal, text));
 }
 
 Key ReadTypedKey() { return TakeTerminalKey(); }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/file_output.h"
 #include "terminal/screen_memory.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_restore.h"
@@ -48,7 +49,7 @@ void Unblock(int signal) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-void SetHandler(int signal, void (*handler)(int), bool blockOthers) {
+struct sigaction ActionOf(void (*handler)(int), bool blockOthers) {
   struct sigaction action = {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART;
@@ -56,6 +57,11 @@ void SetHandler(int signal, void (*handler)(int), bool blockOthers) {
     sigfillset(&action.sa_mask);
   else
     sigemptyset(&action.sa_mask);
+  return action;
+}
+
+void SetHandler(int signal, void (*handler)(int), bool blockOthers) {
+  struct sigaction action = ActionOf(handler, blockOthers);
   sigaction(signal, &action, nullptr);
 }
 
@@ -63,6 +69,7 @@ void SetHandler(int signal, void (*handler)(int), bool blockOthers) {
 // too, so the restore goes through even from the background.
 void OnEndingSignal(int signal) {
   RestoreTerminalFromSignal();
+  RemoveUnfinishedOutputFiles();
   SetHandler(signal, SIG_DFL, false);
   Unblock(signal);
   raise(signal);
@@ -90,14 +97,19 @@ void OnContinue(int /*signal*/) {
   errno = savedErrno;
 }
 
-bool AtDefault(int signal) {
-  struct sigaction current = {};
-  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
-         (current.sa_flags & SA_SIGINFO) == 0;
+bool AtDefault(const struct sigaction& action) {
+  return action.sa_handler == SIG_DFL && (action.sa_flags & SA_SIGINFO) == 0;
 }
 
+// Puts `handler` on `signal` unless the program was given it with another
+// disposition (a shell's SIG_IGN, for one), which is then put back. One call
+// sets the handler and reads what it replaced, where asking first took two
+// for every signal (docs/performance.md); CatchTerminalSignals blocks the
+// signals meanwhile, so none reaches a handler it was not meant for.
 void Catch(int signal, void (*handler)(int), bool blockOthers) {
-  if (AtDefault(signal)) SetHandler(signal, handler, blockOthers);
+  struct sigaction action = ActionOf(handler, blockOthers);
+  struct sigaction before = {};
+  if (sigaction(signal, &action, &before) == 0 && !AtDefault(before)) sigaction(signal, &before, nullptr);
 }
 
 void ForbidCoreDumps() {
@@ -109,6 +121,12 @@ void ForbidCoreDumps() {
 #endif
 }
 
+#ifdef __linux__
+// Both ends close on exec and never block, set as the pipe is made.
+void OpenWakePipe() {
+  if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+}
+#else
 void OpenWakePipe() {
   if (::pipe(wakePipe) != 0) {
     wakePipe[0] = wakePipe[1] = -1;
@@ -119,18 +137,25 @@ void OpenWakePipe() {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   }
 }
+#endif
 
 }  // namespace
 
 void CatchTerminalSignals() {
   ForbidCoreDumps();
   OpenWakePipe();
+  sigset_t every;
+  sigset_t given;
+  sigfillset(&every);
+  sigprocmask(SIG_BLOCK, &every, &given);
   for (int signal : kEndingSignals) Catch(signal, OnEndingSignal, true);
 #ifdef SIGRTMIN
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Catch(signal, OnEndingSignal, true);
 #endif
   Catch(SIGTSTP, OnStopSignal, false);
   Catch(SIGCONT, OnContinue, false);
+  // A signal that came meanwhile now meets the disposition it was meant for.
+  sigprocmask(SIG_SETMASK, &given, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -6,8 +6,10 @@
 // console gets the bytes unchanged.
 #include "platform/console.h"
 
+#include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "terminal/cp437.h"
 #include "platform/console_system.h"
+#include "platform/file_output.h"
 #include "platform/io_result.h"
 #include "terminal/key.h"
 #include "terminal/terminal_text.h"
@@ -110,6 +113,7 @@ void SetAttributes(WORD attributes) {
 // Ctrl-C, Ctrl-Break, closing the window, logoff and shutdown end the program
 // with the console as it was found, and the exit code Windows gives Ctrl-C.
 BOOL WINAPI OnConsoleControl(DWORD) {
+  RemoveUnfinishedOutputFiles();
   ConsoleRestore();
   TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
   return TRUE;
@@ -193,6 +197,10 @@ void ConsoleInit() {
 
 void ConsoleInitUnattended() { console.unattended = true; }
 
+// The Windows console writes at once: holding keeps nothing back.
+void ConsoleHold() {}
+void ConsoleRelease() {}
+
 void ConsoleRestore() {
   if (InterlockedExchange(&attributeSet, 0) != 0 && console.screenIsConsole)
     SetConsoleTextAttribute(console.screen, console.normalAttributes);
@@ -209,6 +217,8 @@ void ConsoleRestore() {
 // Ended at once, whatever its threads do: a print spooler worker cut off by
 // its deadline may hold the loader's lock, for which ExitProcess would wait.
 void ConsoleExit(int status) {
+  // A report cut short leaves the file it replaces as it was.
+  RemoveUnfinishedOutputFiles();
   // An unattended run's console may be its own too (a scheduled task): it
   // ends without a question.
   if (!console.unattended) WaitForKeyOnOwnConsole();
@@ -222,6 +232,19 @@ int ConsoleWriteBytes(std::string_view text) {
 
 int ConsoleWriteGameText(std::string_view text) {
   return text.empty() ? 0 : WriteScreen(text, GameTextToUtf16(text));
+}
+
+int WriteGameTextTo(int handle, std::string_view text) {
+  std::wstring wide = GameTextToUtf16(text);
+  auto console = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+  for (std::size_t done = 0; done < wide.size();) {
+    DWORD written = 0;
+    auto count = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
+    if (!WriteConsoleW(console, wide.data() + done, count, &written, nullptr)) return LastError();
+    if (written == 0) return EIO;
+    done += written;
+  }
+  return 0;
 }
 
 Key ReadTypedKey() {

@@ -1,0 +1,40 @@
+#pragma once
+// The reports over turns of an unattended run: the changes since an earlier
+// turn and the trends picture of the recorded turns, each made whole as text
+// before it is written.
+
+#include <optional>
+#include <string>
+
+#include "platform/run_failure.h"
+
+struct Game;
+struct UnattendedRun;
+
+// Where the earlier turns of the player open in the game are found.
+struct TurnSources {
+  std::string gameDir;  // the game directory's full path
+};
+
+// The sources of the game of the current directory, its game directory, for
+// the reports over turns `run` chooses (nothing is looked up for none).
+TurnSources FindTurnSources(const UnattendedRun& run);
+
+// A report's text, or why it cannot be made.
+struct TurnReportText {
+  std::string text;
+  std::optional<RunFailure> failure;
+};
+
+// The changes report of the player open in `game` since the turn that
+// run.since names (a folder, taken relative to the current directory, or a
+// recorded turn), else since the latest recorded earlier turn: code page 437
+// lines with CR LF. `entry` is the password as given, for the earlier
+// turn's own gate. A folder's files are guarded from then on, as the game's
+// are: no report of the run replaces them.
+TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
+                                 const std::optional<std::string>& entry, const TurnSources& sources);
+
+// The trends picture of the player's recorded turns: an SVG document.
+TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry,
+                                 const TurnSources& sources);

@@ -1,0 +1,130 @@
+"""Reports over turns end to end: the changes report between two kept game
+folders, byte for byte, and the trends picture as a well-formed SVG that a
+renderer draws."""
+import os
+import shutil
+import subprocess
+import unittest
+
+from game_files import write_game
+from harness import STARLEDGER, GameDirTestCase, make_sample_game, session_env
+from turn_fixtures import EXPECTED_CHANGES, NAMES, PLAYER, TURN_9, TURN_10
+
+RUN_TIMEOUT = 20
+
+
+class TurnsTestCase(GameDirTestCase):
+    def setUp(self):
+        super().setUp()
+        self.history = self.path("history")  # never the user's own
+
+    def run_program(self, *args):
+        done = subprocess.run([STARLEDGER, *args], cwd=self.dir, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=RUN_TIMEOUT,
+                              env=session_env(STARLEDGER_HISTORY=self.history))
+        return done.returncode, done.stdout, done.stderr
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+
+class ChangesSinceAFolder(TurnsTestCase):
+    def setUp(self):
+        super().setUp()
+        for name, turn, files in (("turn-9", 9, TURN_9), ("turn-10", 10, TURN_10)):
+            os.mkdir(self.path(name))
+            write_game(self.path(name), NAMES, {PLAYER: files}, turn=turn)
+
+    def test_the_report_byte_for_byte(self):
+        status, out, err = self.run_program("--report", "changes", "--since", "turn-9", "--output",
+                                            "changes.txt", "turn-10")
+        self.assertEqual((status, out, err), (0, b"", b""))
+        self.assertEqual(self.read("changes.txt"), EXPECTED_CHANGES)
+
+    def test_to_standard_output_and_in_utf_8(self):
+        args = ["--report", "changes", "--since", "turn-9", "--output", "-", "turn-10"]
+        self.assertEqual(self.run_program(*args), (0, EXPECTED_CHANGES, b""))
+        status, out, _ = self.run_program(*args, "--encoding", "utf-8")
+        self.assertEqual((status, out), (0, EXPECTED_CHANGES.replace(b"\r\n", b"\n")))
+
+    def test_beside_other_reports_into_a_folder(self):
+        status, _, err = self.run_program("--report", "7,changes", "--since", "turn-9", "--output",
+                                          "out", "turn-10")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(sorted(os.listdir(self.path("out"))), ["analysis.txt", "changes.txt"])
+        self.assertEqual(self.read("out/changes.txt"), EXPECTED_CHANGES)
+
+    def test_a_missing_folder_is_one_line(self):
+        status, _, err = self.run_program("--report", "changes", "--since", "turn-8", "--output",
+                                          "changes.txt", "turn-10")
+        self.assertEqual(status, 66)
+        self.assertEqual(err, b"starledger: turn-8: no such folder\n")
+        self.assertFalse(os.path.exists(self.path("changes.txt")))
+
+    def test_no_report_replaces_a_file_of_the_earlier_turn(self):
+        before = self.read("turn-9/pdata2.dat")
+        status, _, err = self.run_program("--report", "changes", "--since", "turn-9", "--output",
+                                          "turn-9/pdata2.dat", "turn-10")
+        self.assertEqual(status, 73, err)
+        self.assertIn(b"turn-9/pdata2.dat", err)
+        self.assertEqual(self.read("turn-9/pdata2.dat"), before)
+
+    def test_the_earlier_turn_is_never_written(self):
+        before = {name: self.read("turn-9/" + name) for name in os.listdir(self.path("turn-9"))}
+        self.run_program("--report", "changes", "--since", "turn-9", "--output", "changes.txt",
+                         "turn-10")
+        after = {name: self.read("turn-9/" + name) for name in os.listdir(self.path("turn-9"))}
+        self.assertEqual(before, after)
+
+
+def have(program):
+    return shutil.which(program) is not None
+
+
+class TrendsPicture(TurnsTestCase):
+    def setUp(self):
+        super().setUp()
+        make_sample_game(self.path("game"))
+        with open(self.path("pw"), "w") as f:
+            f.write("star2\n")
+        os.chmod(self.path("pw"), 0o600)
+
+    def test_well_formed_and_drawn(self):
+        for program in ("xmllint", "rsvg-convert"):
+            self.assertTrue(have(program), program + " is missing: run scripts/install-deps test")
+        status, _, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
+                                          "trends", "--output", "trends.svg", "game")
+        self.assertEqual(status, 0, err)
+        svg = self.read("trends.svg")
+        self.assertTrue(svg.startswith(b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "))
+        for panel in (b"Total score", b"Planets and colonists", b"Income and credits",
+                      b"Warships and freighters"):
+            self.assertIn(b">" + panel + b"<", svg)
+        lint = subprocess.run(["xmllint", "--noout", self.path("trends.svg")], capture_output=True)
+        self.assertEqual((lint.returncode, lint.stderr), (0, b""))
+        subprocess.run(["rsvg-convert", "--width", "640", self.path("trends.svg"), "-o",
+                        self.path("trends.png")], check=True, capture_output=True)
+        png = self.read("trends.png")
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        width, height = int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
+        self.assertEqual(width, 640)
+        self.assertGreater(height, width)  # upright, like a sheet or a phone
+
+    def test_to_standard_output_as_it_is(self):
+        status, out, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
+                                            "trends", "--output", "-", "--encoding", "utf-8", "game")
+        self.assertEqual(status, 0, err)
+        self.run_program("--player", "2", "--password-file", "pw", "--report", "trends",
+                         "--output", "trends.svg", "game")
+        self.assertEqual(out, self.read("trends.svg"))
+
+    def test_not_to_the_printer(self):
+        status, _, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
+                                          "trends", "--printer", "game")
+        self.assertEqual(status, 64)  # a usage error
+        self.assertIn(b"the trends picture is a file: give --output FILE.svg", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
