@@ -12,7 +12,7 @@
 namespace {
 
 // More than any digests file or identity holds.
-constexpr std::size_t kMostTextBytes = 64 * 1024;
+constexpr std::size_t kMostTextBytes = std::size_t{64} * 1024;
 constexpr std::size_t kMostFileBytes = std::size_t{16} << 20;
 
 std::optional<std::string> SmallText(const std::string& path) {

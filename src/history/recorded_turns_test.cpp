@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 std::vector<int> TurnNumbers(const std::vector<RecordedTurn>& turns) {
   std::vector<int> numbers;
+  numbers.reserve(turns.size());
   for (const RecordedTurn& turn : turns) numbers.push_back(turn.turn);
   return numbers;
 }

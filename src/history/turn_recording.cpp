@@ -198,11 +198,11 @@ Recording PlaceNewTurn(const std::string& playerFolder, const std::string& newFo
   return Recording::Failed;
 }
 
-// Whether `path` is `folder` or lies inside it (both resolved).
-bool IsInside(const std::string& path, const std::string& folder) {
-  if (path == folder) return true;
-  if (!path.starts_with(folder)) return false;
-  char next = path[folder.size()];
+// Whether `inner` is `folder` or lies inside it (both resolved).
+bool IsInside(const std::string& inner, const std::string& folder) {
+  if (inner == folder) return true;
+  if (!inner.starts_with(folder)) return false;
+  char next = inner[folder.size()];
   char last = folder.back();
   return next == '/' || next == '\\' || last == '/' || last == '\\';
 }
@@ -228,9 +228,9 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
   outcome.turn = seen->turn;
 
   // The history is as secret as the game, and never part of it.
-  const std::string root = ResolvedPath(place.root);
-  if (root.empty()) return Failed(outcome, place.root + ": cannot be found");
-  if (!gamePath.empty() && IsInside(root, gamePath))
+  const std::string resolvedRoot = ResolvedPath(place.root);
+  if (resolvedRoot.empty()) return Failed(outcome, place.root + ": cannot be found");
+  if (!gamePath.empty() && IsInside(resolvedRoot, gamePath))
     return Failed(outcome, place.root + " lies inside the game's folder");
 
   // Named as the user named the history, so that a message says it so.

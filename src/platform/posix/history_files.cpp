@@ -70,7 +70,8 @@ std::string ResolvedPath(const std::string& path) {
     std::size_t cut = existing.rfind('/');
     if (cut == std::string::npos || existing.size() <= 1) return {};
     std::string name = existing.substr(cut + 1);
-    missing = missing.empty() ? name : name + "/" + missing;
+    if (!missing.empty()) name.append("/").append(missing);
+    missing = name;
     existing.resize(cut == 0 ? 1 : cut);
   }
 }

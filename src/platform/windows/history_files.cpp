@@ -96,7 +96,8 @@ std::string ResolvedPath(const std::string& path) {
     std::size_t cut = existing.find_last_of("\\/");
     if (existing.size() <= root || cut == std::string::npos) return {};
     std::string name = existing.substr(cut + 1);
-    missing = missing.empty() ? name : name + "\\" + missing;
+    if (!missing.empty()) name.append("\\").append(missing);
+    missing = name;
     existing.resize(std::max(cut, root));  // "C:\a" leaves "C:\", not "C:"
   }
 }
