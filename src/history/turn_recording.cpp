@@ -249,7 +249,8 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
   const std::string identity = JoinPath(gameFolder, kGameIdentityFile);
   if (!IsRegularFile(identity)) {
     // Written beside and renamed, as a turn: whole or not at all.
-    std::string scratch = identity + "." + std::to_string(ProcessNumber());
+    std::string scratch = JoinPath(gameFolder, std::string(".") + kGameIdentityFile + "." +
+                                                   std::to_string(ProcessNumber()));
     RemoveFile(scratch);
     if (WritePrivateFile(scratch, game.key + "\n") == 0 && RenameEntry(scratch, identity) != 0)
       RemoveFile(scratch);
