@@ -23,7 +23,7 @@
 #include "turn_sequence.h"
 
 #if defined(_WIN32)
-#include "platform/windows/console_owner.h"
+#include "platform/windows/program/console_owner.h"
 #endif
 
 namespace {
@@ -109,7 +109,8 @@ std::string ParseMakerLine(const std::vector<std::string>& args, MakerLine& line
 std::string GameFileIn(const std::string& dir) {
   for (const std::string& name : GameFileNames()) {
     std::error_code error;
-    std::string path = dir + "/" + name;
+    std::string path = dir;
+    path.append("/").append(name);
     if (std::filesystem::exists(std::u8string(path.begin(), path.end()), error)) return name;
   }
   return "";

@@ -57,17 +57,17 @@ void WriteAnalysis(ReportIo& io, TextStream& output, std::int16_t turnNumber, co
           "  cargo   :" + IntField(t.freighterCapacity, 7),
       "planets   :  " + IntField(t.planetCount, 5) + "   colonized:   " + IntField(t.colonizedCount, 5) +
           "  natives :" + IntField(t.nativePlanetCount, 7) + "   bases    :" + IntField(t.baseCount, 7),
-      "supplies  :" + IntField(t.supplies, 7) + "   #fact.   : " + IntField(t.factories, 7) + "  #mines  :" +
-          IntField(t.mines, 7) + "   #defense : " + IntField(t.defensePosts, 6),
+      "supplies  :" + IntField(t.supplies, 7) + "   #fact.   : " + IntField(t.factories, 7) +
+          "  #mines  :" + IntField(t.mines, 7) + "   #defense : " + IntField(t.defensePosts, 6),
       "avg. supp.:" + IntField(PerPlanet(t.supplies, t), 7) + "   avg fact : " +
           IntField(PerPlanet(t.factories, t), 7) + "  avg min :" + IntField(PerPlanet(t.mines, t), 7) +
           "   avg def. : " + IntField(PerPlanet(t.defensePosts, t), 6),
-      "Nat. Qual.:" + IntField(t.nativeQuality, 7) + "   income   : " + IntField(t.income, 7) + "  credits :" +
-          IntField(t.megacredits, 7) + "   clans    : " + IntField(t.colonistClans, 6),
+      "Nat. Qual.:" + IntField(t.nativeQuality, 7) + "   income   : " + IntField(t.income, 7) +
+          "  credits :" + IntField(t.megacredits, 7) + "   clans    : " + IntField(t.colonistClans, 6),
       "",
       "Scores : ",
-      "planets     :" + IntField(t.planetScore, 7) + "  bases :" + IntField(t.baseScore, 7) + "  warships :" +
-          IntField(t.warshipScore, 8) + "  freighters :" + IntField(t.freighterScore, 7),
+      "planets     :" + IntField(t.planetScore, 7) + "  bases :" + IntField(t.baseScore, 7) +
+          "  warships :" + IntField(t.warshipScore, 8) + "  freighters :" + IntField(t.freighterScore, 7),
       TotalScoreLine(t),
       "",
       "",

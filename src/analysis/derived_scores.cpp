@@ -7,14 +7,15 @@
 
 void DeriveScores(AnalysisTotals& totals) {
   std::int32_t total = 0;
-  for (std::int32_t score : {totals.storageScore, totals.warshipScore, totals.freighterScore, totals.baseScore,
-                             totals.planetScore, totals.supplies, totals.megacredits})
+  for (std::int32_t score : {totals.storageScore, totals.warshipScore, totals.freighterScore,
+                             totals.baseScore, totals.planetScore, totals.supplies, totals.megacredits})
     AddTo(total, score);
   for (int k : {kTritanium, kDuranium, kMolybdenum}) AddTo(total, WrapMul(3, totals.mined[k]));
   totals.totalScore = total;
 
   std::int32_t used = 0;
-  for (std::int32_t score : {totals.baseScore, totals.planetScore, totals.warshipScore, totals.freighterScore})
+  for (std::int32_t score :
+       {totals.baseScore, totals.planetScore, totals.warshipScore, totals.freighterScore})
     AddTo(used, score);
   totals.usedScore = used;
 

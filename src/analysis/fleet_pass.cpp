@@ -83,7 +83,8 @@ void AccumulateShips(const Game& game, AnalysisTotals& totals) {
     const ShipRecord& ship = *entry;
     if (IsFreighter(ship)) {
       AddTo(totals.freighterCount, 1);
-      if (const HullSpec* hull = FindHull(game, ship.hullType())) AddTo(totals.freighterCapacity, hull->cargoCapacity());
+      if (const HullSpec* hull = FindHull(game, ship.hullType()))
+        AddTo(totals.freighterCapacity, hull->cargoCapacity());
       AddTo(totals.freighterScore, HullAndEnginesValue(game, ship));
     } else {
       AddTo(totals.warshipCount, 1);

@@ -13,11 +13,11 @@ namespace {
 constexpr std::int64_t kWidth = 640;
 constexpr std::int64_t kHeaderHeight = 56;
 constexpr std::int64_t kPanelHeight = 292;
-constexpr std::int64_t kPlotTop = 70;       // below the panel's title and legend
+constexpr std::int64_t kPlotTop = 70;  // below the panel's title and legend
 constexpr std::int64_t kPlotHeight = 170;
-constexpr std::int64_t kAxisMargin = 78;    // room for a scale's tick labels
-constexpr std::int64_t kPlainMargin = 24;   // the right side of a panel with one scale
-constexpr std::int64_t kInset = 14;         // between the axes and the first and last point
+constexpr std::int64_t kAxisMargin = 78;   // room for a scale's tick labels
+constexpr std::int64_t kPlainMargin = 24;  // the right side of a panel with one scale
+constexpr std::int64_t kInset = 14;        // between the axes and the first and last point
 constexpr std::int64_t kMostXLabels = 12;
 
 constexpr const char* kFont = "DejaVu Sans, Verdana, Arial, Helvetica, sans-serif";
@@ -62,8 +62,8 @@ struct Svg {
       text += "<circle cx=\"" + Tenths(x) + "\" cy=\"" + Tenths(y) + "\" r=\"4.5\" fill=\"" + kColours[0] +
               "\"/>\n";
     } else {
-      text += "<rect x=\"" + Tenths(x - 40) + "\" y=\"" + Tenths(y - 40) + "\" width=\"8\" height=\"8\" fill=\"" +
-              kColours[1] + "\"/>\n";
+      text += "<rect x=\"" + Tenths(x - 40) + "\" y=\"" + Tenths(y - 40) +
+              "\" width=\"8\" height=\"8\" fill=\"" + kColours[1] + "\"/>\n";
     }
   }
 };
@@ -184,8 +184,8 @@ std::string ChartSvg(const LineChart& chart) {
               std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " +
               std::to_string(height) + "\" font-family=\"" + kFont + "\">\n";
   svg.text += "<title>" + XmlEscaped(chart.title) + "</title>\n";
-  svg.text += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(height) +
-              "\" fill=\"#ffffff\"/>\n";
+  svg.text += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
+              std::to_string(height) + "\" fill=\"#ffffff\"/>\n";
   svg.Label(160, 340, chart.title, 22, "start", kInk, "bold");
   if (!chart.x.empty()) {
     for (std::int64_t p = 0; p < panels; ++p)

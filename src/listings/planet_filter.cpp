@@ -22,18 +22,13 @@ std::int32_t MineralAmount(const PlanetRecord& p, int mineralCode, bool mined, b
 bool PassesFilter(const PlanetRecord& planet, int filterCode, std::int16_t minimum, bool scanned) {
   const std::int32_t threshold = minimum;
   switch (filterCode) {
-    case kNoFilter:
-      return true;
-    case kScannedOnly:
-      return scanned;
-    case kSuppliesFilter:
-      return scanned || planet.supplies() >= threshold;
-    case kMegacreditsFilter:
-      return scanned || planet.megacredits() >= threshold;
+    case kNoFilter: return true;
+    case kScannedOnly: return scanned;
+    case kSuppliesFilter: return scanned || planet.supplies() >= threshold;
+    case kMegacreditsFilter: return scanned || planet.megacredits() >= threshold;
     case kMegacreditsAndSuppliesFilter:
       return scanned || WrapAdd(planet.megacredits(), planet.supplies()) >= threshold;
-    default:
-      break;
+    default: break;
   }
   int mineralCode = filterCode % kInGround;
   if (!IsMineralFilter(mineralCode)) return false;

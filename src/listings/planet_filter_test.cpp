@@ -45,10 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     EachCode, MineralFilterTest,
     testing::Values(FilterCase{1, 10, "fuel mined"}, FilterCase{2, 20, "tritanium mined"},
                     FilterCase{3, 30, "duranium mined"}, FilterCase{4, 40, "molybdenum mined"},
-                    FilterCase{5, 90, "T+D+M mined"},
-                    FilterCase{17, 1000, "fuel in ground"}, FilterCase{18, 2000, "tritanium in ground"},
-                    FilterCase{19, 3000, "duranium in ground"}, FilterCase{20, 4000, "molybdenum in ground"},
-                    FilterCase{21, 9000, "T+D+M in ground"},
+                    FilterCase{5, 90, "T+D+M mined"}, FilterCase{17, 1000, "fuel in ground"},
+                    FilterCase{18, 2000, "tritanium in ground"}, FilterCase{19, 3000, "duranium in ground"},
+                    FilterCase{20, 4000, "molybdenum in ground"}, FilterCase{21, 9000, "T+D+M in ground"},
                     FilterCase{33, 1010, "fuel mined and in ground"},
                     FilterCase{34, 2020, "tritanium mined and in ground"},
                     FilterCase{35, 3030, "duranium mined and in ground"},
@@ -58,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanetFilterTest, SuppliesAndMoneyFiltersApplyToOwnPlanetsOnly) {
   PlanetRecord p = SamplePlanet();
-  struct { int code; std::int32_t amount; } cases[] = {
-      {kSuppliesFilter, 500}, {kMegacreditsFilter, 700}, {kMegacreditsAndSuppliesFilter, 1200}};
+  struct {
+    int code;
+    std::int32_t amount;
+  } cases[] = {{kSuppliesFilter, 500}, {kMegacreditsFilter, 700}, {kMegacreditsAndSuppliesFilter, 1200}};
   for (auto [code, amount] : cases) {
     EXPECT_TRUE(PassesFilter(p, code, static_cast<std::int16_t>(amount), false)) << code;
     EXPECT_FALSE(PassesFilter(p, code, static_cast<std::int16_t>(amount + 1), false)) << code;

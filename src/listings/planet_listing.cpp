@@ -23,10 +23,17 @@ constexpr char kClosingPrompt[] = "             ... press a key";
 // The filter menu's key (0..9).
 int AskFilterKey() {
   static const char* const menu[] = {
-      "select filter :",         "1..Fuel",        "2..Tritanium",
-      "3..Duranium",             "4..Molybdenium", "5..all minerals (T/D/M)",
-      "6..supplies",             "7..megacredits", "8..megacredits+supplies",
-      "9..scanned planets only", "0..no filter",
+      "select filter :",
+      "1..Fuel",
+      "2..Tritanium",
+      "3..Duranium",
+      "4..Molybdenium",
+      "5..all minerals (T/D/M)",
+      "6..supplies",
+      "7..megacredits",
+      "8..megacredits+supplies",
+      "9..scanned planets only",
+      "0..no filter",
   };
   std::string lines;  // in one write, as the report menu
   for (const char* line : menu) lines.append(line).append("\r\n");
@@ -217,13 +224,11 @@ void PlanetListing(Game& game, Layout layout) {
   ReportSink sink;
   // The two layouts wider than a screen go to the printer or a file only.
   const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
-  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen,
-                     ListingPrintJob(game, layout));
+  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen, ListingPrintJob(game, layout));
   ListingChoices choices = AskListingChoices();
   WriteListing(game, layout, sink, choices);
 }
 
-void WritePlanetListing(Game& game, Layout layout, ReportSink& sink,
-                        const ListingChoices& choices) {
+void WritePlanetListing(Game& game, Layout layout, ReportSink& sink, const ListingChoices& choices) {
   WriteListing(game, layout, sink, choices);
 }

@@ -99,8 +99,10 @@ void Clear(LineBuffer& line) { line.size = 0; }
 void field_format_detail::AppendIntInFull(LineBuffer& line, std::int64_t value, int width) {
   std::uint64_t magnitude =
       value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  if (magnitude <= UINT32_MAX) AppendDigits(line, static_cast<std::uint32_t>(magnitude), value < 0, width);
-  else AppendDigits(line, magnitude, value < 0, width);
+  if (magnitude <= UINT32_MAX)
+    AppendDigits(line, static_cast<std::uint32_t>(magnitude), value < 0, width);
+  else
+    AppendDigits(line, magnitude, value < 0, width);
 }
 
 std::string IntField(std::int64_t value, int width) {
@@ -199,7 +201,8 @@ bool ExactSignificand(Magnitude magnitude, Significand& significand) {
     }
     if (count < kSignificantDigits)
       significand.digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + digit);
-    else dropped = digit;
+    else
+      dropped = digit;
   }
   bool restNonZero = rest != 0;
   for (const char* it = nextInteger; it != integerEnd; ++it) restNonZero = restNonZero || *it != '0';

@@ -15,10 +15,8 @@ struct NeededFile {
 
 // The bytes each specification file's loader reads, in the order it reads them.
 constexpr NeededFile kSpecFiles[] = {
-    {kHullSpecFile, kHullTypes * HullSpec::kSize},
-    {kBeamSpecFile, kBeamTypes * BeamSpec::kSize},
-    {kTorpSpecFile, kTorpedoTypes * TorpSpec::kSize},
-    {kEngineSpecFile, kEngineTypes * EngineSpec::kSize},
+    {kHullSpecFile, kHullTypes* HullSpec::kSize},    {kBeamSpecFile, kBeamTypes* BeamSpec::kSize},
+    {kTorpSpecFile, kTorpedoTypes* TorpSpec::kSize}, {kEngineSpecFile, kEngineTypes* EngineSpec::kSize},
     {kTrueHullFile, TrueHullTable::kSize},
 };
 
@@ -29,8 +27,7 @@ std::string ShownGameFile(const std::string& shownDir, const std::string& name) 
   return shownDir.back() == '/' ? shownDir + name : shownDir + "/" + name;
 }
 
-RunFailure GameFileFailure(const std::string& shownDir, const std::string& name,
-                           std::size_t neededBytes) {
+RunFailure GameFileFailure(const std::string& shownDir, const std::string& name, std::size_t neededBytes) {
   RunFailure failure{Failure::MissingInput, ShownGameFile(shownDir, name), "missing"};
   // One byte more than needed is enough to tell whole from short.
   auto bytes = ReadGameFile(name, neededBytes + 1);

@@ -69,8 +69,9 @@ TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
   ASSERT_FALSE(made.failure) << FailureLine(*made.failure);
   const std::string& report = made.text;
   EXPECT_TRUE(report.starts_with("turn :   8    changes since turn :   7\r\n\r\nPlanets gained : none\r\n"));
-  EXPECT_NE(report.find("\r\n  4 Kesh             colonist clans                 100         120         +20\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("\r\n  4 Kesh             colonist clans                 100         120         +20\r\n"),
+      std::string::npos);
   EXPECT_TRUE(report.ends_with("Starbases lost : none\r\n\r\n"));
   // The current directory is where it was.
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), scratch.path));
@@ -79,8 +80,8 @@ TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
 TEST_F(ChangesSinceFolder, TheEarlierTurnPassesItsOwnGate) {
   struct Case {
     const char* what;
-    const char* stored;                 // the earlier turn's password
-    std::optional<std::string> given;   // the run's
+    const char* stored;                // the earlier turn's password
+    std::optional<std::string> given;  // the run's
     int status;
   };
   const Case cases[] = {
@@ -160,7 +161,7 @@ TEST(TurnReportOptions, ChangesTrendsAndSince) {
     EXPECT_EQ(complaint, c.complaint) << c.args[1];
   }
   const std::vector<const char*> argv = {"starledger", "--report", "3,changes,trends", "--show-all",
-                                         "--output", "o", "--since", "old"};
+                                         "--output",   "o",        "--since",          "old"};
   const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
   ASSERT_TRUE(line.unattended);
   EXPECT_TRUE(line.unattended->changes);

@@ -37,8 +37,7 @@ bool TakeReportItem(UnattendedRun& run, std::string_view item) {
     last = dash == std::string_view::npos ? first : ReportKey(item.substr(dash + 1));
     if (first == 0 || last < first) return false;
   }
-  for (int report = first; report <= last; ++report)
-    run.reports[static_cast<std::size_t>(report)] = true;
+  for (int report = first; report <= last; ++report) run.reports[static_cast<std::size_t>(report)] = true;
   return true;
 }
 
@@ -90,8 +89,7 @@ std::string TakeMinimum(UnattendedRun& run, std::string_view value) {
 
 std::string TakeMinerals(UnattendedRun& run, std::string_view value) {
   char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
-  if (key != 'M' && key != 'G' && key != 'A')
-    return "--minerals takes m (mined), g (in ground) or a (all)";
+  if (key != 'M' && key != 'G' && key != 'A') return "--minerals takes m (mined), g (in ground) or a (all)";
   run.minerals = key;
   return "";
 }
@@ -173,7 +171,8 @@ constexpr RunRule kRunRules[] = {
      "--output and --printer exclude each other"},
     {[](const UnattendedRun& r) { return !r.printer && r.output.empty(); },
      "where do the reports go? give --output PATH or --printer"},
-    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; }, "--since is for --report changes"},
+    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; },
+     "--since is for --report changes"},
     {[](const UnattendedRun& r) { return r.trends && r.printer; },
      "the trends picture is a file: give --output FILE.svg"},
     {[](const UnattendedRun& r) { return r.printer && r.encoding != ReportEncoding::Cp437; },
@@ -209,7 +208,7 @@ std::string ComplaintOf(const RunRule& rule, const UnattendedRun& run) {
 }  // namespace
 
 const UnattendedOption* FindUnattendedOption(std::string_view name) {
-  auto option = std::ranges::find(kOptions, name, &UnattendedOption::name);
+  const auto* option = std::ranges::find(kOptions, name, &UnattendedOption::name);
   return option == std::end(kOptions) ? nullptr : option;
 }
 
@@ -220,7 +219,8 @@ bool HasListing(const UnattendedRun& run) {
 }
 
 int ReportCount(const UnattendedRun& run) {
-  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) + (run.trends ? 1 : 0);
+  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) +
+         (run.trends ? 1 : 0);
 }
 
 bool SinceIsTurnNumber(const std::string& since) {

@@ -18,19 +18,19 @@ constexpr int kAnalysisReport = 7;
 struct UnattendedRun {
   int player = 0;                                   // --player: 1..kPlayers; 0 when not given
   std::array<bool, kAnalysisReport + 1> reports{};  // --report: index 1..7, the report menu's keys
-  std::string output;                   // --output: a file for one report, a folder for several, - for standard output
-  bool printer = false;                 // --printer
-  bool showAll = false;                 // --show-all: "y" at "Show all planets (y/n) ?"
-  int filterKey = -1;                   // --filter: the filter menu's key 0..9; -1 when not given
-  std::optional<std::int16_t> minimum;  // --minimum
-  char minerals = 0;                    // --minerals: 'M', 'G' or 'A'; 0 when not given
-  std::string passwordFile;             // --password-file
+  std::string output;    // --output: a file for one report, a folder for several, - for standard output
+  bool printer = false;  // --printer
+  bool showAll = false;  // --show-all: "y" at "Show all planets (y/n) ?"
+  int filterKey = -1;    // --filter: the filter menu's key 0..9; -1 when not given
+  std::optional<std::int16_t> minimum;              // --minimum
+  char minerals = 0;                                // --minerals: 'M', 'G' or 'A'; 0 when not given
+  std::string passwordFile;                         // --password-file
   ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
-  HistoryChoice history;                // --no-history, --game-name: also at the menus
-  bool listHistory = false;             // --history
-  bool changes = false;                 // --report changes: what moved since an earlier turn
-  bool trends = false;                  // --report trends: the recorded turns as an SVG picture
-  std::string since;                    // --since: the earlier turn's number or folder
+  HistoryChoice history;                            // --no-history, --game-name: also at the menus
+  bool listHistory = false;                         // --history
+  bool changes = false;                             // --report changes: what moved since an earlier turn
+  bool trends = false;                              // --report trends: the recorded turns as an SVG picture
+  std::string since;                                // --since: the earlier turn's number or folder
 };
 
 // One option of an unattended run; a new option is one entry of the table

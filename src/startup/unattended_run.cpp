@@ -37,11 +37,9 @@ constexpr std::size_t kGenPasswordBytes = 128;
 
 // The failure of a report's output that the code below noted, or else the
 // run's own account of `error`: `kind` for a file, the printer's state else.
-RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error,
-                         Failure kind) {
+RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error, Failure kind) {
   if (auto noted = TakeNotedFailure()) return *noted;
-  if (run.printer)
-    return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
+  if (run.printer) return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
   return {kind, name, ErrorText(error)};
 }
 
@@ -117,8 +115,8 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
 // picture that goes out as it is): to the printer as one job, else to the
 // file or standard output. 0, or the status of the failure, whose line is
 // written.
-int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name, const TurnReportText& made,
-                    bool picture) {
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name,
+                    const TurnReportText& made, bool picture) {
   if (made.failure) return ReportFailure(*made.failure);
   TakeNotedFailure();
   if (run.printer) {
@@ -145,8 +143,7 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
   }
   for (int report = 1; report <= kAnalysisReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status =
-        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
     if (status != 0) return status;
   }
   if (run.changes) {
@@ -200,9 +197,9 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
   if (!HasNoPassword(*password)) {
     if (given.problem) return given.problem;
     if (!given.entry)
-      return RunFailure{Failure::Password, who,
-                        "has a password: give it with --password-file FILE or in " +
-                            std::string(kPasswordVariable)};
+      return RunFailure{
+          Failure::Password, who,
+          "has a password: give it with --password-file FILE or in " + std::string(kPasswordVariable)};
     if (!PasswordMatches(*password, *given.entry))
       return RunFailure{Failure::Password, who, "wrong password"};
   }
@@ -213,8 +210,7 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
 
 // The game directory as named, when it cannot be entered; the switch word
 // that masks planets names the start directory instead.
-std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument,
-                                               const std::string& startDir) {
+std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument, const std::string& startDir) {
   if (gameArgument.empty() || IsMaskSwitch(gameArgument)) return std::nullopt;
   int error = EnterDirectory(gameArgument);
   EnterDirectory(startDir);
@@ -259,8 +255,8 @@ std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
 }
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
-                                                       : "listing" + std::to_string(report) + ".txt");
+  return ReportFileName(
+      run, report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
@@ -280,8 +276,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     return ReportFailure(Failure::MissingInput, shownDir.empty() ? "." : shownDir,
                          "no player data files found (pdata1.dat to pdata11.dat)");
   if (player < 0)
-    return ReportFailure(Failure::Usage, "",
-                         "the game has several players: choose one with --player KEY");
+    return ReportFailure(Failure::Usage, "", "the game has several players: choose one with --player KEY");
   int status = 0;
   const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
   // Where the reports over turns find the earlier turns, told from the game directory.

@@ -23,8 +23,10 @@ void SetVariable(const char* name, const char* value) {
 #ifdef _WIN32
   _putenv_s(name, value == nullptr ? "" : value);
 #else
-  if (value == nullptr) unsetenv(name);
-  else setenv(name, value, 1);
+  if (value == nullptr)
+    unsetenv(name);
+  else
+    setenv(name, value, 1);
 #endif
 }
 
@@ -68,7 +70,7 @@ class UnattendedRunTest : public testing::Test {
     ResetPlatform();
   }
   // Player `player`'s analysis page into r.txt of the start directory.
-  UnattendedRun Analysis(int player) {
+  static UnattendedRun Analysis(int player) {
     UnattendedRun run;
     run.player = player;
     run.reports[kAnalysisReport] = true;
@@ -129,16 +131,14 @@ TEST_F(UnattendedRunTest, ThePasswordVariableIsItsFirstLineWithoutItsLineEnd) {
     int status;
   };
   const Case cases[] = {
-      {"pw2", 0}, {"pw2\r\n", 0}, {"pw2\n", 0}, {"pw2\nother", 0},
-      {"pw", 77}, {"pw2x", 77},   {"PW2", 77},
+      {"pw2", 0}, {"pw2\r\n", 0}, {"pw2\n", 0}, {"pw2\nother", 0}, {"pw", 77}, {"pw2x", 77}, {"PW2", 77},
   };
   for (const Case& c : cases) {
     ResetPlatform();
     SetVariable(kPasswordVariable, c.value);
     std::filesystem::remove(start + "/r.txt");
     EXPECT_EQ(Run(Analysis(2)), c.status) << c.value;
-    EXPECT_EQ(Fake().standardError, c.status == 0 ? "" : "starledger: player 2: wrong password\n")
-        << c.value;
+    EXPECT_EQ(Fake().standardError, c.status == 0 ? "" : "starledger: player 2: wrong password\n") << c.value;
   }
 }
 
