@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
   std::set_new_handler(OutOfMemory);
   // Made at compile time: its zeroed tables cost nothing at start.
   constinit static Game game;
-  int status = line.unattended
-                   ? RunUnattended(game, *line.unattended, line.gameArgument, line.history)
-                   : RunStarledger(game, line.gameArgument, line.history);
+  int status = line.unattended ? RunUnattended(game, *line.unattended, line.gameArgument, line.history)
+                               : RunStarledger(game, line.gameArgument, line.history);
   ExitProgram(status);
 }

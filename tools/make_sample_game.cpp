@@ -36,7 +36,8 @@ constexpr int kWriteStatus = 74;
 int Usage() {
   std::fprintf(stderr, "usage: starledger-sample-game [--records N] [--force] [--] DIR   (N = 0..%ld)\n",
                kMostRecords);
-  std::fprintf(stderr, "       starledger-sample-game --turns N [--force] [--] DIR   (N = 1..%d)\n", kMostTurns);
+  std::fprintf(stderr, "       starledger-sample-game --turns N [--force] [--] DIR   (N = 1..%d)\n",
+               kMostTurns);
   return kUsageStatus;
 }
 
@@ -124,13 +125,14 @@ int MakeSampleGame(int argc, char** argv) {
   if (std::string complaint = ParseMakerLine({all.begin() + 1, all.end()}, line); !complaint.empty())
     return Refuse(complaint);
   if (line.help) {
-    std::printf("usage: starledger-sample-game [--records N] [--force] [--] DIR\n"
-                "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
-                "player 1 without a password, player N with the password starN.\n"
-                "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n"
-                "--force: replace the game files DIR holds already (else they are left alone).\n"
-                "--turns N: turns 1..N of one game in DIR/turn-1 ... DIR/turn-N (1..%d).\n",
-                kMostRecords, kMostTurns);
+    std::printf(
+        "usage: starledger-sample-game [--records N] [--force] [--] DIR\n"
+        "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
+        "player 1 without a password, player N with the password starN.\n"
+        "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n"
+        "--force: replace the game files DIR holds already (else they are left alone).\n"
+        "--turns N: turns 1..N of one game in DIR/turn-1 ... DIR/turn-N (1..%d).\n",
+        kMostRecords, kMostTurns);
     return 0;
   }
   if (line.version) {
@@ -141,8 +143,7 @@ int MakeSampleGame(int argc, char** argv) {
   // A sequence's first turn says whether DIR holds one already.
   const std::string first = line.turns != 0 ? dir + "/turn-1" : dir;
   if (std::string held = GameFileIn(first); !held.empty() && !line.force) {
-    std::fprintf(stderr,
-                 "starledger-sample-game: %s holds a game already (%s): give --force to replace it\n",
+    std::fprintf(stderr, "starledger-sample-game: %s holds a game already (%s): give --force to replace it\n",
                  first.c_str(), held.c_str());
     return kCannotCreateStatus;
   }
@@ -154,8 +155,10 @@ int MakeSampleGame(int argc, char** argv) {
     return kCannotCreateStatus;
   }
   try {
-    if (line.turns != 0) WriteTurnSequence(dir, line.turns);
-    else WriteSampleGame(dir, line.records);
+    if (line.turns != 0)
+      WriteTurnSequence(dir, line.turns);
+    else
+      WriteSampleGame(dir, line.records);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "starledger-sample-game: %s\n", e.what());
     return kWriteStatus;

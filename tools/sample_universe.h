@@ -24,8 +24,8 @@ ShipKind HullKind(int hullType);
 struct Universe {
   std::array<PlanetRecord, kPlanets + 1> planets{};
   std::array<std::vector<int>, kPlayers + 1> ownPlanets;  // planet ids by owner, ascending
-  std::vector<ShipRecord> ships;                // every ship, ascending id
-  std::vector<BaseRecord> bases;                // every starbase, ascending planet id
+  std::vector<ShipRecord> ships;                          // every ship, ascending id
+  std::vector<BaseRecord> bases;                          // every starbase, ascending planet id
 };
 
 // One player's files

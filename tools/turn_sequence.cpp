@@ -40,7 +40,8 @@ View FirstView(Prng& prng, const Universe& u, int player) {
   for (int id : VisiblePlanets(prng, u, player, own + kScannedPerPlayer))
     if (u.planets[static_cast<std::size_t>(id)].owner() != player) view.scanned.insert(id);
   for (const ShipRecord& s : u.ships)
-    if (s.owner() != player && OneIn(prng, 30) && view.foreignShips.size() < 5) view.foreignShips.insert(s.shipId());
+    if (s.owner() != player && OneIn(prng, 30) && view.foreignShips.size() < 5)
+      view.foreignShips.insert(s.shipId());
   for (const BaseRecord& b : u.bases)
     if (b.owner() != player && view.scanned.contains(b.planetId()) && view.foreignBases.size() < 3)
       view.foreignBases.insert(b.planetId());
@@ -55,7 +56,8 @@ std::vector<int> OwnPlanets(const Universe& u, int player) {
 }
 
 bool HasBase(const Universe& u, int planetId) {
-  return std::any_of(u.bases.begin(), u.bases.end(), [&](const BaseRecord& b) { return b.planetId() == planetId; });
+  return std::any_of(u.bases.begin(), u.bases.end(),
+                     [&](const BaseRecord& b) { return b.planetId() == planetId; });
 }
 
 // ---------------------------------------------------------------------------
@@ -221,7 +223,8 @@ void WriteTurnSequence(const std::string& dir, int turns) {
   MakeSpecTables(prng, *game);
   MakeUniverse(prng, *game, *universe);
   std::array<View, kPlayers + 1> views;
-  for (int player : kPresentPlayers) views[static_cast<std::size_t>(player)] = FirstView(prng, *universe, player);
+  for (int player : kPresentPlayers)
+    views[static_cast<std::size_t>(player)] = FirstView(prng, *universe, player);
   Prng events{kTurnSeed};
   for (int turn = 1; turn <= turns; ++turn) {
     if (turn > 1) {

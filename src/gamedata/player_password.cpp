@@ -11,7 +11,8 @@ constexpr char kNoPassword[] = "OPENACCESS";
 
 std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* storedBytes) {
   std::array<std::uint8_t, 10> p{};
-  for (std::size_t i = 0; i < 10; ++i) p[i] = static_cast<std::uint8_t>(storedBytes[i] - storedBytes[19 - i] + 32);
+  for (std::size_t i = 0; i < 10; ++i)
+    p[i] = static_cast<std::uint8_t>(storedBytes[i] - storedBytes[19 - i] + 32);
   return p;
 }
 
@@ -30,7 +31,6 @@ bool HasNoPassword(const std::array<std::uint8_t, 10>& password) {
 
 std::optional<std::array<std::uint8_t, 10>> PasswordOfGenFile(const std::string& fileName) {
   auto bytes = ReadGameFile(fileName, GenRecord::kPasswordOffset + GenRecord::kPasswordLength);
-  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength)
-    return std::nullopt;
+  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength) return std::nullopt;
   return DerivePassword(bytes->data() + GenRecord::kPasswordOffset);
 }

@@ -14,8 +14,8 @@ constexpr std::size_t kDigestDigits = 12;
 std::string SafeLabel(std::string_view label) {
   std::string safe;
   for (char c : label.substr(0, kLongestLabel)) {
-    bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                c == '.' || c == '_' || c == '-';
+    bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                c == '_' || c == '-';
     safe += kept ? c : '_';
   }
   // A leading dot would hide the game, and mark it as work in progress.
@@ -60,7 +60,6 @@ std::optional<int> TurnOfFolderName(std::string_view name) { return NumberAfter(
 
 std::string DigestsText(const std::array<std::string, 4>& names, const std::array<std::string, 4>& bytes) {
   std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    text += HexDigest(Sha256(bytes[i])) + "  " + names[i] + "\n";
+  for (std::size_t i = 0; i < names.size(); ++i) text += HexDigest(Sha256(bytes[i])) + "  " + names[i] + "\n";
   return text;
 }

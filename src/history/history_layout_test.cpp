@@ -27,7 +27,8 @@ TEST(HistoryLayout, AGamesFolderIsItsSafeLabelAndTheDigestOfItsIdentity) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game.key);
-    EXPECT_EQ(GameFolderName(c.game), std::string(c.label) + "-" + HexDigest(Sha256(c.game.key)).substr(0, 12));
+    EXPECT_EQ(GameFolderName(c.game),
+              std::string(c.label) + "-" + HexDigest(Sha256(c.game.key)).substr(0, 12));
   }
 }
 
@@ -44,10 +45,18 @@ TEST(HistoryLayout, FolderNamesOfPlayersAndTurns) {
   const struct {
     const char* name;
     std::optional<int> turn;
-  } cases[] = {{"turn-1", 1},        {"turn-42", 42},         {"turn--3", -3},         {"turn-0", 0},
-               {"turn-07", std::nullopt}, {"turn--0", std::nullopt}, {"turn-", std::nullopt},
-               {"turn-4x", std::nullopt}, {"turn-+4", std::nullopt}, {"Turn-4", std::nullopt},
-               {".new-4.1", std::nullopt}, {"turn-99999999999", std::nullopt}};
+  } cases[] = {{"turn-1", 1},
+               {"turn-42", 42},
+               {"turn--3", -3},
+               {"turn-0", 0},
+               {"turn-07", std::nullopt},
+               {"turn--0", std::nullopt},
+               {"turn-", std::nullopt},
+               {"turn-4x", std::nullopt},
+               {"turn-+4", std::nullopt},
+               {"Turn-4", std::nullopt},
+               {".new-4.1", std::nullopt},
+               {"turn-99999999999", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TurnOfFolderName(c.name), c.turn);

@@ -28,8 +28,10 @@ HistoryPlace HistoryPlaceOf(const HistoryChoice& choice, const std::optional<std
   if (choice.noHistory) return place;
   if (variable && !variable->empty()) {
     if (IsOff(*variable)) return place;
-    if (IsAbsolutePath(*variable) || !startDir.empty()) place.root = AbsolutePath(*variable, startDir);
-    else place.missing = std::string(kHistoryVariable) + " names no folder that can be found";
+    if (IsAbsolutePath(*variable) || !startDir.empty())
+      place.root = AbsolutePath(*variable, startDir);
+    else
+      place.missing = std::string(kHistoryVariable) + " names no folder that can be found";
     return place;
   }
   if (dataFolder.empty()) {

@@ -54,8 +54,8 @@ std::vector<int> RecordedPlayers(const std::string& gameFolder) {
   std::vector<int> players;
   if (auto names = FolderEntries(gameFolder))
     for (const std::string& name : *names)
-      if (auto player = PlayerOfFolderName(name); player && *player >= 1 && *player <= kPlayers &&
-                                                   IsFolder(JoinPath(gameFolder, name)))
+      if (auto player = PlayerOfFolderName(name);
+          player && *player >= 1 && *player <= kPlayers && IsFolder(JoinPath(gameFolder, name)))
         players.push_back(*player);
   std::sort(players.begin(), players.end());
   return players;

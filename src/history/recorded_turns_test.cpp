@@ -47,12 +47,14 @@ class RecordedTurnsTest : public testing::Test {
 TEST_F(RecordedTurnsTest, ListsTheTurnsInTheirOrderAndNothingElse) {
   for (int turn : {10, 9, 2}) RecordTurnOfPlayerTwo(turn);
   // Work in progress, a spelling of no turn, and a file are no turns.
-  for (const char* name : {".new-1.1", "turn-07", "turn-x", "notes"}) fs::create_directory(PlayerFolder() + "/" + name);
+  for (const char* name : {".new-1.1", "turn-07", "turn-x", "notes"})
+    fs::create_directory(PlayerFolder() + "/" + name);
   std::ofstream(PlayerFolder() + "/turn-11") << "a file";
   std::vector<RecordedTurn> turns = RecordedTurnsOfCurrentGame(place, 2);
   EXPECT_EQ(TurnNumbers(turns), (std::vector<int>{2, 9, 10}));
   EXPECT_EQ(fs::path(turns[0].folder), fs::path(PlayerFolder()) / "turn-2");
-  EXPECT_EQ(fs::path(RecordedFile(turns[0], PlayerFile::Ships, 2)), fs::path(PlayerFolder()) / "turn-2" / "ship2.dat");
+  EXPECT_EQ(fs::path(RecordedFile(turns[0], PlayerFile::Ships, 2)),
+            fs::path(PlayerFolder()) / "turn-2" / "ship2.dat");
   EXPECT_TRUE(RecordedTurnsOfCurrentGame(place, 3).empty());
 }
 
@@ -84,9 +86,9 @@ TEST_F(RecordedTurnsTest, ARecordedTurnOpensToItsOwnPasswordOnly) {
     std::optional<std::string> entry;
     bool opens;
   } cases[] = {
-      {0, "star2", true},      {0, "changed2", false}, {0, "STAR2", false}, {0, "star", false},
-      {0, std::nullopt, false}, {1, "changed2", true}, {1, "star2", false}, {2, std::nullopt, true},
-      {2, "anything", true},
+      {0, "star2", true},  {0, "changed2", false},   {0, "STAR2", false},
+      {0, "star", false},  {0, std::nullopt, false}, {1, "changed2", true},
+      {1, "star2", false}, {2, std::nullopt, true},  {2, "anything", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(turns[c.turn].turn) + " " + c.entry.value_or("(none)"));
@@ -117,7 +119,8 @@ TEST_F(RecordedTurnsTest, AWholeTurnIsOneWhoseFilesMatchTheirDigests) {
        }},
       {"a file missing", [](const std::string& t) { fs::remove(t + "/gen2.dat"); }},
       {"the digests missing", [](const std::string& t) { fs::remove(t + "/SHA256SUMS"); }},
-      {"a digest line cut", [](const std::string& t) {
+      {"a digest line cut",
+       [](const std::string& t) {
          std::string text;
          {
            std::ifstream in(t + "/SHA256SUMS");

@@ -73,8 +73,7 @@ Sha256Digest Sha256(std::string_view bytes) {
   tail[rest] = 0x80;
   std::size_t tailSize = rest < 56 ? 64 : 128;
   std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
-  for (std::size_t i = 0; i < 8; ++i)
-    tail[tailSize - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  for (std::size_t i = 0; i < 8; ++i) tail[tailSize - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
   for (std::size_t offset = 0; offset < tailSize; offset += 64) Compress(state, tail.data() + offset);
   Sha256Digest digest{};
   for (std::size_t i = 0; i < 32; ++i)

@@ -34,8 +34,7 @@ TEST(Sha256, KnownDigests) {
 TEST(Sha256, EveryByteValueCounts) {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
-  EXPECT_EQ(HexDigest(Sha256(bytes)),
-            "40aff2e9d2d8922e47afd4648e6967497158785fbd1da870e7110266bf944880");
+  EXPECT_EQ(HexDigest(Sha256(bytes)), "40aff2e9d2d8922e47afd4648e6967497158785fbd1da870e7110266bf944880");
 }
 
 }  // namespace

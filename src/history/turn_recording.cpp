@@ -80,8 +80,7 @@ void TidyPlayerFolder(const std::string& playerFolder) {
     if (name.starts_with(kOldPrefix)) {
       std::string rest = name.substr(std::strlen(kOldPrefix));
       std::optional<int> turn = TurnOfFolderName("turn-" + rest.substr(0, rest.find('.')));
-      if (turn && IsWholeTurn(path) &&
-          RenameEntry(path, JoinPath(playerFolder, TurnFolderName(*turn))) == 0)
+      if (turn && IsWholeTurn(path) && RenameEntry(path, JoinPath(playerFolder, TurnFolderName(*turn))) == 0)
         continue;
       RemoveTurnFolder(path);
     } else if (name.starts_with(kNewPrefix)) {
@@ -115,8 +114,8 @@ std::optional<std::string> MakeWorkFolder(const std::string& playerFolder, std::
 
 // Moves the kept turn aside, under a name that says which turn it is; its
 // new name, or nothing (with `error` set; ENOENT: another run moved it).
-std::optional<std::string> MoveAside(const std::string& playerFolder, const std::string& turnFolder,
-                                     int turn, int& error) {
+std::optional<std::string> MoveAside(const std::string& playerFolder, const std::string& turnFolder, int turn,
+                                     int& error) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string aside = WorkName(playerFolder, kOldPrefix + std::to_string(turn) + ".");
     error = RenameEntry(turnFolder, aside);
@@ -155,8 +154,8 @@ std::optional<std::string> WriteNewTurn(const std::string& playerFolder, const S
 
 // Puts the new folder in the turn's place; the turn kept there with other
 // bytes is moved aside first and removed once the new one stands.
-Recording PlaceNewTurn(const std::string& playerFolder, const std::string& newFolder,
-                       const SeenTurn& seen, std::string& problem) {
+Recording PlaceNewTurn(const std::string& playerFolder, const std::string& newFolder, const SeenTurn& seen,
+                       std::string& problem) {
   const std::string turnFolder = JoinPath(playerFolder, TurnFolderName(seen.turn));
   bool replaced = false;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -215,8 +214,8 @@ RecordingOutcome Failed(RecordingOutcome outcome, std::string problem) {
 
 }  // namespace
 
-RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
-                            const std::string& gamePath, int player) {
+RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game, const std::string& gamePath,
+                            int player) {
   RecordingOutcome outcome;
   if (place.root.empty()) {
     outcome.problem = place.missing;
@@ -249,8 +248,8 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
   const std::string identity = JoinPath(gameFolder, kGameIdentityFile);
   if (!IsRegularFile(identity)) {
     // Written beside and renamed, as a turn: whole or not at all.
-    std::string scratch = JoinPath(gameFolder, std::string(".") + kGameIdentityFile + "." +
-                                                   std::to_string(ProcessNumber()));
+    std::string scratch =
+        JoinPath(gameFolder, std::string(".") + kGameIdentityFile + "." + std::to_string(ProcessNumber()));
     RemoveFile(scratch);
     if (WritePrivateFile(scratch, game.key + "\n") == 0 && RenameEntry(scratch, identity) != 0)
       RemoveFile(scratch);

@@ -28,8 +28,8 @@ struct RecordingOutcome {
 
 // Records player `player`'s files of the current directory, the game `game`
 // whose real path is `gamePath`. Never inside the game's folder.
-RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
-                            const std::string& gamePath, int player);
+RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game, const std::string& gamePath,
+                            int player);
 
 // The same for the game of the current directory: its real path, or the
 // name chosen for it.

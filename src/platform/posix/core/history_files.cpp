@@ -76,9 +76,7 @@ std::string ResolvedPath(const std::string& path) {
   }
 }
 
-int MakePrivateFolder(const std::string& path) {
-  return ::mkdir(path.c_str(), 0700) == 0 ? 0 : errno;
-}
+int MakePrivateFolder(const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0 ? 0 : errno; }
 
 int MakePrivateFolders(const std::string& path) {
   // Each folder on the way, from the top; one that exists already is no failure.

@@ -37,8 +37,10 @@ std::string FinalPath(HANDLE handle) {
                                            FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (length == 0 || length >= path.size()) return {};
   path.resize(length);
-  if (path.starts_with(L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
-  else if (path.starts_with(L"\\\\?\\")) path = path.substr(4);
+  if (path.starts_with(L"\\\\?\\UNC\\"))
+    path = L"\\\\" + path.substr(8);
+  else if (path.starts_with(L"\\\\?\\"))
+    path = path.substr(4);
   return Utf8Text(path);
 }
 
@@ -122,16 +124,19 @@ int MakePrivateFolders(const std::string& path) {
 int WritePrivateFile(const std::string& path, std::string_view bytes) {
   std::wstring wide = WideText(path);
   if (wide.empty()) return ENOENT;
-  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastError();
   int error = 0;
   while (!bytes.empty() && error == 0) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
     DWORD written = 0;
-    if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) error = LastError();
-    else if (written == 0) error = EIO;
-    else bytes.remove_prefix(written);
+    if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr))
+      error = LastError();
+    else if (written == 0)
+      error = EIO;
+    else
+      bytes.remove_prefix(written);
   }
   if (error == 0 && !FlushFileBuffers(handle)) error = LastError();
   if (!CloseHandle(handle) && error == 0) error = LastError();
@@ -190,8 +195,7 @@ int RemoveEmptyFolder(const std::string& path) {
 std::optional<std::int64_t> SecondsSinceChanged(const std::string& path) {
   std::wstring wide = WideText(path);
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (wide.empty() || !GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data))
-    return std::nullopt;
+  if (wide.empty() || !GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
   auto ticks = [](FILETIME time) {
