@@ -110,9 +110,9 @@ std::string ParseMakerLine(const std::vector<std::string>& args, MakerLine& line
 std::string GameFileIn(const std::string& dir) {
   for (const std::string& name : GameFileNames()) {
     std::error_code error;
-    std::string path = dir;
-    path.append("/").append(name);
-    if (std::filesystem::exists(std::u8string(path.begin(), path.end()), error)) return name;
+    std::filesystem::path path = std::u8string(dir.begin(), dir.end());
+    path /= std::u8string(name.begin(), name.end());
+    if (std::filesystem::exists(path, error)) return name;
   }
   return "";
 }

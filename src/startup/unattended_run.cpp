@@ -7,6 +7,8 @@
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
+#include "export/data_export.h"
+#include "fleet/fleet_reports.h"
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_layouts.h"
@@ -32,6 +34,10 @@
 
 namespace {
 
+// What a fatal I/O error outside a report's writing failed at: the game's
+// files (no descriptor left to open one), never a report.
+constexpr char kOutsideReports[] = "reading the game";
+
 // The bytes of genN.dat the gate reads: up to the end of the password.
 constexpr std::size_t kGenPasswordBytes = 128;
 
@@ -45,6 +51,7 @@ RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int 
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
   ListingChoices choices;
+  choices.owner = run.owner;
   if (run.showAll) return choices;
   choices.filterCode = FilterCodeOfKeys(run.filterKey, run.minerals);
   choices.minimumAmount = run.minimum.value_or(0);
@@ -77,7 +84,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
@@ -85,6 +92,43 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
   return 0;
+}
+
+// The ships or the bases report; 0, or the status of the failure.
+int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
+  const std::string name = ReportFileName(run, report);
+  const bool ships = report == kShipsReport;
+  ReportSink sink;
+  EncodedOutput encoded;
+  TakeNotedFailure();
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
+    OpenPrinterSink(sink, FleetPrintJob(game, ships));
+  } else {
+    OpenFileSink(sink, name);
+  }
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
+  WriteFleetSheet(sink, ships ? ShipsSheet(game) : BasesSheet(game));
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
+  return 0;
+}
+
+// The data files of --export; 0, or the status of the failure.
+int MakeExport(const Game& game, const UnattendedRun& run) {
+  TakeNotedFailure();
+  const ExportFailure failure =
+      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv);
+  if (failure.error == 0) return 0;
+  if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
+  return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
 }
 
 int MakeAnalysis(const Game& game, const UnattendedRun& run) {
@@ -141,9 +185,11 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
-  for (int report = 1; report <= kAnalysisReport; ++report) {
+  for (int report = 1; report <= kLastReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status = report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport  ? MakeAnalysis(game, run)
+                 : report > kAnalysisReport ? MakeFleetReport(game, run, report)
+                                            : MakeListing(game, run, report);
     if (status != 0) return status;
   }
   if (run.changes) {
@@ -156,6 +202,7 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
       return status;
   }
+  if (!run.exportFolder.empty()) return MakeExport(game, run);
   return 0;
 }
 
@@ -255,8 +302,10 @@ std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
 }
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  return ReportFileName(
-      run, report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt");
+  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                             : report == kShipsReport  ? "ships.txt"
+                             : report == kBasesReport  ? "bases.txt"
+                                                       : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
@@ -301,8 +350,7 @@ int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameA
                   const HistoryChoice& history) {
   const std::string startDir = CurrentDirectory();
   const HistoryPlace place = FindHistoryPlace(history, startDir);
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   int status = RunInGame(game, run, gameArgument, startDir, place);
   EnterDirectory(startDir);
   return status;
