@@ -511,6 +511,20 @@ class ListingTest(HistoryTestCase):
         for game in (self.game, folder):
             self.assertEqual(self.run_program(["--history", game]), (0, out, b""))
 
+    def test_a_named_game_is_listed_by_its_name(self):
+        self.play_turn(1)
+        self.report()
+        self.report(extra=["--game-name", "campaign"])
+        status, everything, _ = self.run_program(["--history"])
+        self.assertEqual(status, 0)
+        self.assertIn(b'the game named "campaign"', everything)
+        for args in (["--history", "campaign"], ["--history", "--game-name", "campaign"]):
+            with self.subTest(args):
+                status, out, err = self.run_program(args)
+                self.assertEqual((status, err), (0, b""))
+                self.assertIn(b'\nthe game named "campaign"\n  folder campaign-', out)
+                self.assertNotIn(os.path.realpath(self.game).encode() + b"\n", out)
+
     def test_a_game_that_is_not_recorded(self):
         self.play_turn(1)
         self.report()
