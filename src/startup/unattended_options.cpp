@@ -121,6 +121,22 @@ std::string TakeEncoding(UnattendedRun& run, std::string_view value) {
   return "";
 }
 
+std::string TakeNoHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.history.noHistory = true;
+  return "";
+}
+
+std::string TakeGameName(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--game-name takes the name the game is recorded by";
+  run.history.gameName = value;
+  return "";
+}
+
+std::string TakeListHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.listHistory = true;
+  return "";
+}
+
 std::string TakeExport(UnattendedRun& run, std::string_view value) {
   if (value.empty()) return "--export takes the name of a folder";
   run.exportFolder = value;
@@ -174,6 +190,9 @@ constexpr UnattendedOption kOptions[] = {
     {"--minerals", true, true, TakeMinerals},
     {"--password-file", true, true, TakePasswordFile},
     {"--encoding", true, true, TakeEncoding},
+    {"--no-history", false, false, TakeNoHistory, true},
+    {"--game-name", true, true, TakeGameName, true},
+    {"--history", false, false, TakeListHistory, true},
     {"--export", true, true, TakeExport},
     {"--format", true, true, TakeFormat},
     {"--owner", true, true, TakeOwner},

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/history_place.h"
 #include "listings/planet_filter.h"
 #include "output/report_encoding.h"
 
@@ -31,6 +32,8 @@ struct UnattendedRun {
   char minerals = 0;                                // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;                         // --password-file
   ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
+  HistoryChoice history;                            // --no-history, --game-name: also at the menus
+  bool listHistory = false;                         // --history
   std::string exportFolder;                         // --export: the folder of the data files
   char format = 0;                                  // --format: 'C' (csv) or 'J' (json); 0 when not given
   bool ownerGiven = false;                          // --owner
@@ -49,6 +52,7 @@ struct UnattendedOption {
   // Records `value` (empty for an option that takes none); the complaint
   // about a value that is no answer, or empty.
   std::string (*take)(UnattendedRun& run, std::string_view value);
+  bool anyRun = false;  // also for the menus: alone it makes no unattended run
 };
 
 // The option `name` (before any "=VALUE"), or nullptr when it is none.

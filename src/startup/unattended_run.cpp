@@ -13,6 +13,8 @@
 #include "gamedata/game.h"
 #include "gamedata/player_layouts.h"
 #include "gamedata/player_loader.h"
+#include "history/history_place.h"
+#include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
 #include "platform/environment.h"
@@ -235,9 +237,16 @@ std::optional<RunFailure> PlayerFilesFailure(Game& game, int player, const std::
   return std::nullopt;
 }
 
+// Records the turn the gate let the player in to; a failure is a warning
+// only, which changes neither the reports nor the status.
+void RecordTurnSeen(const HistoryPlace& history, int player) {
+  std::string warning = RecordingWarning(RecordPlayerTurn(history, player));
+  if (!warning.empty()) ReportWarning("history", warning);
+}
+
 // Loads the player's files and passes the gate; nothing, or the failure.
 std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword& given,
-                                     const std::string& shownDir) {
+                                     const std::string& shownDir, const HistoryPlace& history) {
   const std::string who = "player " + std::to_string(player);
   const std::string planets = PlayerFileName(PlayerFile::Planets, player);
   if (!game.playerPresent[static_cast<std::size_t>(player)])
@@ -258,6 +267,7 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
     if (!PasswordMatches(*password, *given.entry))
       return RunFailure{Failure::Password, who, "wrong password"};
   }
+  RecordTurnSeen(history, player);
   MaskForeignPlanets(game, player);
   return std::nullopt;
 }
@@ -320,7 +330,7 @@ namespace {
 // The run up to its status, its line written; the current directory is
 // left wherever the run took it.
 int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
-              const std::string& startDir) {
+              const std::string& startDir, const HistoryPlace& history) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -334,7 +344,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   if (player < 0)
     return ReportFailure(Failure::Usage, "", "the game has several players: choose one with --player KEY");
   int status = 0;
-  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
   // Where the reports over turns find the earlier turns, told from the game directory.
   const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
   if (failure) {
@@ -354,10 +364,12 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
 
 }  // namespace
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+                  const HistoryChoice& history) {
   const std::string startDir = CurrentDirectory();
+  const HistoryPlace place = FindHistoryPlace(history, startDir);
   SetWriteTarget(kOutsideReports);
-  int status = RunInGame(game, run, gameArgument, startDir);
+  int status = RunInGame(game, run, gameArgument, startDir, place);
   EnterDirectory(startDir);
   return status;
 }
