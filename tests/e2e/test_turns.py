@@ -103,13 +103,13 @@ class TrendsPicture(TurnsTestCase):
             self.assertIn(b">" + panel + b"<", svg)
         lint = subprocess.run(["xmllint", "--noout", self.path("trends.svg")], capture_output=True)
         self.assertEqual((lint.returncode, lint.stderr), (0, b""))
-        subprocess.run(["rsvg-convert", "--width", "640", self.path("trends.svg"), "-o",
-                        self.path("trends.png")], check=True, capture_output=True)
+        subprocess.run(["rsvg-convert", self.path("trends.svg"), "-o", self.path("trends.png")],
+                       check=True, capture_output=True)
         png = self.read("trends.png")
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
         width, height = int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
-        self.assertEqual(width, 640)
-        self.assertGreater(height, width)  # upright, like a sheet or a phone
+        self.assertEqual(width, 560)  # the picture's own size
+        self.assertGreater(height, 2 * width)  # upright, like a sheet or a phone
 
     def test_to_standard_output_as_it_is(self):
         status, out, err = self.run_program("--player", "2", "--password-file", "pw", "--report",
