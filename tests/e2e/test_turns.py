@@ -8,6 +8,7 @@ import unittest
 
 from game_files import write_game
 from harness import STARLEDGER, GameDirTestCase, make_sample_game, session_env
+from printer_fixture import TEXT_JOB, printed_pages, report_lines, start_page_printer
 from turn_fixtures import EXPECTED_CHANGES, NAMES, PLAYER, TURN_9, TURN_10
 
 RUN_TIMEOUT = 20
@@ -18,10 +19,10 @@ class TurnsTestCase(GameDirTestCase):
         super().setUp()
         self.history = self.path("history")  # never the user's own
 
-    def run_program(self, *args):
+    def run_program(self, *args, env=None):
         done = subprocess.run([STARLEDGER, *args], cwd=self.dir, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=RUN_TIMEOUT,
-                              env=session_env(STARLEDGER_HISTORY=self.history))
+                              env=session_env(STARLEDGER_HISTORY=self.history, **(env or {})))
         return done.returncode, done.stdout, done.stderr
 
     def read(self, name):
@@ -76,6 +77,54 @@ class ChangesSinceAFolder(TurnsTestCase):
                          "turn-10")
         after = {name: self.read("turn-9/" + name) for name in os.listdir(self.path("turn-9"))}
         self.assertEqual(before, after)
+
+
+class ChangesOnThePrinter(TurnsTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.printer = start_page_printer(cls)
+
+    def setUp(self):
+        super().setUp()
+        for name, turn, files in (("turn-9", 9, TURN_9), ("turn-10", 10, TURN_10)):
+            os.mkdir(self.path(name))
+            write_game(self.path(name), NAMES, {PLAYER: files}, turn=turn)
+
+    def print_changes(self, env):
+        before = self.printer.job_count()
+        status, _, err = self.run_program("--report", "changes", "--since", "turn-9", "--printer",
+                                          "turn-10", env=env)
+        self.assertEqual((status, err), (0, b""))
+        return self.printer.wait_for_jobs(before + 1)[before:]
+
+    def test_one_text_job_of_the_reports_bytes(self):
+        self.printer.on()
+        self.assertEqual(self.print_changes(self.printer.env), [(TEXT_JOB, EXPECTED_CHANGES)])
+
+    def test_on_sheets_of_a_page_printer(self):
+        self.printer.on()
+        jobs = self.print_changes(self.printer.page_printer_env())
+        self.assertEqual(len(jobs), 1)
+        pages = printed_pages(jobs[0][1])
+        self.assertGreater(len(pages), 1)
+        # Each sheet ends with its footer; the lines above it are the
+        # report's, each whole on one printed line, in order.
+        for number, page in enumerate(pages, 1):
+            self.assertEqual(page[-1][-4:], ["page", str(number), "of", str(len(pages))])
+            self.assertEqual(page[-1][:5], ["starledger", "changes,", "player", "2,", "turn"])
+        printed = [line for page in pages for line in page[:-1]]
+        self.assertEqual(printed, report_lines(EXPECTED_CHANGES))
+
+    def test_a_printer_that_is_off(self):
+        self.printer.off()
+        try:
+            status, _, err = self.run_program("--report", "changes", "--since", "turn-9", "--printer",
+                                              "turn-10", env=self.printer.env)
+        finally:
+            self.printer.on()
+        self.assertEqual(status, 75)
+        self.assertIn(b"printer", err)
 
 
 def have(program):
