@@ -1,5 +1,6 @@
 #include "startup/turn_reports.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "analysis/analysis_report.h"
@@ -23,6 +24,41 @@ std::string TextOf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// A recorded turn's failure is told by its number, not by its folder.
+std::optional<RunFailure> AsRecordedTurn(std::optional<RunFailure> failure, int turn) {
+  if (failure) failure->what = "recorded turn " + std::to_string(turn);
+  return failure;
+}
+
+// The recorded turn that --since names, or the latest before the current one.
+std::optional<KeptTurn> EarlierKeptTurn(const std::string& since, int current, const TurnSources& sources) {
+  const auto& turns = sources.turns;
+  if (!since.empty()) {
+    const int wanted = std::stoi(since);
+    auto found = std::ranges::find(turns, wanted, &KeptTurn::turn);
+    if (found == turns.end()) return std::nullopt;
+    return *found;
+  }
+  std::optional<KeptTurn> latest;
+  for (const KeptTurn& turn : turns)
+    if (turn.turn < current) latest = turn;
+  return latest;
+}
+
+// Why --since TURN names no recorded turn.
+RunFailure NotRecorded(const std::string& since, int player, const TurnSources& sources) {
+  const std::string what = "turn " + std::to_string(std::stoi(since));
+  if (!sources.historyKept) return {Failure::MissingInput, what, "the history is off: no turn is recorded"};
+  std::string why = "not recorded for player " + std::to_string(player);
+  if (sources.turns.empty()) return {Failure::MissingInput, what, why + " (no turn is)"};
+  why += " (recorded: ";
+  for (std::size_t i = 0; i < sources.turns.size(); ++i) {
+    if (i > 0) why += ", ";
+    why += std::to_string(sources.turns[i].turn);
+  }
+  return {Failure::MissingInput, what, why + ")"};
+}
+
 }  // namespace
 
 TurnSources FindTurnSources(const UnattendedRun& run) {
@@ -34,20 +70,37 @@ TurnSources FindTurnSources(const UnattendedRun& run) {
 
 TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
                                  const std::optional<std::string>& entry, const TurnSources& sources) {
-  if (run.since.empty() || SinceIsTurnNumber(run.since)) {
-    // No turn recorded before this one.
-    return {TextOf({NoEarlierTurnLine(game.genData.turnNumber())}), std::nullopt};
+  const int current = game.genData.turnNumber();
+  if (!run.since.empty() && !SinceIsTurnNumber(run.since)) {
+    EarlierTurn earlier = OpenEarlierTurn(game, run.since, entry);
+    if (!earlier.game) return {"", earlier.failure};
+    // The folder is a game's too: the report must not land on its files.
+    GuardFiles({sources.gameDir, ".", run.since}, GameFileNames());
+    return {TextOf(ChangesReportLines(game, CompareTurns(*earlier.game, game))), std::nullopt};
   }
-  EarlierTurn earlier = OpenEarlierTurn(game, run.since, entry);
-  if (!earlier.game) return {"", earlier.failure};
-  // The folder is a game's too: the report must not land on its files.
-  GuardFiles({sources.gameDir, ".", run.since}, GameFileNames());
+  const std::optional<KeptTurn> kept = EarlierKeptTurn(run.since, current, sources);
+  if (!kept && !run.since.empty()) return {"", NotRecorded(run.since, game.currentPlayer, sources)};
+  if (!kept) return {TextOf({NoEarlierTurnLine(current, sources.historyKept)}), std::nullopt};
+  EarlierTurn earlier = OpenEarlierTurn(game, kept->folder, entry);
+  if (!earlier.game) return {"", AsRecordedTurn(earlier.failure, kept->turn)};
   return {TextOf(ChangesReportLines(game, CompareTurns(*earlier.game, game))), std::nullopt};
 }
 
-TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& /*entry*/,
-                                 const TurnSources& /*sources*/) {
+TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry,
+                                 const TurnSources& sources) {
+  const int current = game.genData.turnNumber();
   std::vector<TurnTotals> turns;
-  turns.push_back({game.genData.turnNumber(), ComputeAnalysisTotals(game)});
+  // The turn open now is the one the run sees, recorded or not.
+  turns.push_back({current, ComputeAnalysisTotals(game)});
+  for (const KeptTurn& kept : sources.turns) {
+    if (kept.turn == current) continue;
+    EarlierTurn turn = OpenEarlierTurn(game, kept.folder, entry);
+    if (!turn.game) {
+      ReportWarning("recorded turn " + std::to_string(kept.turn), "left out of the picture: " + turn.failure->why);
+      continue;
+    }
+    turns.push_back({kept.turn, ComputeAnalysisTotals(*turn.game)});
+  }
+  std::ranges::sort(turns, {}, &TurnTotals::turn);
   return {ChartSvg(TrendsChart(turns, TrendsTitle(game.currentPlayer, turns))), std::nullopt};
 }

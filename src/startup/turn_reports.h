@@ -5,15 +5,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/run_failure.h"
 
 struct Game;
 struct UnattendedRun;
 
+// A turn of the player kept in the history: its four files in `folder`.
+struct KeptTurn {
+  int turn = 0;
+  std::string folder;
+};
+
 // Where the earlier turns of the player open in the game are found.
 struct TurnSources {
-  std::string gameDir;  // the game directory's full path
+  std::string gameDir;           // the game directory's full path
+  bool historyKept = false;      // whether a history is kept at all
+  std::vector<KeptTurn> turns;   // the player's turns in it, ascending
 };
 
 // The sources of the game of the current directory, its game directory, for
@@ -35,6 +44,8 @@ struct TurnReportText {
 TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
                                  const std::optional<std::string>& entry, const TurnSources& sources);
 
-// The trends picture of the player's recorded turns: an SVG document.
+// The trends picture of the player's recorded turns and the current one: an
+// SVG document. A recorded turn that does not open (another password then,
+// damaged files) is left out, with a warning line.
 TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry,
                                  const TurnSources& sources);

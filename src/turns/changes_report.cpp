@@ -139,7 +139,7 @@ std::vector<std::string> ChangesReportLines(const Game& later, const TurnChanges
   return report.lines;
 }
 
-std::string NoEarlierTurnLine(int turn) {
-  return "No turn before turn " + std::to_string(turn) +
-         " is recorded: the next turn's run shows the changes.";
+std::string NoEarlierTurnLine(int turn, bool historyKept) {
+  std::string line = "No turn before turn " + std::to_string(turn) + " is recorded";
+  return line + (historyKept ? ": the next turn's run shows the changes." : ", nor will be: the history is off.");
 }

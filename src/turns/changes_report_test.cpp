@@ -136,8 +136,9 @@ TEST(ChangesReport, EverySectionInItsColumns) {
 }
 
 TEST(ChangesReport, WithoutAnEarlierTurnOneLine) {
-  EXPECT_EQ(NoEarlierTurnLine(1), "No turn before turn 1 is recorded: the next turn's run shows the changes.");
-  EXPECT_LE(NoEarlierTurnLine(-32768).size(), 79u);
+  EXPECT_EQ(NoEarlierTurnLine(1, true), "No turn before turn 1 is recorded: the next turn's run shows the changes.");
+  EXPECT_EQ(NoEarlierTurnLine(12, false), "No turn before turn 12 is recorded, nor will be: the history is off.");
+  for (bool kept : {true, false}) EXPECT_LE(NoEarlierTurnLine(-32768, kept).size(), 79u);
 }
 
 }  // namespace
