@@ -1,8 +1,6 @@
 #include "gamedata/player_loader.h"
 
 #include <algorithm>
-#include <optional>
-#include <type_traits>
 
 #include "gamedata/game.h"
 #include "platform/game_files.h"
@@ -35,19 +33,10 @@ bool LoadRecordFile(const std::string& fileName, Store store) {
 
 bool InTable(int id) { return id >= 1 && id <= kPlanets; }
 
-// Every entry written empty, never read first: reading a table's untouched
-// pages maps them once to be read and again when a record is stored, 42 of
-// a 500-record session's page faults (docs/performance.md).
-template <class Table>
-void EmptyTable(Table& table) {
-  static_assert(std::is_trivially_copy_assignable_v<typename Table::value_type>);
-  table.fill(std::nullopt);
-}
-
 }  // namespace
 
 bool LoadPlanets(Game& game, const std::string& fileName) {
-  EmptyTable(game.planetTable);
+  for (auto& entry : game.planetTable) entry.reset();
   return LoadRecordFile<PlanetRecord>(fileName, [&](PlanetRecord& planet) {
     for (int k = kFuel; k <= kMolybdenum; ++k)
       if (planet.density(k) == 100) planet.set_density(k, 99);
@@ -77,9 +66,9 @@ bool LoadGenFile(const std::string& fileName, GenRecord& record) {
 }
 
 void ClearTables(Game& game) {
-  EmptyTable(game.planetTable);
-  EmptyTable(game.baseTable);
-  EmptyTable(game.shipTable);
+  for (auto& entry : game.planetTable) entry.reset();
+  for (auto& entry : game.baseTable) entry.reset();
+  for (auto& entry : game.shipTable) entry.reset();
 }
 
 void FreeTables(Game& game) { ClearTables(game); }

@@ -291,6 +291,25 @@ class FailureTest(UnattendedTestCase):
         self.assertEqual(self.read_bytes("game", "pdata1.dat"), before)
         self.assertFalse(os.path.exists(self.path("r.txt")))
 
+    def test_the_status_never_waits_on_the_line_being_written(self):
+        # Both standard streams closed, as a careless cron line may start it.
+        cases = [
+            (77, ["--player", "2", "--report", "7", "--output", "r.txt", "game"],
+             {"STARLEDGER_PASSWORD": "wrong"}),
+            (73, ["--player", "1", "--report", "7", "--output", "no/r.txt", "game"], {}),
+            (66, ["--player", "1", "--report", "7", "--output", "r.txt", "no-game"], {}),
+            (64, ["--report", "7", "game"], {}),
+            (74, ["--player", "1", "--report", "7", "--output", "-", "game"], {}),
+            (0, ["--player", "1", "--report", "7", "--output", "r.txt", "game"], {}),
+        ]
+        for status, args, env in cases:
+            with self.subTest(args=args):
+                done = subprocess.run([STARLEDGER, *args], cwd=self.dir, env=session_env(**env),
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL, timeout=RUN_TIMEOUT,
+                                      preexec_fn=lambda: (os.close(1), os.close(2)))
+                self.assertEqual(done.returncode, status)
+
     def test_a_disk_that_fills_during_a_long_listing(self):
         # 500 rows of 159 characters: the file's buffer goes out before the
         # end, and the next row's checked write ends the run.

@@ -235,7 +235,7 @@ class OwnConsoleTest(GameDirTestCase):
         s.drain(1.0)
         self.assertTrue(s.child.isalive())
         s.send(" ")
-        self.assertEqual(s.wait_exit(), 2)
+        self.assertEqual(s.wait_exit(), 64)
 
     def test_from_a_console_or_a_pipe_it_ends_without_asking(self):
         s = session([], cwd=self.empty)

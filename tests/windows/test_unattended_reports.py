@@ -2,12 +2,14 @@
 make from the same keys, for every report and every kind of answer, and the
 failures as one line on standard error with their status."""
 import os
+import shutil
 import subprocess
 
 from harness import GameDirTestCase, session_env
 from test_unattended import choice_options, listing_keys
 from test_console import ASK_FOR_KEY
-from wine import STARLEDGER_EXE, TIMEOUT, make_sample_game_exe, run_exe, session, wine_command
+from wine import (STARLEDGER_EXE, TIMEOUT, WINEPREFIX, make_sample_game_exe, run_exe, session,
+                  wine_command)
 
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
 
@@ -68,15 +70,26 @@ class WindowsUnattendedTest(GameDirTestCase):
 
     def test_failures_are_one_line_and_their_status(self):
         listing = ["--report", "3", "--show-all", "--output", "r.txt"]
+        os.remove(os.path.join(self.path("game"), "ship1.dat"))
         cases = [
-            (1, b"starledger: player 2: wrong password", ["--player", "2", *listing, "game"],
+            (77, b"starledger: player 2: wrong password\n", ["--player", "2", *listing, "game"],
              {"STARLEDGER_PASSWORD": "SeCrEt"}),
-            (1, b"starledger: player 5 has no files here (pdata5.dat)", ["--player", "5", *listing, "game"], {}),
-            (2, b"starledger: --password is refused", ["--password=SeCrEt", *listing, "game"], {}),
-            (2, b"starledger: the game has several players: choose one with --player KEY",
+            (66, b"starledger: player 5: no files here (game/pdata5.dat is missing)\n",
+             ["--player", "5", *listing, "game"], {}),
+            (66, b"starledger: game/ship1.dat: missing\n", ["--player", "1", *listing, "game"], {}),
+            (66, b"starledger: no-game: no such directory\n", ["--player", "1", *listing, "no-game"], {}),
+            (66, b"starledger: the password file named in --password-file does not exist\n",
+             ["--player", "2", "--password-file", "SeCrEt", *listing, "game"], {}),
+            (64, b"starledger: --password is refused", ["--password=SeCrEt", *listing, "game"], {}),
+            (64, b"starledger: the game has several players: choose one with --player KEY\n",
              [*listing, "game"], {}),
-            (2, b"starledger: no/r.txt: I/O error 2 (No such file or directory)",
-             ["--player", "1", "--report", "3", "--show-all", "--output", "no/r.txt", "game"], {}),
+            (64, b"starledger: one game directory only: other is a second one\n",
+             ["--player", "2", *listing, "game", "other"], {}),
+            (64, b"starledger: --output needs a value, and --printer is an option",
+             ["--player", "2", "--report", "3", "--show-all", "--output", "--printer", "game"], {}),
+            (73, b"starledger: no/r.txt: No such file or directory\n",
+             ["--player", "4", "--report", "3", "--show-all", "--output", "no/r.txt", "game"],
+             {"STARLEDGER_PASSWORD": "star4"}),
         ]
         for status, line, args, env in cases:
             with self.subTest(args=args):
@@ -87,6 +100,45 @@ class WindowsUnattendedTest(GameDirTestCase):
                 self.assertEqual(err.count(b"\n"), 1, err)
                 self.assertNotIn(b"SeCrEt", err)
         self.assertFalse(os.path.exists(self.path("r.txt")))
+
+    def test_options_after_the_game_folder_and_reports_to_standard_output(self):
+        # PowerShell 5.1's "echo star2 > pw": UTF-16 with its byte-order mark.
+        with open(self.path("pw"), "wb") as f:
+            f.write(b"\xff\xfe" + "star2\r\n".encode("utf-16-le"))
+        self.assertEqual(self.run_unattended("game", "--player", "2", "--report", "3", "--show-all",
+                                             "--output", "r.txt", "--password-file", "pw"),
+                         (0, b"", b""))
+        with open(self.path("r.txt"), "rb") as f:
+            listing = f.read()
+        status, out, err = self.run_unattended("game", "--player=2", "--report", "3-3", "--show-all",
+                                               "--output", "-", "--password-file", "pw")
+        self.assertEqual((status, out, err), (0, listing, b""))
+        status, out, err = self.run_unattended("game", "--player=2", "--report", "3", "--show-all",
+                                               "--output", "-", "--encoding", "utf-8",
+                                               "--password-file", "pw")
+        self.assertEqual((status, err), (0, b""))
+        self.assertEqual(out, listing.decode("cp437").replace("\r\n", "\n").encode("utf-8"))
+
+    def test_a_failure_with_standard_error_closed_keeps_its_status(self):
+        # The status never waits on the line being written. Wine itself is
+        # started here, not scripts/wine-run, which gives the program files
+        # of its own for both streams. (With both streams closed, Wine puts
+        # descriptors of its own there and the line lands in them: see
+        # docs/porting.md.)
+        wine = shutil.which("wine64") or "/usr/lib/wine/wine64"
+        for args, env, status in (
+                (["--player", "2", "--report", "7", "--output", "r.txt", "game"],
+                 {"STARLEDGER_PASSWORD": "wrong"}, 77),
+                (["--player", "1", "--report", "7", "--output", "no/r.txt", "game"], {}, 73),
+                (["--player", "1", "--report", "7", "--output", "r.txt", "no-game"], {}, 66),
+                (["--report", "7", "game"], {}, 64)):
+            with self.subTest(args=args):
+                done = subprocess.run([wine, STARLEDGER_EXE, *args], cwd=self.dir,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      env=session_env(**PLAIN, **env, WINEPREFIX=WINEPREFIX,
+                                                      WINEDEBUG="-all"),
+                                      timeout=TIMEOUT, preexec_fn=lambda: os.close(2))
+                self.assertEqual((done.returncode, done.stdout), (status, b""))
 
     def test_game_files_names_are_refused_as_windows_compares_them(self):
         # pdata5.dat is no file of the sample game: refused, and never made.
@@ -110,6 +162,6 @@ class WindowsUnattendedTest(GameDirTestCase):
         # As a scheduled task starts it: the failure's line, then the end.
         s = session(["--player", "2", "--report", "3", "--show-all", "--output", "r.txt", "game"],
                     cwd=self.dir, own_console=True)
-        s.expect("starledger: player 2 has a password")
-        self.assertEqual(s.wait_exit(), 1)
+        s.expect("starledger: player 2: has a password")
+        self.assertEqual(s.wait_exit(), 77)
         self.assertNotIn(ASK_FOR_KEY.encode(), s.output)

@@ -44,7 +44,7 @@ def run_exe(program, args, cwd, keys=b"", env=None):
 
 def make_sample_game_exe(directory):
     """Writes the sample game into `directory` with the Windows maker."""
-    status, output = run_exe(SAMPLE_GAME_MAKER_EXE, [directory], cwd=HERE)
+    status, output = run_exe(SAMPLE_GAME_MAKER_EXE, ["--force", directory], cwd=HERE)
     if status != 0:
         raise RuntimeError("starledger-sample-game.exe failed (%d): %r" % (status, output))
 

@@ -5,7 +5,7 @@ std::string_view SystemHelpText() {
          "Reports go to the default destination of the print service (as lp would\n"
          "choose it), to the named file (relative to the game directory) or to the\n"
          "screen. Exit status: 0 when the user ends it, 1 when it cannot do its job,\n"
-         "2 for a usage error, else the error number of an I/O error. See starledger(1).\n";
+         "64 usage, 65-77 an unattended failure, else an I/O errno. See starledger(1).\n";
 }
 
 // The shell has taken the quoting apart: the argument is the name.

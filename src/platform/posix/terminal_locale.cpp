@@ -103,6 +103,10 @@ TerminalLocale LocaleInForce() {
 }  // namespace
 
 TerminalLocale LoadTerminalLocale() {
+  // A name that says UTF-8 is UTF-8 whether the locale is installed or not
+  // (below): loading it would tell nothing more, and costs a dozen system
+  // calls and its 350 KB table at every start (docs/performance.md).
+  if (LocaleNameIsUtf8(LocaleNameOfEnvironment())) return {Utf8Charset(), Utf8TerminalText()};
   TerminalLocale locale;
   if (std::setlocale(LC_CTYPE, "") != nullptr) {
     locale = LocaleInForce();

@@ -8,7 +8,7 @@ std::string_view SystemHelpText() {
   return "\n"
          "Reports go to the default Windows printer, to the named file (relative to\n"
          "the game directory) or to the screen. Exit status: 0 when the user ends it,\n"
-         "1 when it cannot do its job, 2 for a usage error, else an I/O error's number.\n"
+         "1 when it cannot do its job, 64 usage, 65-77 unattended, else an I/O errno.\n"
          "Example: starledger \"D:\\Games\\my game\"     README.txt tells more.\n";
 }
 
