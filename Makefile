@@ -5,8 +5,8 @@ GAME ?= sample-game
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all build demo test deps clean install package bench bench-build test-sanitize fuzz \
-	test-clang tidy windows test-windows package-windows aarch64 test-aarch64
+.PHONY: all build demo test deps clean install package bench bench-build test-release test-sanitize fuzz \
+	test-clang tidy format format-check windows test-windows package-windows aarch64 test-aarch64
 
 all: build
 
@@ -48,14 +48,23 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # The benchmarks (bench/) and the whole-session benchmark, in a Release
-# build of their own; bench-build only builds them (CI does, so they keep
-# compiling).
+# build of their own; bench-build only builds them.
 BENCH_BUILD ?= build-release
+BENCH_CONFIGURE = cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON >/dev/null
 
 bench-build:
 	@scripts/install-deps build bench
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTARLEDGER_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	@$(BENCH_CONFIGURE)
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor
+
+# Every test again on a Release build, the build packages are made from
+# (its optimisation changes what valgrind sees). The same build folder as
+# the benchmarks', which it builds too: CI builds one Release tree for both.
+test-release:
+	@scripts/install-deps build test bench
+	@$(BENCH_CONFIGURE)
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@ctest --test-dir $(BENCH_BUILD) --output-on-failure -j $(JOBS)
 
 # The session also with the economy figures in the software x87 type, in a
 # Release build of its own, beside the hardware's.
@@ -95,16 +104,34 @@ CLANG_CONFIGURE = cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
 test-clang:
 	@scripts/install-deps build test clang
 	@$(CLANG_CONFIGURE)
-	@cmake --build $(CLANG_BUILD) -j $(JOBS) --target starledger starledger_tests
+	@cmake --build $(CLANG_BUILD) -j $(JOBS) --target starledger starledger_tests starledger_console_tests
 	@$(CLANG_BUILD)/starledger_tests --gtest_brief=1
+	@$(CLANG_BUILD)/starledger_console_tests --gtest_brief=1
 
-# The checks of .clang-tidy over every file the clang build compiles,
-# JOBS at a time; any finding fails.
+# The checks of .clang-tidy over every file of the tree the clang build
+# compiles, JOBS at a time, then over the Windows sources as the mingw-w64
+# build compiles them (scripts/tidy-windows); any finding fails.
 tidy:
-	@scripts/install-deps build test clang
+	@scripts/install-deps build test clang windows
 	@$(CLANG_CONFIGURE)
-	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) >$(CLANG_BUILD)/tidy.log 2>&1 \
+	@run-clang-tidy -quiet -p $(CLANG_BUILD) -j $(JOBS) '^$(CURDIR)/(src|tests|tools|fuzz|bench)/' \
+	  >$(CLANG_BUILD)/tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(CLANG_BUILD)/tidy.log | grep -E 'warning:|error:' | sort -u; exit 1; }
+	@$(WINDOWS_CONFIGURE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	@scripts/tidy-windows $(WINDOWS_BUILD) $(JOBS) $(WINDOWS_BUILD)/tidy.log
+
+# The style of .clang-format over every C and C++ file of the repository:
+# format rewrites them, format-check (CI) lists the files that differ and
+# fails.
+FORMAT_FILES = git ls-files -z '*.cpp' '*.h' '*.c'
+
+format:
+	@scripts/install-deps clang
+	@$(FORMAT_FILES) | xargs -0 clang-format -i
+
+format-check:
+	@scripts/install-deps clang
+	@$(FORMAT_FILES) | xargs -0 clang-format --dry-run -Werror
 
 # The fuzz targets of fuzz/ (clang, libFuzzer, ASan, UBSan), each run for
 # FUZZ_SECONDS, FUZZ_JOBS at a time; see docs/robustness.md.
@@ -159,10 +186,6 @@ AARCH64_BUILD ?= build-aarch64
 AARCH64_CONFIGURE = cmake -S . -B $(AARCH64_BUILD) \
 	-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 AARCH64_EMULATOR = qemu-aarch64 -L /usr/aarch64-linux-gnu
-# Death tests fork, and a forked child spins for ever under qemu-user (the
-# other style re-executes the test program, which needs binfmt_misc): their
-# exit paths are the same code on every processor and are tested natively.
-AARCH64_SKIP = EndsTheProgram|EndTheProgram|IsFatal|IsIgnored|LeavesTheUsersStatus|EndsWithEnomem
 
 aarch64:
 	@scripts/install-deps aarch64
@@ -170,17 +193,23 @@ aarch64:
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger starledger-sample-game
 
 # The unit tests under qemu-user, then the sample-game maker's files, every
-# report of the compare-reports set and the reports over turns against the
-# x86-64 build's, byte for byte.
+# report of the compare-reports set, every data export and the reports over
+# turns against the x86-64 build's, byte for byte.
+# The death tests (label "death") fork, and a forked child spins for ever
+# under qemu-user (the other style re-executes the test program, which needs
+# binfmt_misc): their exit paths are the same code on every processor and
+# are tested natively.
 test-aarch64: aarch64
 	@scripts/install-deps build
 	@$(configure)
 	@cmake --build $(BUILD) -j $(JOBS) --target starledger starledger-sample-game
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger_tests starledger_console_tests
 	@ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS) --timeout 300 \
-	  -E '^(e2e\.|fuzz\.|layers$$)|$(AARCH64_SKIP)'
+	  -E '^(e2e\.|fuzz\.|layers|death_tests_named$$)' -LE '^death$$'
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
+	@scripts/compare-exports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
+	  --emulator "$(AARCH64_EMULATOR)"
 	@tests/compare-turn-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)"
 

@@ -26,7 +26,8 @@ std::string BenchGameDir(int records) {
   std::string dir = std::string(BENCH_GAME_ROOT) + "/records" + std::to_string(records);
   if (!IsRegularFile(dir + "/" + PlayerFile("pdata"))) {
     ::mkdir(BENCH_GAME_ROOT, 0755);
-    std::string command = std::string("'") + SAMPLE_GAME_MAKER + "' '" + dir + "' --records " + std::to_string(records);
+    std::string command =
+        std::string("'") + SAMPLE_GAME_MAKER + "' '" + dir + "' --records " + std::to_string(records);
     if (std::system(command.c_str()) != 0) Fail("could not make the game: " + command);
   }
   return dir;

@@ -15,9 +15,7 @@ struct FuzzInput {
 
 inline bool AtEnd(const FuzzInput& input) { return input.offset >= input.size; }
 
-inline std::uint8_t TakeByte(FuzzInput& input) {
-  return AtEnd(input) ? 0 : input.data[input.offset++];
-}
+inline std::uint8_t TakeByte(FuzzInput& input) { return AtEnd(input) ? 0 : input.data[input.offset++]; }
 
 inline std::uint16_t TakeU16(FuzzInput& input) {
   std::uint16_t low = TakeByte(input);

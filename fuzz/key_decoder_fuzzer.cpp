@@ -24,15 +24,40 @@ namespace {
 // (F1 to F5 outside the ECMA-48 shapes, Shift-Tab as ESC Tab), vt100's (F5
 // to F10 on keypad letters), screen's; none for dumb and an unknown terminal.
 const std::array<std::vector<KeyString>, 6> kTerminals = {{
-    {{"kcuu1", "\x1bOA"},   {"kcud1", "\x1bOB"},   {"kcuf1", "\x1bOC"},   {"kcub1", "\x1bOD"},
-     {"khome", "\x1bOH"},   {"kend", "\x1bOF"},    {"kent", "\x1bOM"},    {"kbeg", "\x1bOE"},
-     {"kf1", "\x1bOP"},     {"kf2", "\x1bOQ"},     {"kf5", "\x1b[15~"},   {"kf13", "\x1b[1;2P"},
-     {"kf37", "\x1b[1;6P"}, {"kf62", "\x1b[1;4Q"}, {"kcbt", "\x1b[Z"},    {"kdch1", "\x1b[3~"},
-     {"kLFT", "\x1b[1;2D"}, {"kmous", "\x1b[<"},   {"kbs", "\x7f"}},
-    {{"kf1", "\x1b[[A"}, {"kf2", "\x1b[[B"}, {"kf5", "\x1b[[E"}, {"kcbt", "\x1b\t"}, {"khome", "\x1b[1~"},
-     {"kend", "\x1b[4~"}, {"kmous", "\x1b[M"}, {"kspd", "\x1a"}},
-    {{"kf0", "\x1bOy"}, {"kf1", "\x1bOP"}, {"kf5", "\x1bOt"}, {"kf8", "\x1bOl"}, {"kf10", "\x1bOx"},
-     {"kent", "\x1bOM"}, {"kbs", "\x08"}},
+    {{"kcuu1", "\x1bOA"},
+     {"kcud1", "\x1bOB"},
+     {"kcuf1", "\x1bOC"},
+     {"kcub1", "\x1bOD"},
+     {"khome", "\x1bOH"},
+     {"kend", "\x1bOF"},
+     {"kent", "\x1bOM"},
+     {"kbeg", "\x1bOE"},
+     {"kf1", "\x1bOP"},
+     {"kf2", "\x1bOQ"},
+     {"kf5", "\x1b[15~"},
+     {"kf13", "\x1b[1;2P"},
+     {"kf37", "\x1b[1;6P"},
+     {"kf62", "\x1b[1;4Q"},
+     {"kcbt", "\x1b[Z"},
+     {"kdch1", "\x1b[3~"},
+     {"kLFT", "\x1b[1;2D"},
+     {"kmous", "\x1b[<"},
+     {"kbs", "\x7f"}},
+    {{"kf1", "\x1b[[A"},
+     {"kf2", "\x1b[[B"},
+     {"kf5", "\x1b[[E"},
+     {"kcbt", "\x1b\t"},
+     {"khome", "\x1b[1~"},
+     {"kend", "\x1b[4~"},
+     {"kmous", "\x1b[M"},
+     {"kspd", "\x1a"}},
+    {{"kf0", "\x1bOy"},
+     {"kf1", "\x1bOP"},
+     {"kf5", "\x1bOt"},
+     {"kf8", "\x1bOl"},
+     {"kf10", "\x1bOx"},
+     {"kent", "\x1bOM"},
+     {"kbs", "\x08"}},
     {{"kf1", "\x1bOP"}, {"khome", "\x1b[1~"}, {"kend", "\x1b[4~"}, {"kmous", "\x1b[M"}},
     {},
     {},
@@ -54,8 +79,10 @@ KeyCharset CharsetOf(int choice) {
       for (std::size_t i = 0; i < charset.upperHalf.size(); ++i) {
         std::size_t byte = 0x80 + i;
         bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-        if (lead) charset.upperHalf[i] = {TypedByte::Kind::Lead, 2};
-        else if (byte >= 0xA1 && byte <= 0xDF) charset.upperHalf[i] = {TypedByte::Kind::Character, 0};
+        if (lead)
+          charset.upperHalf[i] = {TypedByte::Kind::Lead, 2};
+        else if (byte >= 0xA1 && byte <= 0xDF)
+          charset.upperHalf[i] = {TypedByte::Kind::Character, 0};
       }
       return charset;
   }
@@ -68,7 +95,11 @@ std::vector<KeyString> HostileStrings(FuzzInput& input) {
   std::size_t count = TakeByte(input) % 5;
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t length = TakeByte(input) % 6;
-    strings.push_back({kCapabilities[i], "\x1b" + std::string(TakeView(input, length))});
+    // Appended rather than "\x1b" + string: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about the insert that operator+ makes of it.
+    std::string bytes = "\x1b";
+    bytes += TakeView(input, length);
+    strings.push_back({kCapabilities[i], bytes});
   }
   return strings;
 }
@@ -121,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The input ends: whatever is held comes out, and nothing is left.
   TakeKeys(decoder, true, keys);
   Key key;
-  if (TakeKey(decoder, kKeyWaitMilliseconds, key) != KeyStatus::Empty || decoder.pending.size() != decoder.taken) std::abort();
+  if (TakeKey(decoder, kKeyWaitMilliseconds, key) != KeyStatus::Empty ||
+      decoder.pending.size() != decoder.taken)
+    std::abort();
   if (!paused && DecodeKeys(sent, strings, charset) != keys) std::abort();
 
   FuzzInput all{data + start, size - start};

@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint8_t byte = TakeByte(input);
     Key key = byte == 0 ? Key{true, TakeByte(input)} : Key{false, byte};
     for (char c : EditLine(editor, key)) {
-      if (c == '\b') --cursor;
-      else if (c != '\r' && c != '\n') ++cursor;
+      if (c == '\b')
+        --cursor;
+      else if (c != '\r' && c != '\n')
+        ++cursor;
     }
     // What the user sees is what is kept, and never more than the prompt keeps.
     if (editor.text.size() > editor.maxChars) std::abort();

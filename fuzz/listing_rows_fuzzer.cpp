@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.planetTable[static_cast<std::size_t>(planetId)] = planet;
     if (flags & 4) game.baseTable[static_cast<std::size_t>(planetId)] = base;
   }
-  if ((flags & 2) && InTable(planet.planetId())) game.baseTable[static_cast<std::size_t>(planet.planetId())] = base;
+  if ((flags & 2) && InTable(planet.planetId()))
+    game.baseTable[static_cast<std::size_t>(planet.planetId())] = base;
 
   ResetPlatform();
   bool scanned = flags & 1;

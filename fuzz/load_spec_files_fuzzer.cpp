@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<std::uint16_t, kSpecFiles.size()> sizes{};
   for (auto& fileSize : sizes) fileSize = TakeU16(input);
   for (std::size_t i = 0; i < kSpecFiles.size(); ++i) {
-    if (sizes[i] == kMissing) RemoveFuzzFile(kSpecFiles[i]);
-    else WriteFuzzFile(kSpecFiles[i], TakeView(input, sizes[i]));
+    if (sizes[i] == kMissing)
+      RemoveFuzzFile(kSpecFiles[i]);
+    else
+      WriteFuzzFile(kSpecFiles[i], TakeView(input, sizes[i]));
   }
   static Game game;
   LoadSpecFiles(game);

@@ -27,6 +27,8 @@
 
 #include <string>
 
+// The columns stand as the layouts give them, one literal a field.
+// clang-format off
 namespace golden {
 
 // The two header lines of each layout at turn 42.
@@ -162,3 +164,4 @@ inline const std::string kSmallEmpirePage =
     "\r\n";
 
 }  // namespace golden
+// clang-format on

@@ -45,7 +45,8 @@ void SetPassword(GenRecord& gen, const std::string& password) {
   // The game derives p[i] = (b[i] - b[21-i] + 32) mod 256 (1-based); pick the
   // second half as filler and solve for the first.
   for (int i = 1; i <= 10; ++i) {
-    auto p = static_cast<std::uint8_t>(static_cast<std::size_t>(i) <= password.size() ? password[static_cast<std::size_t>(i - 1)] : 0);
+    auto p = static_cast<std::uint8_t>(
+        static_cast<std::size_t>(i) <= password.size() ? password[static_cast<std::size_t>(i - 1)] : 0);
     auto filler = static_cast<std::uint8_t>(0x41 + 7 * i);
     gen.bytes[GenRecord::kPasswordOffset + static_cast<std::size_t>(20 - i)] = filler;
     gen.bytes[GenRecord::kPasswordOffset + static_cast<std::size_t>(i - 1)] =

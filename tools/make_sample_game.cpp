@@ -21,7 +21,7 @@
 #include "sample_game.h"
 
 #if defined(_WIN32)
-#include "platform/windows/console_owner.h"
+#include "platform/windows/program/console_owner.h"
 #endif
 
 namespace {
@@ -99,8 +99,9 @@ std::string ParseMakerLine(const std::vector<std::string>& args, MakerLine& line
 std::string GameFileIn(const std::string& dir) {
   for (const std::string& name : GameFileNames()) {
     std::error_code error;
-    std::string path = dir + "/" + name;
-    if (std::filesystem::exists(std::u8string(path.begin(), path.end()), error)) return name;
+    std::filesystem::path path = std::u8string(dir.begin(), dir.end());
+    path /= std::u8string(name.begin(), name.end());
+    if (std::filesystem::exists(path, error)) return name;
   }
   return "";
 }
@@ -113,12 +114,13 @@ int MakeSampleGame(int argc, char** argv) {
   if (std::string complaint = ParseMakerLine({all.begin() + 1, all.end()}, line); !complaint.empty())
     return Refuse(complaint);
   if (line.help) {
-    std::printf("usage: starledger-sample-game [--records N] [--force] [--] DIR\n"
-                "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
-                "player 1 without a password, player N with the password starN.\n"
-                "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n"
-                "--force: replace the game files DIR holds already (else they are left alone).\n",
-                kMostRecords);
+    std::printf(
+        "usage: starledger-sample-game [--records N] [--force] [--] DIR\n"
+        "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
+        "player 1 without a password, player N with the password starN.\n"
+        "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n"
+        "--force: replace the game files DIR holds already (else they are left alone).\n",
+        kMostRecords);
     return 0;
   }
   if (line.version) {
@@ -127,8 +129,7 @@ int MakeSampleGame(int argc, char** argv) {
   }
   const std::string& dir = *line.dir;
   if (std::string held = GameFileIn(dir); !held.empty() && !line.force) {
-    std::fprintf(stderr,
-                 "starledger-sample-game: %s holds a game already (%s): give --force to replace it\n",
+    std::fprintf(stderr, "starledger-sample-game: %s holds a game already (%s): give --force to replace it\n",
                  dir.c_str(), held.c_str());
     return kCannotCreateStatus;
   }

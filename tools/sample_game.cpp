@@ -36,7 +36,8 @@ constexpr int kScannedPerPlayer = 100;
 std::int16_t S16(int v) { return static_cast<std::int16_t>(v); }
 
 template <std::size_t N>
-void PutText(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::size_t width, const std::string& text) {
+void PutText(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::size_t width,
+             const std::string& text) {
   for (std::size_t i = 0; i < width; ++i)
     bytes[offset + i] = static_cast<std::uint8_t>(i < text.size() ? text[i] : ' ');
 }
@@ -50,8 +51,9 @@ enum class ShipKind { Freighter = 0, BeamShip = 1, TorpedoShip = 2, Carrier = 3 
 ShipKind HullKind(int hullType) { return static_cast<ShipKind>((hullType - 1) % 4); }
 
 void MakeSpecTables(Prng& prng, Game& game) {
-  static const char* const adjectives[] = {"Swift", "Iron", "Silent", "Amber", "Grey", "Bright", "Long",
-                                           "Deep", "Red", "Pale", "Storm", "Quiet", "Far", "High", "Cold"};
+  static const char* const adjectives[] = {"Swift",  "Iron",  "Silent", "Amber", "Grey",
+                                           "Bright", "Long",  "Deep",   "Red",   "Pale",
+                                           "Storm",  "Quiet", "Far",    "High",  "Cold"};
   static const char* const nouns[4][4] = {{"Hauler", "Barge", "Tender", "Lugger"},
                                           {"Lancer", "Cutter", "Warden", "Sabre"},
                                           {"Striker", "Harrier", "Javelin", "Raider"},
@@ -94,15 +96,16 @@ void MakeSpecTables(Prng& prng, Game& game) {
     for (int m = 0; m < 3; ++m) torp.set_launcherMineralCost(m, S16(t * 2 + Between(prng, 1, 10)));
   }
   for (int p = 1; p <= kPlayers; ++p)
-    for (int k = 1; k <= kHullSlots; ++k) game.trueHulls.set_hullType(p, k, S16(((p - 1) * 9 + (k - 1) * 5) % kHullTypes + 1));
+    for (int k = 1; k <= kHullSlots; ++k)
+      game.trueHulls.set_hullType(p, k, S16(((p - 1) * 9 + (k - 1) * 5) % kHullTypes + 1));
 }
 
 // ---------------------------------------------------------------------------
 // Planet names
 
-const char* const kSyllables[] = {"ka", "vor", "lin", "dra", "zel", "mu", "rhon", "tis", "bel", "qua",
-                                  "nor", "xi", "sar", "pel", "ond", "ira", "vek", "tal", "mor", "eth",
-                                  "ul", "gan", "shi", "ro", "fen", "dax", "yl", "cor", "bri", "ast"};
+const char* const kSyllables[] = {"ka",  "vor", "lin", "dra", "zel", "mu",  "rhon", "tis", "bel", "qua",
+                                  "nor", "xi",  "sar", "pel", "ond", "ira", "vek",  "tal", "mor", "eth",
+                                  "ul",  "gan", "shi", "ro",  "fen", "dax", "yl",   "cor", "bri", "ast"};
 const char* const kSuffixes[] = {" Prime", " II", " IV", " Minor", " Major", " Nova", " Reach", " VII"};
 
 std::string Word(Prng& prng, int syllables) {
@@ -115,9 +118,8 @@ std::string Word(Prng& prng, int syllables) {
 // Names holding code page 437 letters (é ö ñ É ü Å è ä), to exercise 8-bit
 // text. The ñ is written in octal, which ends after three digits: a hex escape
 // would take the "a" after it.
-const char* const kAccentedNames[] = {"Ar\x82lia",       "L\x94vmark",     "Cara\244a Deep Rim",
-                                      "\x90tranon",      "Gr\x81nvale IV", "\x8Frvelin",
-                                      "Vel\x8Ane",       "M\x84rnak"};
+const char* const kAccentedNames[] = {"Ar\x82lia",      "L\x94vmark", "Cara\244a Deep Rim", "\x90tranon",
+                                      "Gr\x81nvale IV", "\x8Frvelin", "Vel\x8Ane",          "M\x84rnak"};
 
 std::string InventedName(Prng& prng, int id) {
   if (id % 40 == 7) {  // exactly 15 characters, no blank filler
@@ -141,8 +143,8 @@ std::string InventedName(Prng& prng, int id) {
 struct Universe {
   std::array<PlanetRecord, kPlanets + 1> planets{};
   std::array<std::vector<int>, kPlayers + 1> ownPlanets;  // planet ids by owner, ascending
-  std::vector<ShipRecord> ships;                // every ship, ascending id
-  std::vector<BaseRecord> bases;                // every starbase, ascending planet id
+  std::vector<ShipRecord> ships;                          // every ship, ascending id
+  std::vector<BaseRecord> bases;                          // every starbase, ascending planet id
 };
 
 std::string FriendlyCode(Prng& prng) {
@@ -188,8 +190,10 @@ PlanetRecord MakePlanet(Prng& prng, int id, int owner, int& nativeCount) {
     p.set_mined(k, settled ? Between(prng, 0, 5000) : Between(prng, 0, 40));
     p.set_ground(k, Between(prng, 0, 15000));
     int density = Between(prng, 5, 99);
-    if (OneIn(prng, 30)) density = 100;
-    else if (OneIn(prng, 80)) density = Between(prng, 101, 130);
+    if (OneIn(prng, 30))
+      density = 100;
+    else if (OneIn(prng, 80))
+      density = Between(prng, 101, 130);
     p.set_density(k, S16(density));
   }
   if (!OneIn(prng, 5)) {
@@ -225,7 +229,8 @@ ShipRecord MakeShip(const Game& game, Prng& prng, int id, int owner, ShipKind ki
   s.set_engineType(S16(Between(prng, 1, kEngineTypes)));
   if (kind != ShipKind::Freighter) {
     s.set_beamType(S16(Between(prng, 1, kBeamTypes)));
-    s.set_beamCount(S16(Between(prng, kind == ShipKind::BeamShip ? 4 : 0, kind == ShipKind::BeamShip ? 10 : 4)));
+    s.set_beamCount(
+        S16(Between(prng, kind == ShipKind::BeamShip ? 4 : 0, kind == ShipKind::BeamShip ? 10 : 4)));
   }
   if (kind == ShipKind::TorpedoShip) {
     s.set_torpedoType(S16(Between(prng, 1, kTorpedoTypes)));
@@ -250,10 +255,12 @@ ShipRecord MakeShip(const Game& game, Prng& prng, int id, int owner, ShipKind ki
   s.set_cargoDuranium(load(share));
   s.set_cargoMolybdenum(load(share));
   s.set_cargoSupplies(load(share));
-  if (OneIn(prng, 3)) s.set_cargoBlock1({S16(Between(prng, 0, 50)), S16(Between(prng, 0, 30)), S16(Between(prng, 0, 30)),
-                                         S16(Between(prng, 0, 30)), S16(Between(prng, 0, 20)), S16(Between(prng, 0, 40))});
-  if (OneIn(prng, 5)) s.set_cargoBlock2({S16(Between(prng, 0, 20)), 0, S16(Between(prng, 0, 15)), 0,
-                                         S16(Between(prng, 0, 10)), S16(Between(prng, 0, 25))});
+  if (OneIn(prng, 3))
+    s.set_cargoBlock1({S16(Between(prng, 0, 50)), S16(Between(prng, 0, 30)), S16(Between(prng, 0, 30)),
+                       S16(Between(prng, 0, 30)), S16(Between(prng, 0, 20)), S16(Between(prng, 0, 40))});
+  if (OneIn(prng, 5))
+    s.set_cargoBlock2({S16(Between(prng, 0, 20)), 0, S16(Between(prng, 0, 15)), 0, S16(Between(prng, 0, 10)),
+                       S16(Between(prng, 0, 25))});
   s.set_shipMegacredits(S16(Between(prng, 0, 2000)));
   return s;
 }
@@ -285,12 +292,14 @@ void MakeUniverse(Prng& prng, Game& game, Universe& u) {
   std::array<int, kPlanets + 1> owner{};
   std::size_t next = 0;
   for (int p = 1; p <= kPlayers; ++p)
-    for (int i = 0; i < kOwnPlanetCount[static_cast<std::size_t>(p)]; ++i) owner[static_cast<std::size_t>(ids[next++])] = p;
+    for (int i = 0; i < kOwnPlanetCount[static_cast<std::size_t>(p)]; ++i)
+      owner[static_cast<std::size_t>(ids[next++])] = p;
 
   std::array<int, kPlayers + 1> nativeCount{};
   for (int id = 1; id <= kPlanets; ++id) {
     int o = owner[static_cast<std::size_t>(id)];
-    u.planets[static_cast<std::size_t>(id)] = MakePlanet(prng, id, o, nativeCount[static_cast<std::size_t>(o)]);
+    u.planets[static_cast<std::size_t>(id)] =
+        MakePlanet(prng, id, o, nativeCount[static_cast<std::size_t>(o)]);
     if (o != 0) u.ownPlanets[static_cast<std::size_t>(o)].push_back(id);
   }
 
@@ -328,8 +337,10 @@ void MakeUniverse(Prng& prng, Game& game, Universe& u) {
   for (int p = 1; p <= kPlayers; ++p) {
     const auto& own = u.ownPlanets[static_cast<std::size_t>(p)];
     for (std::size_t i = 0; i < own.size(); ++i) {
-      if (i % 4 == 0) u.bases.push_back(MakeBase(prng, own[i], p));
-      else if (i % 7 == 3) u.planets[static_cast<std::size_t>(own[i])].set_buildBaseFlag(1);
+      if (i % 4 == 0)
+        u.bases.push_back(MakeBase(prng, own[i], p));
+      else if (i % 7 == 3)
+        u.planets[static_cast<std::size_t>(own[i])].set_buildBaseFlag(1);
     }
   }
   std::sort(u.bases.begin(), u.bases.end(),

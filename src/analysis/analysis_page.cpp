@@ -5,14 +5,10 @@
 #include "analysis/analysis_totals.h"
 #include "analysis/derived_scores.h"
 #include "analysis/report_io.h"
+#include "gamedata/player_layouts.h"
 #include "output/field_format.h"
 
 namespace {
-
-// A total per own planet; 0 for a player without planets.
-std::int32_t PerPlanet(std::int32_t total, const AnalysisTotals& totals) {
-  return totals.planetCount == 0 ? 0 : total / totals.planetCount;
-}
 
 // The four minerals, then their averages per planet.
 std::string MineralLine(const char* label, const MineralSums& sums, const AnalysisTotals& totals) {
@@ -26,11 +22,8 @@ std::string MineralLine(const char* label, const MineralSums& sums, const Analys
 // Average densities of the planets rich in each mineral.
 std::string ResourcesLine(const AnalysisTotals& totals) {
   std::string line = "resources   : ";
-  for (std::size_t k = 0; k < totals.densitySum.size(); ++k) {
-    std::int32_t count = totals.richPlanetCount[k] == 0 ? 1 : totals.richPlanetCount[k];
-    // A count is never negative, so the quotient cannot overflow.
-    line += IntField(totals.densitySum[k] / count, k == 0 ? 8 : 5) + "%";
-  }
+  for (int k = kFuel; k <= kMolybdenum; ++k)
+    line += IntField(DensityAverage(totals, k), k == kFuel ? 8 : 5) + "%";
   return line;
 }
 
@@ -57,17 +50,17 @@ void WriteAnalysis(ReportIo& io, TextStream& output, std::int16_t turnNumber, co
           "  cargo   :" + IntField(t.freighterCapacity, 7),
       "planets   :  " + IntField(t.planetCount, 5) + "   colonized:   " + IntField(t.colonizedCount, 5) +
           "  natives :" + IntField(t.nativePlanetCount, 7) + "   bases    :" + IntField(t.baseCount, 7),
-      "supplies  :" + IntField(t.supplies, 7) + "   #fact.   : " + IntField(t.factories, 7) + "  #mines  :" +
-          IntField(t.mines, 7) + "   #defense : " + IntField(t.defensePosts, 6),
+      "supplies  :" + IntField(t.supplies, 7) + "   #fact.   : " + IntField(t.factories, 7) +
+          "  #mines  :" + IntField(t.mines, 7) + "   #defense : " + IntField(t.defensePosts, 6),
       "avg. supp.:" + IntField(PerPlanet(t.supplies, t), 7) + "   avg fact : " +
           IntField(PerPlanet(t.factories, t), 7) + "  avg min :" + IntField(PerPlanet(t.mines, t), 7) +
           "   avg def. : " + IntField(PerPlanet(t.defensePosts, t), 6),
-      "Nat. Qual.:" + IntField(t.nativeQuality, 7) + "   income   : " + IntField(t.income, 7) + "  credits :" +
-          IntField(t.megacredits, 7) + "   clans    : " + IntField(t.colonistClans, 6),
+      "Nat. Qual.:" + IntField(t.nativeQuality, 7) + "   income   : " + IntField(t.income, 7) +
+          "  credits :" + IntField(t.megacredits, 7) + "   clans    : " + IntField(t.colonistClans, 6),
       "",
       "Scores : ",
-      "planets     :" + IntField(t.planetScore, 7) + "  bases :" + IntField(t.baseScore, 7) + "  warships :" +
-          IntField(t.warshipScore, 8) + "  freighters :" + IntField(t.freighterScore, 7),
+      "planets     :" + IntField(t.planetScore, 7) + "  bases :" + IntField(t.baseScore, 7) +
+          "  warships :" + IntField(t.warshipScore, 8) + "  freighters :" + IntField(t.freighterScore, 7),
       TotalScoreLine(t),
       "",
       "",

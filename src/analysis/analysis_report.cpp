@@ -30,8 +30,7 @@ AnalysisTotals ComputeAnalysisTotals(const Game& game) {
 }
 
 void OpenAnalysisPrintJob(TextStream& page, const Game& game) {
-  OpenPrinterStream(page, PrintJobKind::Text,
-                    {"analysis", game.currentPlayer, game.genData.turnNumber()});
+  OpenPrinterStream(page, PrintJobKind::Text, {"analysis", game.currentPlayer, game.genData.turnNumber()});
 }
 
 void WriteAnalysisReport(ReportIo& io, TextStream& output, const Game& game) {

@@ -267,8 +267,8 @@ TEST_F(AnalysisReportTest, IoProblemWaitsForAKeyOnlyAtATerminal) {
   };
   const std::string good = dir + "/a";
   const std::string bad = "/nonexistent-starledger/a.txt";
-  for (const Case& c : {Case{true, bad, 0, 1}, Case{false, bad, 0, 2}, Case{true, good, 0, 2},
-                        Case{true, good, EIO, 2}}) {
+  for (const Case& c :
+       {Case{true, bad, 0, 1}, Case{false, bad, 0, 2}, Case{true, good, 0, 2}, Case{true, good, EIO, 2}}) {
     ResetPlatform();
     Fake().keysAreTyped = c.typed;
     Fake().consoleWriteError = c.consoleError;

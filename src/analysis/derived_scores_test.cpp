@@ -39,15 +39,11 @@ struct PercentageCase {
 
 TEST(DerivedScores, PercentageRoundsHalvesToEven) {
   const PercentageCase cases[] = {
-      {1, 8, 12},       // 12.5
-      {3, 8, 38},       // 37.5
-      {5, 8, 62},       // 62.5
-      {1, 3, 33},
-      {2, 3, 67},
-      {-7, 100, -7},
-      {-1, 8, -12},     // -12.5
-      {9978, 13936, 72},
-      {5, 0, 0},        // no total: shown as 0
+      {1, 8, 12},                                                  // 12.5
+      {3, 8, 38},                                                  // 37.5
+      {5, 8, 62},                                                  // 62.5
+      {1, 3, 33},        {2, 3, 67}, {-7, 100, -7}, {-1, 8, -12},  // -12.5
+      {9978, 13936, 72}, {5, 0, 0},                                // no total: shown as 0
       {0, 0, 0},
   };
   for (const PercentageCase& c : cases)

@@ -127,7 +127,8 @@ TEST(ShipPass, TypesOutsideTheirTablesAreWorthNothing) {
     EXPECT_EQ(totals.freighterScore, 0) << hull;
     EXPECT_EQ(totals.freighterCapacity, 0) << hull;
   }
-  for (std::int16_t engine : std::initializer_list<std::int16_t>{0, 10, -32768}) EXPECT_EQ(ShipTotals(*game, Ship(1, engine)).freighterScore, 280);
+  for (std::int16_t engine : std::initializer_list<std::int16_t>{0, 10, -32768})
+    EXPECT_EQ(ShipTotals(*game, Ship(1, engine)).freighterScore, 280);
 
   ShipRecord s = Ship(2);
   s.set_beamType(11);

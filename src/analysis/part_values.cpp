@@ -51,6 +51,4 @@ std::int32_t TorpedoValue(const Game& game, int torpedoType) {
   return game.torpSpecs[static_cast<std::size_t>(torpedoType)].torpedoCost() + 9;
 }
 
-std::int32_t TechLevelValue(int level) {
-  return WrapMul(WrapMul(100, level), level - 1) / 2;
-}
+std::int32_t TechLevelValue(int level) { return WrapMul(WrapMul(100, level), level - 1) / 2; }

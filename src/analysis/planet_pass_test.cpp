@@ -29,7 +29,9 @@ AnalysisTotals PlanetTotals(const std::vector<PlanetRecord>& planets, int player
   return totals;
 }
 
-AnalysisTotals OnePlanetTotals(const PlanetRecord& p, int player = kPlayer) { return PlanetTotals({p}, player); }
+AnalysisTotals OnePlanetTotals(const PlanetRecord& p, int player = kPlayer) {
+  return PlanetTotals({p}, player);
+}
 
 TEST(PlanetPass, SkipsEmptyIdsAndOtherPlayersPlanets) {
   PlanetRecord foreign = OwnPlanet();
@@ -82,13 +84,13 @@ struct ColonizedCase {
 
 TEST(PlanetPass, ColonizedTest) {
   const ColonizedCase cases[] = {
-      {100, 40, 26, 0, true},       // 200 + 104 = 304
-      {100, 40, 25, 0, false},      // exactly 300
-      {99, 40, 100, 0, false},      // too few colonists for industry
-      {300, 0, 0, 30100, true},     // q = 301
-      {300, 0, 0, 30099, false},    // q = 300
-      {299, 0, 0, 30100, false},    // too few colonists for quality
-      {300, 0, 0, 0, false},        // no natives
+      {100, 40, 26, 0, true},     // 200 + 104 = 304
+      {100, 40, 25, 0, false},    // exactly 300
+      {99, 40, 100, 0, false},    // too few colonists for industry
+      {300, 0, 0, 30100, true},   // q = 301
+      {300, 0, 0, 30099, false},  // q = 300
+      {299, 0, 0, 30100, false},  // too few colonists for quality
+      {300, 0, 0, 0, false},      // no natives
   };
   for (const ColonizedCase& c : cases) {
     PlanetRecord p = OwnPlanet();

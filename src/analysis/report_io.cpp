@@ -42,7 +42,9 @@ void ReportCreateFile(ReportIo& io, TextStream& stream, const std::string& name)
 
 void ReportClose(ReportIo& io, TextStream& stream) {
   // A page cut short replaces no earlier file.
-  if (io.failed) Abandon(stream);
-  else Close(stream);
+  if (io.failed)
+    Abandon(stream);
+  else
+    Close(stream);
   TakeResult(io);
 }

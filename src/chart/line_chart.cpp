@@ -15,11 +15,11 @@ constexpr std::int64_t kHeaderHeight = 56;
 constexpr std::int64_t kPanelHeight = 292;  // with one row of legend
 constexpr std::int64_t kLegendRow = 24;     // each further row of legend
 constexpr std::int64_t kLegendLeft = 16;
-constexpr std::int64_t kPlotTop = 70;       // below the panel's title and legend
+constexpr std::int64_t kPlotTop = 70;  // below the panel's title and legend
 constexpr std::int64_t kPlotHeight = 170;
-constexpr std::int64_t kAxisMargin = 84;    // room for a scale's tick labels: seven digits
-constexpr std::int64_t kPlainMargin = 24;   // the right side of a panel with one scale
-constexpr std::int64_t kInset = 14;         // between the axes and the first and last point
+constexpr std::int64_t kAxisMargin = 84;   // room for a scale's tick labels: seven digits
+constexpr std::int64_t kPlainMargin = 24;  // the right side of a panel with one scale
+constexpr std::int64_t kInset = 14;        // between the axes and the first and last point
 constexpr std::int64_t kMostXLabels = 12;
 
 constexpr const char* kFont = "DejaVu Sans, Verdana, Arial, Helvetica, sans-serif";
@@ -96,8 +96,8 @@ struct Svg {
       text += "<circle cx=\"" + Tenths(x) + "\" cy=\"" + Tenths(y) + "\" r=\"4.5\" fill=\"" + kColours[0] +
               "\"/>\n";
     } else {
-      text += "<rect x=\"" + Tenths(x - 40) + "\" y=\"" + Tenths(y - 40) + "\" width=\"8\" height=\"8\" fill=\"" +
-              kColours[1] + "\"/>\n";
+      text += "<rect x=\"" + Tenths(x - 40) + "\" y=\"" + Tenths(y - 40) +
+              "\" width=\"8\" height=\"8\" fill=\"" + kColours[1] + "\"/>\n";
     }
   }
 };
@@ -215,8 +215,8 @@ std::string ChartSvg(const LineChart& chart) {
               std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " +
               std::to_string(height) + "\" font-family=\"" + kFont + "\">\n";
   svg.text += "<title>" + XmlEscaped(chart.title) + "</title>\n";
-  svg.text += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(height) +
-              "\" fill=\"#ffffff\"/>\n";
+  svg.text += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
+              std::to_string(height) + "\" fill=\"#ffffff\"/>\n";
   svg.Label(kLegendLeft * 10, 340, chart.title, 22, "start", kInk, "bold");
   if (!chart.x.empty()) {
     std::int64_t top = kHeaderHeight;

@@ -21,9 +21,9 @@ struct ChartPanel {
 };
 
 struct LineChart {
-  std::string title;                // above the panels
-  std::string xLabel;               // under each panel's x axis
-  std::vector<std::int64_t> x;      // ascending, at least one
+  std::string title;            // above the panels
+  std::string xLabel;           // under each panel's x axis
+  std::vector<std::int64_t> x;  // ascending, at least one
   std::vector<ChartPanel> panels;
 };
 

@@ -39,7 +39,8 @@ LineChart TwoPanels() {
   chart.x = {3, 4, 5, 7};
   chart.panels.push_back({"Total score", {{"total score", {100, 150, 150, 90}, false}}});
   chart.panels.push_back(
-      {"Planets and colonists", {{"planets", {2, 3, 3, 4}, false}, {"colonist clans", {900, 40000, 38000, 52000}, true}}});
+      {"Planets and colonists",
+       {{"planets", {2, 3, 3, 4}, false}, {"colonist clans", {900, 40000, 38000, 52000}, true}}});
   return chart;
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 TEST(SvgText, EscapesWhatXmlReads) {
   EXPECT_EQ(XmlEscaped("a<b & \"c\">d"), "a&lt;b &amp; &quot;c&quot;&gt;d");
-  EXPECT_EQ(XmlEscaped("Ar\xC3\xA9lia"), "Ar\xC3\xA9lia");  // UTF-8 stays
+  EXPECT_EQ(XmlEscaped("Ar\xC3\xA9lia"), "Ar\xC3\xA9lia");    // UTF-8 stays
   EXPECT_EQ(XmlEscaped(std::string("a\x01\tb", 4)), "a??b");  // no control characters
 }
 

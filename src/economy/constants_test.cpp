@@ -34,7 +34,9 @@ TEST(EconomyConstants, AreTheNearestExtendedValues) {
   for (const Case& c : cases) {
     std::string expected = c.digits;
     int decimals = static_cast<int>(expected.size()) - 2;
-    EXPECT_EQ(ExactDigits(static_cast<long double>(c.value), decimals + 3).substr(0, expected.size()), expected) << c.what;
+    EXPECT_EQ(ExactDigits(static_cast<long double>(c.value), decimals + 3).substr(0, expected.size()),
+              expected)
+        << c.what;
   }
 }
 

@@ -161,13 +161,9 @@ TEST(RunnableIndustry, SquareRootAboveTheBase) {
   const Case cases[] = {
       {150, 150, 107},   // sqrt(50) = 7.07
       {5432, 272, 173},  // sqrt(5232) = 72.33, sqrt(5332) = 73.02
-      {0, 0, 0},
-      {99, 99, 99},
-      {100, 100, 100},
-      {199, 199, 110},  // sqrt(99) = 9.95
-      {200, 200, 110},
-      {-5, -5, -5},
-      {std::numeric_limits<std::int32_t>::min(), 0, 0},  // low 16 bits
+      {0, 0, 0},        {99, 99, 99}, {100, 100, 100},
+      {199, 199, 110},                                                                   // sqrt(99) = 9.95
+      {200, 200, 110},  {-5, -5, -5}, {std::numeric_limits<std::int32_t>::min(), 0, 0},  // low 16 bits
   };
   for (const Case& c : cases) {
     PlanetRecord p;

@@ -28,7 +28,9 @@ bool IsZero(SoftExtended x) { return IsFinite(x) && x.bits.significand == 0; }
 bool IsInfinite(SoftExtended x) { return !IsFinite(x) && !IsNaN(x); }
 bool IsNegative(SoftExtended x) { return (x.bits.signAndExponent & 0x8000) != 0; }
 
-SoftExtended Zero(bool negative) { return SoftExtended::FromBits({0, static_cast<std::uint16_t>(negative ? 0x8000 : 0)}); }
+SoftExtended Zero(bool negative) {
+  return SoftExtended::FromBits({0, static_cast<std::uint16_t>(negative ? 0x8000 : 0)});
+}
 SoftExtended Infinity(bool negative) {
   return SoftExtended::FromBits({kLeadingBit, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | 0x7fff)});
 }
@@ -236,9 +238,7 @@ constexpr U128 kOne = U128{1} << 127;  // 1 in the series' fixed point
 constexpr int kSeriesTerms = 18;       // the last term below 2^-150 for |r| <= 0.8
 
 // a * b for fixed-point values below 2.
-U128 FixedTimes(U128 a, U128 b) {
-  return HighProduct(a, b).first << 1;
-}
+U128 FixedTimes(U128 a, U128 b) { return HighProduct(a, b).first << 1; }
 
 // 1 - r^2/(2*3) (1 - r^2/(4*5) (...)) for sin(r) / r, or with the factors
 // (1*2), (3*4), ... for cos(r); rSquared in fixed point.
@@ -278,7 +278,8 @@ std::partial_ordering operator<=>(SoftExtended x, SoftExtended y) {
   // Sign, then exponent and significand as one number, the order of the
   // magnitudes; negative values in the reverse order.
   auto key = [](SoftExtended v) {
-    U128 magnitude = (U128{static_cast<std::uint16_t>(v.bits.signAndExponent & 0x7fff)} << 64) | v.bits.significand;
+    U128 magnitude =
+        (U128{static_cast<std::uint16_t>(v.bits.signAndExponent & 0x7fff)} << 64) | v.bits.significand;
     return magnitude;
   };
   bool xNegative = IsNegative(x) && !IsZero(x);
@@ -354,7 +355,8 @@ SoftExtended Frexp(SoftExtended x, int* exponent) {
   *exponent = 0;
   if (!IsFinite(x) || IsZero(x)) return x;
   *exponent = Unpack(x).exponent + 1;
-  x.bits.signAndExponent = static_cast<std::uint16_t>((x.bits.signAndExponent & 0x8000) | (kExtendedBias - 1));
+  x.bits.signAndExponent =
+      static_cast<std::uint16_t>((x.bits.signAndExponent & 0x8000) | (kExtendedBias - 1));
   return x;
 }
 
@@ -389,9 +391,12 @@ ExtendedBits SoftExtended::FromLongDouble(long double value) {
   auto high = static_cast<std::uint64_t>(std::ldexp(whole, -32));
   auto low = static_cast<std::uint64_t>(whole - std::ldexp(static_cast<long double>(high), 32));
   U128 magnitude = (U128{high} << 32 | low) << 2;
-  if (rest > 0.5L) magnitude |= 3;
-  else if (rest == 0.5L) magnitude |= 2;
-  else if (rest > 0) magnitude |= 1;
+  if (rest > 0.5L)
+    magnitude |= 3;
+  else if (rest == 0.5L)
+    magnitude |= 2;
+  else if (rest > 0)
+    magnitude |= 1;
   // The two bits below the 64 carry the rest: rounding bit and a sticky one.
   return Round(value < 0, magnitude, exponent - 66, false).bits;
 #endif

@@ -38,7 +38,8 @@ struct SoftExtended {
   // Floating values are rounded to nearest, ties to even: float and double
   // always enter exactly, so does long double where it has 64 bits or more.
   template <std::floating_point Floating>
-  constexpr SoftExtended(Floating value) : bits(FromFloating(value)) {}  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  constexpr SoftExtended(Floating value) : bits(FromFloating(value)) {}
 
   static constexpr SoftExtended FromBits(ExtendedBits b) {
     SoftExtended x;
@@ -133,10 +134,16 @@ class std::numeric_limits<SoftExtended> {
   static constexpr int digits = 64;
   static constexpr bool has_infinity = true;
   static constexpr bool has_quiet_NaN = true;
-  static constexpr SoftExtended infinity() { return SoftExtended::FromBits({std::uint64_t{1} << 63, 0x7fff}); }
-  static constexpr SoftExtended quiet_NaN() { return SoftExtended::FromBits({std::uint64_t{3} << 62, 0x7fff}); }
+  static constexpr SoftExtended infinity() {
+    return SoftExtended::FromBits({std::uint64_t{1} << 63, 0x7fff});
+  }
+  static constexpr SoftExtended quiet_NaN() {
+    return SoftExtended::FromBits({std::uint64_t{3} << 62, 0x7fff});
+  }
   static constexpr SoftExtended max() { return SoftExtended::FromBits({~std::uint64_t{0}, 0x7ffe}); }
   static constexpr SoftExtended min() { return SoftExtended::FromBits({std::uint64_t{1} << 63, 1}); }
   static constexpr SoftExtended lowest() { return -max(); }
-  static constexpr SoftExtended epsilon() { return SoftExtended::FromBits({std::uint64_t{1} << 63, kExtendedBias - 63}); }
+  static constexpr SoftExtended epsilon() {
+    return SoftExtended::FromBits({std::uint64_t{1} << 63, kExtendedBias - 63});
+  }
 };

@@ -34,8 +34,8 @@ std::string Hex(long double x) {
 // Same bits, or both NaN.
 ::testing::AssertionResult Same(SoftExtended soft, long double hard) {
   if (BitsOf(hard) == soft.bits || (std::isnan(hard) && IsNaN(soft))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "software " << Hex(static_cast<long double>(soft)) << ", hardware "
-                                       << Hex(hard);
+  return ::testing::AssertionFailure()
+         << "software " << Hex(static_cast<long double>(soft)) << ", hardware " << Hex(hard);
 }
 
 class Operands {
@@ -45,8 +45,8 @@ class Operands {
   // A random value with a 64-bit significand, its magnitude between
   // 2^-low and 2^high, either sign.
   long double Any(int low = 70, int high = 70) {
-    long double x = std::ldexp(static_cast<long double>(random_() | std::uint64_t{1} << 63),
-                               Between(-low, high) - 63);
+    long double x =
+        std::ldexp(static_cast<long double>(random_() | std::uint64_t{1} << 63), Between(-low, high) - 63);
     return random_() % 2 == 0 ? x : -x;
   }
   // Only the top `bits` bits of the significand set: products and sums of
@@ -132,9 +132,12 @@ TEST(SoftExtendedMatchesX87, TheFormulasSteps) {
   // The game's integers, entered exactly and divided, multiplied and rooted
   // as the formulas do: every 16-bit value, many 32-bit ones.
   const int divisors[] = {2, 5, 33, 100, 156, 200, 300, 1000, 5000, 10000, 100000, 156000};
-  const long double factors[] = {kX87NativeTax, static_cast<long double>(kColonistTaxFactor),
+  const long double factors[] = {kX87NativeTax,
+                                 static_cast<long double>(kColonistTaxFactor),
                                  static_cast<long double>(kNativeIncomeFactor),
-                                 static_cast<long double>(kColonistIncomeFactor), kX87Pi, 0.5L};
+                                 static_cast<long double>(kColonistIncomeFactor),
+                                 kX87Pi,
+                                 0.5L};
   Operands operands(20261227);
   for (int n = -32768; n <= 32767; ++n) {
     ASSERT_TRUE(Same(SoftExtended(n), static_cast<long double>(n))) << n;

@@ -15,9 +15,7 @@
 
 namespace {
 // Mines and factories added as the game's 16-bit word.
-Extended Industry(const PlanetRecord& planet) {
-  return Low16(planet.mines() + planet.factories());
-}
+Extended Industry(const PlanetRecord& planet) { return Low16(planet.mines() + planet.factories()); }
 
 // |tc - 50| formed in 16-bit words: the difference and its magnitude.
 Extended TemperatureDistance(const PlanetRecord& planet) {

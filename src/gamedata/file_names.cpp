@@ -14,8 +14,7 @@ std::vector<std::string> GameFileNames() {
   std::vector<std::string> names = {kHullSpecFile,   kBeamSpecFile, kTorpSpecFile,
                                     kEngineSpecFile, kTrueHullFile, kPlanetNamesFile};
   for (int player = 1; player <= kPlayers; ++player)
-    for (PlayerFile file :
-         {PlayerFile::Planets, PlayerFile::Ships, PlayerFile::Bases, PlayerFile::General})
+    for (PlayerFile file : {PlayerFile::Planets, PlayerFile::Ships, PlayerFile::Bases, PlayerFile::General})
       names.push_back(PlayerFileName(file, player));
   return names;
 }

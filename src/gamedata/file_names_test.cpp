@@ -33,7 +33,9 @@ TEST(GameFileNames, SpecFilesPlanetNamesAndFourFilesOfPlayersOneToEleven) {
   ASSERT_EQ(names.size(), fixed.size() + std::size_t{4} * 11);  // four files of players 1 to 11
   EXPECT_TRUE(std::equal(fixed.begin(), fixed.end(), names.begin()));
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "no name twice";
-  auto listed = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  auto listed = [&](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
   for (const char* name : {"pdata1.dat", "ship1.dat", "bdata1.dat", "gen1.dat", "pdata11.dat", "ship11.dat",
                            "bdata11.dat", "gen11.dat"})
     EXPECT_TRUE(listed(name)) << name;

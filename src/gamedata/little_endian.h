@@ -33,9 +33,9 @@ void WriteS32(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::int32
 }
 
 // A field accessor pair: `name()` reads, `set_name(v)` writes.
-#define RECORD_S16(name, offset)                                          \
-  std::int16_t name() const { return ReadS16(bytes, offset); }           \
+#define RECORD_S16(name, offset)                               \
+  std::int16_t name() const { return ReadS16(bytes, offset); } \
   void set_##name(std::int16_t value) { WriteS16(bytes, offset, value); }
-#define RECORD_S32(name, offset)                                          \
-  std::int32_t name() const { return ReadS32(bytes, offset); }           \
+#define RECORD_S32(name, offset)                               \
+  std::int32_t name() const { return ReadS32(bytes, offset); } \
   void set_##name(std::int32_t value) { WriteS32(bytes, offset, value); }

@@ -145,7 +145,7 @@ struct ShipRecord {
 
  private:
   CargoBlock BlockAt(std::size_t o) const {
-    return {ReadS16(bytes, o), ReadS16(bytes, o + 2), ReadS16(bytes, o + 4),
+    return {ReadS16(bytes, o),     ReadS16(bytes, o + 2), ReadS16(bytes, o + 4),
             ReadS16(bytes, o + 6), ReadS16(bytes, o + 8), ReadS16(bytes, o + 10)};
   }
   void SetBlockAt(std::size_t o, const CargoBlock& b) {
@@ -164,5 +164,5 @@ struct GenRecord {
   // 155..156 not used
 };
 
-static_assert(sizeof(PlanetRecord) == 85 && sizeof(BaseRecord) == 156 &&
-              sizeof(ShipRecord) == 107 && sizeof(GenRecord) == 157);
+static_assert(sizeof(PlanetRecord) == 85 && sizeof(BaseRecord) == 156 && sizeof(ShipRecord) == 107 &&
+              sizeof(GenRecord) == 157);

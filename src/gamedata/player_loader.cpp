@@ -23,8 +23,7 @@ bool LoadRecordFile(const std::string& fileName, Store store) {
   for (int i = 0; i < count.recordCount(); ++i) {
     if (bytes->size() - offset < Record::kSize) return false;
     Record record;
-    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(offset), Record::kSize,
-                record.bytes.begin());
+    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(offset), Record::kSize, record.bytes.begin());
     offset += Record::kSize;
     store(record);
   }

@@ -67,7 +67,12 @@ TEST_F(PlayerLoaderTest, RecordCounts) {
   std::vector<PlanetRecord> two = {Planet(4, 1), Planet(9, 1)};
   Bytes cutShort = CountedFile(2, two);
   cutShort.pop_back();
-  struct { const char* what; Bytes file; bool loads; std::vector<int> stored; } cases[] = {
+  struct {
+    const char* what;
+    Bytes file;
+    bool loads;
+    std::vector<int> stored;
+  } cases[] = {
       {"count 0", CountedFile<PlanetRecord>(0, {}), true, {}},
       {"count 0 with records after it", CountedFile(0, two), true, {}},
       {"count -1 with records after it", CountedFile(-1, two), true, {}},
@@ -95,9 +100,8 @@ TEST_F(PlayerLoaderTest, MissingFilesFail) {
 
 TEST_F(PlayerLoaderTest, PlanetsAreStoredByIdWhateverTheirOwner) {
   WriteBytes("pdata2.dat", RecordFileBytes(std::vector<PlanetRecord>{
-                               Planet(500, 2, 11), Planet(1, 0, 22), Planet(77, 5, 33),
-                               Planet(0, 2, 44), Planet(501, 2, 55), Planet(-3, 2, 66),
-                               Planet(250, 2, 77)}));
+                               Planet(500, 2, 11), Planet(1, 0, 22), Planet(77, 5, 33), Planet(0, 2, 44),
+                               Planet(501, 2, 55), Planet(-3, 2, 66), Planet(250, 2, 77)}));
   ASSERT_TRUE(LoadPlanets(*game, "pdata2.dat"));  // ids outside 1..500 are skipped, not fatal
   EXPECT_EQ(StoredIds(game->planetTable), (std::vector<int>{1, 77, 250, 500}));
   EXPECT_EQ(game->planetTable[500]->colonistClans(), 11);
@@ -126,7 +130,10 @@ TEST_F(PlayerLoaderTest, ALaterDuplicateReplacesTheEarlierRecord) {
 }
 
 TEST_F(PlayerLoaderTest, DensityOfExactly100IsStoredAs99) {
-  struct { int stored; int loaded; } cases[] = {{100, 99}, {101, 101}, {99, 99}, {0, 0}, {-100, -100}, {356, 356}};
+  struct {
+    int stored;
+    int loaded;
+  } cases[] = {{100, 99}, {101, 101}, {99, 99}, {0, 0}, {-100, -100}, {356, 356}};
   for (const auto& c : cases) {
     for (int k = kFuel; k <= kMolybdenum; ++k) {
       PlanetRecord p = Planet(12, 1);
@@ -136,10 +143,12 @@ TEST_F(PlayerLoaderTest, DensityOfExactly100IsStoredAs99) {
       ASSERT_TRUE(LoadPlanets(*game, "pdata1.dat"));
       const PlanetRecord& loaded = *game->planetTable[12];
       for (int other = kFuel; other <= kMolybdenum; ++other)
-        EXPECT_EQ(loaded.density(other), other == k ? c.loaded : 99) << "stored " << c.stored << ", mineral " << k;
+        EXPECT_EQ(loaded.density(other), other == k ? c.loaded : 99)
+            << "stored " << c.stored << ", mineral " << k;
       // Nothing but the density words changes.
       PlanetRecord expected = p;
-      for (int other = kFuel; other <= kMolybdenum; ++other) expected.set_density(other, loaded.density(other));
+      for (int other = kFuel; other <= kMolybdenum; ++other)
+        expected.set_density(other, loaded.density(other));
       EXPECT_EQ(loaded.bytes, expected.bytes);
     }
   }
@@ -148,10 +157,11 @@ TEST_F(PlayerLoaderTest, DensityOfExactly100IsStoredAs99) {
 TEST_F(PlayerLoaderTest, ShipsAndBasesOfOwner0AreSkipped) {
   ShipRecord marked = Ship(6, 2);
   marked.bytes[57] = 100;  // the planets' density rule does not touch ships
-  WriteBytes("ship2.dat", RecordFileBytes(std::vector<ShipRecord>{
-                              Ship(5, 0, 1), marked, Ship(7, 9, 3), Ship(0, 2), Ship(501, 2), Ship(500, 4, 4)}));
-  WriteBytes("bdata2.dat", RecordFileBytes(std::vector<BaseRecord>{
-                               Base(5, 0), Base(6, 2, 12), Base(7, 4, 13), Base(501, 2), Base(1, 2, 14)}));
+  WriteBytes("ship2.dat",
+             RecordFileBytes(std::vector<ShipRecord>{Ship(5, 0, 1), marked, Ship(7, 9, 3), Ship(0, 2),
+                                                     Ship(501, 2), Ship(500, 4, 4)}));
+  WriteBytes("bdata2.dat", RecordFileBytes(std::vector<BaseRecord>{Base(5, 0), Base(6, 2, 12), Base(7, 4, 13),
+                                                                   Base(501, 2), Base(1, 2, 14)}));
   ASSERT_TRUE(LoadShips(*game, "ship2.dat"));
   ASSERT_TRUE(LoadBases(*game, "bdata2.dat"));
   EXPECT_EQ(StoredIds(game->shipTable), (std::vector<int>{6, 7, 500}));
@@ -191,7 +201,10 @@ TEST_F(PlayerLoaderTest, ShortShipAndBaseFilesFail) {
 TEST_F(PlayerLoaderTest, GenFileNeeds157Bytes) {
   Bytes bytes(200);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
-  struct { std::size_t size; bool loads; } cases[] = {{0, false}, {156, false}, {157, true}, {200, true}};
+  struct {
+    std::size_t size;
+    bool loads;
+  } cases[] = {{0, false}, {156, false}, {157, true}, {200, true}};
   for (const auto& c : cases) {
     WriteBytes("gen1.dat", Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.size)));
     GenRecord gen;

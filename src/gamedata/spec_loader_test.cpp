@@ -20,10 +20,15 @@ namespace {
 class SpecLoaderTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (int h = 1; h <= kHullTypes; ++h) written->hullSpecs[static_cast<std::size_t>(h)].set_megacreditCost(static_cast<std::int16_t>(h * 3));
-    for (int b = 1; b <= kBeamTypes; ++b) written->beamSpecs[static_cast<std::size_t>(b)].set_mineralCost(2, static_cast<std::int16_t>(b + 40));
-    for (int t = 1; t <= kTorpedoTypes; ++t) written->torpSpecs[static_cast<std::size_t>(t)].set_torpedoCost(static_cast<std::int16_t>(t * 7));
-    for (int e = 1; e <= kEngineTypes; ++e) written->engineSpecs[static_cast<std::size_t>(e)].set_megacreditCost(static_cast<std::int16_t>(e + 100));
+    for (int h = 1; h <= kHullTypes; ++h)
+      written->hullSpecs[static_cast<std::size_t>(h)].set_megacreditCost(static_cast<std::int16_t>(h * 3));
+    for (int b = 1; b <= kBeamTypes; ++b)
+      written->beamSpecs[static_cast<std::size_t>(b)].set_mineralCost(2, static_cast<std::int16_t>(b + 40));
+    for (int t = 1; t <= kTorpedoTypes; ++t)
+      written->torpSpecs[static_cast<std::size_t>(t)].set_torpedoCost(static_cast<std::int16_t>(t * 7));
+    for (int e = 1; e <= kEngineTypes; ++e)
+      written->engineSpecs[static_cast<std::size_t>(e)].set_megacreditCost(
+          static_cast<std::int16_t>(e + 100));
     written->trueHulls.set_hullType(1, 1, 17);
     written->trueHulls.set_hullType(11, 20, 104);
     for (int id = 1; id <= kPlanets; ++id)
@@ -63,10 +68,14 @@ TEST_F(SpecLoaderTest, RecordIGoesToEntryI) {
 }
 
 TEST_F(SpecLoaderTest, FileSizes) {
-  struct { const char* file; int size; bool loads; } cases[] = {
-      {"hullspec.dat", 104 * 60, false},   // one record short
+  struct {
+    const char* file;
+    int size;
+    bool loads;
+  } cases[] = {
+      {"hullspec.dat", 104 * 60, false},  // one record short
       {"hullspec.dat", 105 * 60 - 1, false},
-      {"hullspec.dat", 106 * 60, true},    // extra records are ignored
+      {"hullspec.dat", 106 * 60, true},  // extra records are ignored
       {"beamspec.dat", 9 * 36, false},
       {"beamspec.dat", 11 * 36, true},
       {"torpspec.dat", 10 * 38 - 1, false},
@@ -99,11 +108,12 @@ TEST_F(SpecLoaderTest, DirectoryInPlaceOfAFileFails) {
 }
 
 TEST_F(SpecLoaderTest, PlanetNameFileSizes) {
-  struct { std::size_t size; bool loads; } cases[] = {
-      {9999, false},  // 499 records and part of the last
-      {9980, false},
-      {10000, true},
-      {10020, true},  // a longer file is fine
+  struct {
+    std::size_t size;
+    bool loads;
+  } cases[] = {
+      {9999, false},                                // 499 records and part of the last
+      {9980, false}, {10000, true}, {10020, true},  // a longer file is fine
       {0, false},
   };
   for (const auto& c : cases) {
@@ -118,7 +128,9 @@ TEST_F(SpecLoaderTest, PlanetNameFileSizes) {
 TEST_F(SpecLoaderTest, NamesKeepTheir15StoredBytes) {
   written->planetNames[1] = MakePlanetName("Vanta");
   written->planetNames[2] = MakePlanetName("Fifteen Letters");
-  written->planetNames[500] = MakePlanetName("Cara\xA4" "a");  // an 8-bit letter stays as stored
+  written->planetNames[500] = MakePlanetName(
+      "Cara\xA4"
+      "a");  // an 8-bit letter stays as stored
   WritePlanetNames(".", *written);
   // The five bytes after the name belong to the record, not to the name.
   Bytes bytes = FileBytes("planet.nm");
@@ -133,7 +145,14 @@ TEST_F(SpecLoaderTest, NamesKeepTheir15StoredBytes) {
   EXPECT_EQ(text(1), "Vanta          ");
   EXPECT_EQ(text(2), "Fifteen Letters");
   EXPECT_EQ(text(3), "World 3        ");
-  EXPECT_EQ(text(500), "Cara\xA4" "a         ");
+  EXPECT_EQ(text(500),
+            "Cara\xA4"
+            "a         ");
+  // The data export gives the whole record: its last five bytes are kept apart.
+  const PlanetNameEnd& end = game->planetNameEnds[1];
+  EXPECT_EQ(std::string(end.begin(), end.end()), "XXXXX");
+  const PlanetNameEnd& plain = game->planetNameEnds[2];
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), "     ");
 }
 
 TEST(NameTablesTest, EntriesAndOutOfRange) {

@@ -9,8 +9,10 @@
 
 namespace {
 // Pieces the wide layouts share.
-constexpr const char* kMineralCaptions = "                                              N    T    D    M    N ";
-constexpr const char* kInventoryCaptions = "ID base Name          M   F   D    MC  Supp. T  FC   Min. mined           ";
+constexpr const char* kMineralCaptions =
+    "                                              N    T    D    M    N ";
+constexpr const char* kInventoryCaptions =
+    "ID base Name          M   F   D    MC  Supp. T  FC   Min. mined           ";
 constexpr const char* kGroundCaption = " Minerals in Ground";
 
 struct HeaderLines {
@@ -26,10 +28,11 @@ HeaderLines LinesOf(Layout layout) {
               std::string(kInventoryCaptions) + kGroundCaption +
                   "                 clans   happy  Natives                     tax"};
     case Layout::Alternative:
-      return {"                                 max.pop.     happy    income   safetax              growth(%)"
-              "                   tax      +-happy       cr",
-              " ID Name                MC  Supp. T  clans        growth(%)  tax      +-happy    natives"
-              " max.pop.                     happy    income     safetax"};
+      return {
+          "                                 max.pop.     happy    income   safetax              growth(%)"
+          "                   tax      +-happy       cr",
+          " ID Name                MC  Supp. T  clans        growth(%)  tax      +-happy    natives"
+          " max.pop.                     happy    income     safetax"};
     case Layout::Short:
       return {"", "ID base Name         M   F   D    MC  Supp. T  FC  clans  natives         tax"};
     case Layout::Economy:
@@ -38,11 +41,11 @@ HeaderLines LinesOf(Layout layout) {
     case Layout::Minerals:
       return {"              N    T    D    M     N        T        D        M",
               " ID   M max   F max      (mined)                (in ground)"};
-    case Layout::Condensed:
-      break;
+    case Layout::Condensed: break;
   }
   return {std::string(kMineralCaptions) + "       T        D        M                      happy",
-          std::string(kInventoryCaptions) + kGroundCaption + "                cl happ Natives                     tax"};
+          std::string(kInventoryCaptions) + kGroundCaption +
+              "                cl happ Natives                     tax"};
 }
 }  // namespace
 

@@ -69,7 +69,11 @@ TEST_F(ListingHeaderTest, OtherLayoutsOnlyClearTheScreen) {
   }
 }
 
-TEST_F(ListingHeaderTest, FailedWriteEndsTheProgram) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using ListingHeaderDeathTest = ListingHeaderTest;
+
+TEST_F(ListingHeaderDeathTest, FailedWriteEndsTheProgram) {
   // The clear fails on the console; the header's checked write then stops the
   // program with the error's number.
   Fake().consoleWriteError = EIO;

@@ -185,14 +185,17 @@ TEST_F(ListingRowTest, LineLengthsWhenEveryValueFits) {
     int planetId;
     std::size_t length;
   } cases[] = {
-      {Layout::Complete, 42, 156}, {Layout::Complete, 7, 123},  {Layout::Alternative, 12, 148},
-      {Layout::Alternative, 13, 80}, {Layout::Short, 42, 77},   {Layout::Short, 7, 57},
-      {Layout::Economy, 12, 79},   {Layout::Economy, 13, 37},   {Layout::Minerals, 42, 77},
-      {Layout::Condensed, 42, 131}, {Layout::Condensed, 7, 116},
+      {Layout::Complete, 42, 156},   {Layout::Complete, 7, 123},  {Layout::Alternative, 12, 148},
+      {Layout::Alternative, 13, 80}, {Layout::Short, 42, 77},     {Layout::Short, 7, 57},
+      {Layout::Economy, 12, 79},     {Layout::Economy, 13, 37},   {Layout::Minerals, 42, 77},
+      {Layout::Condensed, 42, 131},  {Layout::Condensed, 7, 116},
   };
-  for (const auto& c : cases) EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << static_cast<int>(c.layout);
+  for (const auto& c : cases)
+    EXPECT_EQ(Row(c.layout, c.planetId).size(), c.length + 2) << static_cast<int>(c.layout);
 }
 
+// The expected rows below stand one literal a field, as the layouts give them.
+// clang-format off
 TEST_F(ListingRowTest, NegativeNativeHappinessInTheEconomyLayout) {
   game.planetTable[12]->set_nativeHappiness(-5);
   std::string row = Row(Layout::Economy, 12);
@@ -224,12 +227,17 @@ TEST_F(ListingRowTest, RaceAndGovernmentOutsideTheTablesPrintAQuestionMark) {
   EXPECT_EQ(Row(Layout::Economy, 12).substr(37, 3), "? ?");
   EXPECT_EQ(Row(Layout::Alternative, 12).substr(102, 16), "       ?       ?");
 }
+// clang-format on
 
 TEST_F(ListingRowTest, OtherLayoutsWriteNothing) {
   for (int layout : {0, 7, -3}) EXPECT_EQ(Row(static_cast<Layout>(layout), 42), "") << layout;
 }
 
-TEST_F(ListingRowTest, FailedWriteEndsTheProgram) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using ListingRowDeathTest = ListingRowTest;
+
+TEST_F(ListingRowDeathTest, FailedWriteEndsTheProgram) {
   SetIoError(EIO);
   EXPECT_EXIT(Row(Layout::Short, 42), ::testing::ExitedWithCode(EIO), "I/O error 5");
 }

@@ -45,10 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     EachCode, MineralFilterTest,
     testing::Values(FilterCase{1, 10, "fuel mined"}, FilterCase{2, 20, "tritanium mined"},
                     FilterCase{3, 30, "duranium mined"}, FilterCase{4, 40, "molybdenum mined"},
-                    FilterCase{5, 90, "T+D+M mined"},
-                    FilterCase{17, 1000, "fuel in ground"}, FilterCase{18, 2000, "tritanium in ground"},
-                    FilterCase{19, 3000, "duranium in ground"}, FilterCase{20, 4000, "molybdenum in ground"},
-                    FilterCase{21, 9000, "T+D+M in ground"},
+                    FilterCase{5, 90, "T+D+M mined"}, FilterCase{17, 1000, "fuel in ground"},
+                    FilterCase{18, 2000, "tritanium in ground"}, FilterCase{19, 3000, "duranium in ground"},
+                    FilterCase{20, 4000, "molybdenum in ground"}, FilterCase{21, 9000, "T+D+M in ground"},
                     FilterCase{33, 1010, "fuel mined and in ground"},
                     FilterCase{34, 2020, "tritanium mined and in ground"},
                     FilterCase{35, 3030, "duranium mined and in ground"},
@@ -58,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanetFilterTest, SuppliesAndMoneyFiltersApplyToOwnPlanetsOnly) {
   PlanetRecord p = SamplePlanet();
-  struct { int code; std::int32_t amount; } cases[] = {
-      {kSuppliesFilter, 500}, {kMegacreditsFilter, 700}, {kMegacreditsAndSuppliesFilter, 1200}};
+  struct {
+    int code;
+    std::int32_t amount;
+  } cases[] = {{kSuppliesFilter, 500}, {kMegacreditsFilter, 700}, {kMegacreditsAndSuppliesFilter, 1200}};
   for (auto [code, amount] : cases) {
     EXPECT_TRUE(PassesFilter(p, code, static_cast<std::int16_t>(amount), false)) << code;
     EXPECT_FALSE(PassesFilter(p, code, static_cast<std::int16_t>(amount + 1), false)) << code;
@@ -87,6 +88,38 @@ TEST(PlanetFilterTest, SumsWrapIn32Bits) {
   p.set_minedTritanium(0x7FFFFFFF);
   p.set_minedDuranium(1);  // the sum wraps to the most negative value
   EXPECT_FALSE(PassesFilter(p, 5, 0, false));
+}
+
+}  // namespace
+
+namespace {
+
+struct OwnerCase {
+  OwnerChoice choice;
+  // Whether planets owned by the player (4), by player 7, and by nobody pass.
+  bool own, other, unowned;
+  const char* what;
+};
+
+TEST(OwnerChoiceTest, EachChoiceLetsItsOwnersThrough) {
+  const OwnerCase cases[] = {
+      {{OwnerKind::Any, 0}, true, true, true, "every owner"},
+      {{OwnerKind::Own, 0}, true, false, false, "own"},
+      {{OwnerKind::Foreign, 0}, false, true, false, "foreign"},
+      {{OwnerKind::Unowned, 0}, false, false, true, "none"},
+      {{OwnerKind::Player, 7}, false, true, false, "player 7"},
+      {{OwnerKind::Player, 4}, true, false, false, "the player's own number"},
+      {{OwnerKind::Player, 9}, false, false, false, "a player with no planet here"},
+  };
+  for (const OwnerCase& c : cases) {
+    PlanetRecord planet;
+    planet.set_owner(4);
+    EXPECT_EQ(PassesOwner(planet, c.choice, 4), c.own) << c.what;
+    planet.set_owner(7);
+    EXPECT_EQ(PassesOwner(planet, c.choice, 4), c.other) << c.what;
+    planet.set_owner(0);
+    EXPECT_EQ(PassesOwner(planet, c.choice, 4), c.unowned) << c.what;
+  }
 }
 
 }  // namespace

@@ -23,10 +23,17 @@ constexpr char kClosingPrompt[] = "             ... press a key";
 // The filter menu's key (0..9).
 int AskFilterKey() {
   static const char* const menu[] = {
-      "select filter :",         "1..Fuel",        "2..Tritanium",
-      "3..Duranium",             "4..Molybdenium", "5..all minerals (T/D/M)",
-      "6..supplies",             "7..megacredits", "8..megacredits+supplies",
-      "9..scanned planets only", "0..no filter",
+      "select filter :",
+      "1..Fuel",
+      "2..Tritanium",
+      "3..Duranium",
+      "4..Molybdenium",
+      "5..all minerals (T/D/M)",
+      "6..supplies",
+      "7..megacredits",
+      "8..megacredits+supplies",
+      "9..scanned planets only",
+      "0..no filter",
   };
   std::string lines;  // in one write, as the report menu
   for (const char* line : menu) lines.append(line).append("\r\n");
@@ -58,6 +65,7 @@ struct Listing {
   ReportSink& sink;
   int filterCode = kNoFilter;
   std::int16_t minimumAmount = 0;
+  OwnerChoice owner{};
   // On the screen a page holds what fits in the window once long lines wrap:
   // the window as it was when the page began, the rows its text takes so
   // far, and whether a planet's row is on it yet.
@@ -154,6 +162,7 @@ bool WriteSection(Listing& listing, bool scanned) {
     const auto& entry = listing.game.planetTable[static_cast<std::size_t>(id)];
     if (!entry || (entry->owner() == listing.game.currentPlayer) == scanned) continue;
     if (!PassesFilter(*entry, listing.filterCode, listing.minimumAmount, scanned)) continue;
+    if (!PassesOwner(*entry, listing.owner, listing.game.currentPlayer)) continue;
     if (!WritePlanetRow(listing, id, scanned)) return false;
   }
   return true;
@@ -184,9 +193,13 @@ void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoi
   Listing listing{game, layout, sink};
   listing.filterCode = choices.filterCode;
   listing.minimumAmount = choices.minimumAmount;
+  listing.owner = choices.owner;
+  // Own planets alone have no scanned section.
+  const bool ownOnly = choices.owner.kind == OwnerKind::Own || (choices.owner.kind == OwnerKind::Player &&
+                                                                choices.owner.player == game.currentPlayer);
   StartPage(listing);
   if (WriteSection(listing, /*scanned=*/false)) {
-    WriteScannedSection(listing);
+    if (!ownOnly) WriteScannedSection(listing);
     if (listing.onScreen()) {
       WriteLine(Console(), kClosingPrompt);
       ShowHeldPage();
@@ -217,13 +230,11 @@ void PlanetListing(Game& game, Layout layout) {
   ReportSink sink;
   // The two layouts wider than a screen go to the printer or a file only.
   const bool wide = layout == Layout::Complete || layout == Layout::Alternative;
-  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen,
-                     ListingPrintJob(game, layout));
+  SelectOutputDevice(sink, wide ? kPrinterOrFile : kPrinterFileOrScreen, ListingPrintJob(game, layout));
   ListingChoices choices = AskListingChoices();
   WriteListing(game, layout, sink, choices);
 }
 
-void WritePlanetListing(Game& game, Layout layout, ReportSink& sink,
-                        const ListingChoices& choices) {
+void WritePlanetListing(Game& game, Layout layout, ReportSink& sink, const ListingChoices& choices) {
   WriteListing(game, layout, sink, choices);
 }

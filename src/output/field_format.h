@@ -61,19 +61,19 @@ void AppendX87Real(LineBuffer& line, std::uint64_t significand, std::uint16_t si
 // extended type), without a detour through long double, which is binary64
 // on some systems.
 template <class Real>
-  requires requires(const Real& value) {
-    { value.bits.significand } -> std::convertible_to<std::uint64_t>;
-    { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
-  }
+requires requires(const Real& value) {
+  { value.bits.significand } -> std::convertible_to<std::uint64_t>;
+  { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
+}
 void AppendReal(LineBuffer& line, const Real& value, int width, int decimals) {
   AppendX87Real(line, value.bits.significand, value.bits.signAndExponent, width, decimals);
 }
 std::int64_t ShownX87Digits(std::uint64_t significand, std::uint16_t signAndExponent, int decimals);
 template <class Real>
-  requires requires(const Real& value) {
-    { value.bits.significand } -> std::convertible_to<std::uint64_t>;
-    { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
-  }
+requires requires(const Real& value) {
+  { value.bits.significand } -> std::convertible_to<std::uint64_t>;
+  { value.bits.signAndExponent } -> std::convertible_to<std::uint16_t>;
+}
 std::int64_t ShownDigits(const Real& value, int decimals) {
   return ShownX87Digits(value.bits.significand, value.bits.signAndExponent, decimals);
 }
@@ -118,8 +118,10 @@ inline void ShortDigitsBefore(char* end, std::uint32_t value) {
     std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
     value /= 100;
   }
-  if (value >= 10) std::memcpy(end - 2, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
-  else end[-1] = static_cast<char>('0' + value);
+  if (value >= 10)
+    std::memcpy(end - 2, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
+  else
+    end[-1] = static_cast<char>('0' + value);
 }
 
 inline std::size_t DigitCount(std::uint32_t value) {
@@ -148,7 +150,7 @@ inline void Append(LineBuffer& line, char c) {
 inline void AppendInt(LineBuffer& line, std::int64_t value, int width) {
   using namespace field_format_detail;
   if (static_cast<std::uint64_t>(value) >= 100000000 || static_cast<unsigned>(width) > kShortField)
-    [[unlikely]] {
+      [[unlikely]] {
     AppendIntInFull(line, value, width);
     return;
   }

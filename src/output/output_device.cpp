@@ -59,12 +59,8 @@ OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices,
   char choice = ReadChoiceKey(screenOffered ? "PFS" : "PF");
   CheckedWriteLine(Console());
   switch (choice) {
-    case 'P':
-      sink.device = OpenPrinter(sink, job);
-      break;
-    case 'F':
-      sink.device = OpenFile(sink);
-      break;
+    case 'P': sink.device = OpenPrinter(sink, job); break;
+    case 'F': sink.device = OpenFile(sink); break;
     default:
       OpenConsoleStream(sink.stream);
       sink.device = OutputDevice::Screen;

@@ -31,5 +31,4 @@ void OpenFileSink(ReportSink& sink, const std::string& name);
 // printer that is off ("Proceed ?") and of a file that cannot be created
 // ("Try again ?"). A print job is described by `job`. Does not return when
 // the user answers "N": the program ends.
-OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices,
-                                const PrintJobDescription& job);
+OutputDevice SelectOutputDevice(ReportSink& sink, std::int16_t deviceChoices, const PrintJobDescription& job);

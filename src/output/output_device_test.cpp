@@ -51,8 +51,7 @@ TEST_F(OutputDeviceTest, PrinterGetsTheProbeLineFirst) {
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "\r\nrow\r\n");
   EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Listing);
-  EXPECT_EQ(PrintJobTitle(Fake().printerJobs[0].description),
-            "starledger listing 4, player 2, turn 42");
+  EXPECT_EQ(PrintJobTitle(Fake().printerJobs[0].description), "starledger listing 4, player 2, turn 42");
 }
 
 TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
@@ -70,7 +69,11 @@ TEST_F(OutputDeviceTest, PrinterOffAsksToProceedAndYesKeepsThePrinter) {
   EXPECT_EQ(Fake().printerJobs[0].bytes, "header\r\n");
 }
 
-TEST_F(OutputDeviceTest, PrinterOffAndNoEndsTheProgramWithStatusZero) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using OutputDeviceDeathTest = OutputDeviceTest;
+
+TEST_F(OutputDeviceDeathTest, PrinterOffAndNoEndsTheProgramWithStatusZero) {
   Fake().printerReady = false;
   Fake().keys = Keys("pn");
   EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), testing::ExitedWithCode(0), "");
@@ -112,7 +115,7 @@ TEST_F(OutputDeviceTest, GameFileIsRefusedAsACreationFailureAndKept) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "password");
 }
 
-TEST_F(OutputDeviceTest, FileThatCannotBeCreatedAndNoEndsTheProgram) {
+TEST_F(OutputDeviceDeathTest, FileThatCannotBeCreatedAndNoEndsTheProgram) {
   Fake().keys = Keys("fn");
   Fake().lines = {dir + "/missing/report.txt"};
   EXPECT_EXIT(SelectOutputDevice(sink, kPrinterFileOrScreen, kJob), testing::ExitedWithCode(0), "");

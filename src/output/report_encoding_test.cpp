@@ -11,11 +11,11 @@ TEST(ReportEncoding, Utf8TakesEachCp437CharacterAndLineFeeds) {
   };
   const Case cases[] = {
       {"Turn 42\r\n", "Turn 42\n"},
-      {"\x90tranon\r\n", "\xC3\x89tranon\n"},        // 0x90 is E acute
-      {"\x98\xE1\xFF", "\xC3\xBF\xC3\x9F\xC2\xA0"},  // y diaeresis, sharp s, no-break space
+      {"\x90tranon\r\n", "\xC3\x89tranon\n"},                    // 0x90 is E acute
+      {"\x98\xE1\xFF", "\xC3\xBF\xC3\x9F\xC2\xA0"},              // y diaeresis, sharp s, no-break space
       {"\xC4\xB3\xDB", "\xE2\x94\x80\xE2\x94\x82\xE2\x96\x88"},  // box and block drawing
-      {"a\rb\n\r\r\n", "a\rb\n\r\n"},               // only a CR before an LF goes
-      {"\x0C\x1B\x0F", "\x0C\x1B\x0F"},             // control bytes stay as they are
+      {"a\rb\n\r\r\n", "a\rb\n\r\n"},                            // only a CR before an LF goes
+      {"\x0C\x1B\x0F", "\x0C\x1B\x0F"},                          // control bytes stay as they are
       {"", ""},
   };
   for (const Case& c : cases) {

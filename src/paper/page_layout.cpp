@@ -72,8 +72,7 @@ PaperSize PaperNamed(std::string_view media) {
   return PaperSize::Letter;
 }
 
-PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape,
-                        PaperSize paper) {
+PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape, PaperSize paper) {
   auto first = lines.begin();
   auto last = lines.end();
   while (last != first && (last - 1)->empty()) --last;
@@ -109,8 +108,7 @@ PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape sh
 void AddSheetFooters(PageLayout& layout, std::u32string_view text) {
   layout.footerFontSize = kFooterFont;
   layout.footerBaseline = layout.pageHeight - kFooterRise;
-  auto columns = static_cast<std::size_t>((layout.pageWidth - 2 * layout.left) /
-                                          (kFooterFont * kAdvance));
+  auto columns = static_cast<std::size_t>((layout.pageWidth - 2 * layout.left) / (kFooterFont * kAdvance));
   layout.footers.clear();
   const std::size_t sheets = layout.pages.size();
   for (std::size_t sheet = 1; sheet <= sheets; ++sheet) {

@@ -19,13 +19,13 @@ PaperSize PaperNamed(std::string_view media);
 enum class ReportShape { Page, Listing };
 
 struct PageLayout {
-  double pageWidth = 0;   // points, as the sheet is read (landscape: wider than high)
+  double pageWidth = 0;  // points, as the sheet is read (landscape: wider than high)
   double pageHeight = 0;
   bool landscape = false;
-  double fontSize = 0;    // points, a fixed-pitch font whose advance is kAdvance of it
-  double advance = 0;     // points from one character to the next
-  double leading = 0;     // points from one line's baseline to the next
-  double left = 0;        // points from the left edge to the first character
+  double fontSize = 0;       // points, a fixed-pitch font whose advance is kAdvance of it
+  double advance = 0;        // points from one character to the next
+  double leading = 0;        // points from one line's baseline to the next
+  double left = 0;           // points from the left edge to the first character
   double firstBaseline = 0;  // points from the top edge to the first line's baseline
   int linesPerPage = 0;
   std::vector<std::vector<std::u32string>> pages;  // the lines of each sheet, top down
@@ -48,8 +48,7 @@ constexpr double kFooterFont = 7.0;
 // Lays `lines` out on sheets of `paper`. Empty lines at the end are dropped
 // (they fed continuous paper); a listing's leading empty line, the printer's
 // probe, too.
-PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape,
-                        PaperSize paper);
+PageLayout LayOutReport(const std::vector<std::u32string>& lines, ReportShape shape, PaperSize paper);
 
 // Gives each sheet of `layout` a footer: `text` at the left margin and
 // "page 2 of 3" ending at the right one, below the lowest line of text.

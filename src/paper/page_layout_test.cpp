@@ -34,9 +34,9 @@ TEST(PageLayout, OrientationAndPitchFollowTheReportsWidth) {
     double sheetWidth;
   };
   const Case cases[] = {
-      {159, PaperSize::Letter, true, 792},    {159, PaperSize::A4, true, 841.89},
-      {148, PaperSize::Letter, true, 792},    {79, PaperSize::Letter, false, 612},
-      {79, PaperSize::A4, false, 595.28},     {10, PaperSize::Letter, false, 612},
+      {159, PaperSize::Letter, true, 792}, {159, PaperSize::A4, true, 841.89},
+      {148, PaperSize::Letter, true, 792}, {79, PaperSize::Letter, false, 612},
+      {79, PaperSize::A4, false, 595.28},  {10, PaperSize::Letter, false, 612},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
@@ -137,8 +137,8 @@ TEST(PaperNamed, A4NamesAndEveryOtherAsLetter) {
   for (const char* name : {"A4", "a4", "iso_a4_210x297mm", "A4.Fullbleed", "A4Small"}) {
     EXPECT_EQ(PaperNamed(name), PaperSize::A4) << name;
   }
-  for (const char* name : {"", "Letter", "na_letter_8.5x11in", "A3", "A40", "iso_a5_148x210mm",
-                           "BA4", "Legal"}) {
+  for (const char* name :
+       {"", "Letter", "na_letter_8.5x11in", "A3", "A40", "iso_a5_148x210mm", "BA4", "Legal"}) {
     EXPECT_EQ(PaperNamed(name), PaperSize::Letter) << name;
   }
 }

@@ -10,10 +10,9 @@ namespace {
 // The characters of WinAnsiEncoding's 0x80..0x9F, where it differs from
 // Latin-1; 0 where it has none.
 constexpr std::array<char32_t, 32> kWinAnsi80 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // Numbers in content streams: two decimals are finer than any printer.
 // to_chars, unlike printf, writes a point whatever the locale.
@@ -45,9 +44,9 @@ std::string LiteralString(const std::u32string& line) {
 }
 
 std::string PageContent(const PageLayout& layout, std::size_t sheet) {
-  std::string content = "BT\n/F1 " + Number(layout.fontSize) + " Tf\n" +
-                        Number(layout.leading) + " TL\n" + Number(layout.left) + " " +
-                        Number(layout.pageHeight - layout.firstBaseline) + " Td\n";
+  std::string content = "BT\n/F1 " + Number(layout.fontSize) + " Tf\n" + Number(layout.leading) + " TL\n" +
+                        Number(layout.left) + " " + Number(layout.pageHeight - layout.firstBaseline) +
+                        " Td\n";
   for (const std::u32string& line : layout.pages[sheet]) {
     if (!line.empty()) content += LiteralString(line) + " Tj\n";
     content += "T*\n";
@@ -79,8 +78,8 @@ struct PdfFile {
       std::string digits = std::to_string(offset);
       bytes += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
     }
-    bytes += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root " +
-             std::to_string(root) + " 0 R >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+    bytes += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root " + std::to_string(root) +
+             " 0 R >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
     return std::move(bytes);
   }
 };
@@ -110,19 +109,18 @@ std::string PdfDocument(const PageLayout& layout) {
     if (i > 0) kids += ' ';
     kids += std::to_string(kFirstPage + 2 * i) + " 0 R";
   }
-  file.Add(kPages, "<< /Type /Pages /Kids [" + kids + "] /Count " +
-                       std::to_string(layout.pages.size()) + " >>");
-  file.Add(kFont,
-           "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+  file.Add(kPages,
+           "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(layout.pages.size()) + " >>");
+  file.Add(kFont, "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
   std::string mediaBox = "[0 0 " + Number(layout.pageWidth) + " " + Number(layout.pageHeight) + "]";
   for (std::size_t i = 0; i < layout.pages.size(); ++i) {
     int page = kFirstPage + 2 * static_cast<int>(i);
     file.Add(page, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox +
-                       " /Resources << /Font << /F1 3 0 R >> >> /Contents " +
-                       std::to_string(page + 1) + " 0 R >>");
+                       " /Resources << /Font << /F1 3 0 R >> >> /Contents " + std::to_string(page + 1) +
+                       " 0 R >>");
     std::string content = PageContent(layout, i);
-    file.Add(page + 1, "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
-                           "endstream");
+    file.Add(page + 1,
+             "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
   }
   return file.Finish(kCatalog);
 }

@@ -35,9 +35,9 @@ TEST(WinAnsiByte, LettersOfTheEncodingAndAQuestionMarkForTheRest) {
     unsigned char byte;
   };
   const Case cases[] = {
-      {U'A', 'A'},   {U'~', '~'},   {0xE4, 0xE4},   {0xC9, 0xC9},   {0xA0, 0xA0},
-      {0x0192, 0x83}, {0x20AC, 0x80}, {0x0178, 0x9F}, {0x2022, 0x95}, {0x2591, '?'},
-      {0xFF, 0xFF},  {0x03B1, '?'}, {0x7F, '?'},   {0x01, '?'},    {0x81, '?'},    {0x263A, '?'},
+      {U'A', 'A'},    {U'~', '~'},    {0xE4, 0xE4},   {0xC9, 0xC9},  {0xA0, 0xA0}, {0x0192, 0x83},
+      {0x20AC, 0x80}, {0x0178, 0x9F}, {0x2022, 0x95}, {0x2591, '?'}, {0xFF, 0xFF}, {0x03B1, '?'},
+      {0x7F, '?'},    {0x01, '?'},    {0x81, '?'},    {0x263A, '?'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(static_cast<unsigned char>(WinAnsiByte(c.character)), c.byte)
@@ -75,8 +75,7 @@ TEST(PdfDocument, CrossReferenceTablePointsAtEveryObject) {
     std::string entry = pdf.substr(table + 9 + 20 * static_cast<std::size_t>(object), 20);
     ASSERT_EQ(entry.substr(10), " 00000 n \n");
     std::size_t offset = std::stoul(entry.substr(0, 10));
-    EXPECT_EQ(pdf.substr(offset, std::to_string(object).size() + 6),
-              std::to_string(object) + " 0 obj")
+    EXPECT_EQ(pdf.substr(offset, std::to_string(object).size() + 6), std::to_string(object) + " 0 obj")
         << object;
   }
   EXPECT_NE(pdf.find("/Size 8 /Root 1 0 R"), std::string::npos);
@@ -85,8 +84,7 @@ TEST(PdfDocument, CrossReferenceTablePointsAtEveryObject) {
 TEST(PdfDocument, StreamLengthsAreTheBytesBetweenStreamAndEndstream) {
   std::string pdf = PdfDocument(TwoPages());
   std::size_t streams = 0;
-  for (std::size_t at = pdf.find("/Length "); at != std::string::npos;
-       at = pdf.find("/Length ", at + 1)) {
+  for (std::size_t at = pdf.find("/Length "); at != std::string::npos; at = pdf.find("/Length ", at + 1)) {
     std::size_t length = std::stoul(pdf.substr(at + 8));
     std::size_t start = pdf.find("stream\n", at) + 7;
     EXPECT_EQ(pdf.compare(start + length, 9, "endstream"), 0);

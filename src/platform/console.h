@@ -1,7 +1,7 @@
 #pragma once
 // The console: the terminal the user works at. The program links its
-// system's implementation (platform/posix/console.cpp, a terminal, or
-// platform/windows/console.cpp, the Windows console, both over
+// system's implementation (platform/posix/program/console.cpp, a terminal, or
+// platform/windows/program/console.cpp, the Windows console, both over
 // platform/console_flow.cpp); unit tests link a scripted fake.
 //
 // Text goes to the console through the text stream Console() (text_stream.h),

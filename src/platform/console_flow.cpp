@@ -52,8 +52,8 @@ std::string TakeLine(std::size_t maxChars, bool echo) {
   editor.maxChars = maxChars;
   editor.echo = echo;
   for (bool first = true; !editor.done; first = false) {
-    std::string echo = EditLine(editor, NextKey());
-    if (!EchoTypedKey(editor.text, echo, first)) Show(echo);
+    std::string shown = EditLine(editor, NextKey());
+    if (!EchoTypedKey(editor.text, shown, first)) Show(shown);
   }
   return editor.text;
 }

@@ -16,15 +16,15 @@ namespace {
 
 struct ScriptedSystem {
   bool typed = false;
-  std::deque<Key> typedKeys;                    // ReadTypedKey takes from the front
-  std::deque<std::string> pipedReads;           // each ReadPipedBytes gives the next one
-  std::string screen;                           // what ConsoleWriteBytes wrote
-  int screenError = 0;                          // when not 0, console writes fail with it
+  std::deque<Key> typedKeys;           // ReadTypedKey takes from the front
+  std::deque<std::string> pipedReads;  // each ReadPipedBytes gives the next one
+  std::string screen;                  // what ConsoleWriteBytes wrote
+  int screenError = 0;                 // when not 0, console writes fail with it
   std::string standardError;
   bool lineOpen = false;
-  bool holding = false;                         // ConsoleHold: writes collect in `held`
+  bool holding = false;  // ConsoleHold: writes collect in `held`
   std::string held;
-  std::vector<std::string> screenAtTypedRead;   // `screen` at each ReadTypedKey
+  std::vector<std::string> screenAtTypedRead;  // `screen` at each ReadTypedKey
 };
 
 ScriptedSystem scripted;
@@ -84,8 +84,10 @@ TEST_F(ConsoleFlowTest, HeldTextIsWrittenBeforeAnyKeyIsTaken) {
   for (const char* prompt : prompts) {
     ConsoleHold();
     ConsoleWriteBytes(prompt);
-    if (std::string_view(prompt) == "Name:") EXPECT_EQ(ReadLine(10), "");
-    else ReadKey();
+    if (std::string_view(prompt) == "Name:")
+      EXPECT_EQ(ReadLine(10), "");
+    else
+      ReadKey();
     EXPECT_EQ(scripted.held, "") << prompt;
   }
   EXPECT_EQ(scripted.screen, "firstsecondName:\r\n");
@@ -103,7 +105,7 @@ TEST_F(ConsoleFlowTest, PipedLinesAreEchoedAndTheirRestStaysForTheNextRead) {
   EXPECT_EQ(ReadLine(5), "repor");
   EXPECT_EQ(scripted.screen, "repor\r\n");
   EXPECT_EQ(ReadKey(), CharacterKey('y'));
-  EXPECT_EQ(ReadPassword(8), "z");  // a last line without LF still counts
+  EXPECT_EQ(ReadPassword(8), "z");              // a last line without LF still counts
   EXPECT_EQ(scripted.screen, "repor\r\n\r\n");  // nothing of a password is shown
 }
 
@@ -115,7 +117,9 @@ TEST_F(ConsoleFlowTest, PipedInputThatEndsBeforeALineEndsTheProgram) {
 
 TEST_F(ConsoleFlowTest, TypedLinesAreEditedFromTheSystemsKeys) {
   scripted.typed = true;
-  scripted.typedKeys = TypedKeys("ab\x08" "cd\r");
+  scripted.typedKeys = TypedKeys(
+      "ab\x08"
+      "cd\r");
   scripted.pipedReads = {"never read"};
   EXPECT_EQ(ReadLine(2), "ac");  // d is past the limit
   EXPECT_EQ(scripted.screen, "ab\b \bc\r\n");
@@ -142,8 +146,7 @@ TEST_F(ConsoleFlowTest, AFailedEchoIsHeldAsThePendingError) {
 TEST_F(ConsoleFlowTest, TheReportGoesToStandardErrorWhenTheConsoleFails) {
   scripted.screenError = EIO;
   EXPECT_EQ(EndStatus([] { FatalIoError(ENOSPC); }), ENOSPC);
-  EXPECT_EQ(scripted.standardError.rfind("Runtime error: I/O error 28 (", 0), 0u)
-      << scripted.standardError;
+  EXPECT_EQ(scripted.standardError.rfind("Runtime error: I/O error 28 (", 0), 0u) << scripted.standardError;
 }
 
 }  // namespace
@@ -169,9 +172,7 @@ bool ReadPipedBytes(std::string& bytes) {
 
 bool ConsoleLineIsOpen() { return scripted.lineOpen; }
 
-bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) {
-  return false;
-}
+bool EchoTypedKey(const std::string& /*line*/, const std::string& /*echo*/, bool /*first*/) { return false; }
 
 void ConsoleHold() { scripted.holding = true; }
 

@@ -14,19 +14,19 @@
 // written directly.
 struct OutputFile {
   int handle = -1;
-  bool terminal = false;         // a terminal: written as the screen shows game text
-  std::string gameFile;          // why the creation failed: the game's file of this name
-  std::intptr_t folder = -1;     // a regular file: its folder, held until the close
-  std::string temporary;         // the name written meanwhile in `folder`
-  std::string name;              // the name it takes there at the close
+  bool terminal = false;      // a terminal: written as the screen shows game text
+  std::string gameFile;       // why the creation failed: the game's file of this name
+  std::intptr_t folder = -1;  // a regular file: its folder, held until the close
+  std::string temporary;      // the name written meanwhile in `folder`
+  std::string name;           // the name it takes there at the close
 };
 
 // Opens `name` for writing into `file`. Nothing is made or changed before the
 // name has passed the guard (guarded_files.h): a game file's name in a folder
 // that holds a game, a name that leads to a guarded game file, or one that
 // leads to a pipe the program holds itself fails with EACCES, and that file
-// is left as it was; `file.gameFile` then names the game's file. A FIFO that nobody reads is a failure (ENXIO), never a
-// wait.
+// is left as it was; `file.gameFile` then names the game's file. A FIFO that nobody reads is a failure
+// (ENXIO), never a wait.
 int CreateOutputFile(const std::string& name, OutputFile& file);
 
 // Writes all of `bytes` to the file open as `handle`, resuming after

@@ -14,8 +14,7 @@
 // bytes that arrived (fewer at the end of the file). When no file descriptor
 // is left to open it, the program ends with the fatal I/O error report: the
 // file is not missing.
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name,
-                                                      std::size_t maxBytes);
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const std::string& name, std::size_t maxBytes);
 
 // Whether a regular file of this name exists (a directory does not count).
 bool IsRegularFile(const std::string& name);

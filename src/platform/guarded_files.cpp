@@ -70,8 +70,10 @@ std::vector<SeenEntry> LookInto(HeldDirectory directory, const std::vector<SeenE
       continue;
     }
     std::vector<FileIdentity> identities;
-    if (entry.identity) identities.push_back(*entry.identity);
-    else identities = IdentifyEntryIn(directory, entry.name);
+    if (entry.identity)
+      identities.push_back(*entry.identity);
+    else
+      identities = IdentifyEntryIn(directory, entry.name);
     if (!identities.empty()) seen.push_back({std::move(entry.name), entry.serial, std::move(identities)});
   }
   return seen;

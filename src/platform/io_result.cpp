@@ -31,8 +31,8 @@ void FatalIoError(int error) {
   // A run without menus ends as a failure to write what it was writing.
   if (!WriteTarget().empty())
     ExitProgram(ReportFailure(Failure::WriteFailed, std::string(WriteTarget()), ErrorText(error)));
-  std::string line = "Runtime error: I/O error " + std::to_string(error) + " (" +
-                     std::strerror(error) + ")\r\n";
+  std::string line =
+      "Runtime error: I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")\r\n";
   ConsoleWriteReport(line);
   ExitProgram(error);
 }

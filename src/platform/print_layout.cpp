@@ -14,8 +14,7 @@ PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize p
     for (char byte : line) characters += Cp437Character(static_cast<unsigned char>(byte));
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 2);
   }
-  return LayOutReport(lines, kind == PrintJobKind::Listing ? ReportShape::Listing : ReportShape::Page,
-                      paper);
+  return LayOutReport(lines, kind == PrintJobKind::Listing ? ReportShape::Listing : ReportShape::Page, paper);
 }
 
 PageLayout LayOutPrintJob(std::string_view bytes, PrintJobKind kind, PaperSize paper,

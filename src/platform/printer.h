@@ -1,7 +1,7 @@
 #pragma once
 // The system print service: the user's default print destination. The program
-// links its system's implementation (platform/posix/printer.cpp through CUPS,
-// platform/windows/printer.cpp through the print spooler), unit tests a fake.
+// links its system's implementation (platform/posix/program/printer.cpp through CUPS,
+// platform/windows/program/printer.cpp through the print spooler), unit tests a fake.
 
 #include <string_view>
 

@@ -15,9 +15,9 @@ TEST(RunFailure, EachKindHasItsSysexitsStatus) {
     int status;
   };
   const Case cases[] = {
-      {Failure::Usage, 64},        {Failure::DamagedGameFile, 65}, {Failure::MissingInput, 66},
-      {Failure::NoPrintService, 69}, {Failure::CannotCreate, 73}, {Failure::WriteFailed, 74},
-      {Failure::PrinterOff, 75},   {Failure::Password, 77},
+      {Failure::Usage, 64},          {Failure::DamagedGameFile, 65}, {Failure::MissingInput, 66},
+      {Failure::NoPrintService, 69}, {Failure::CannotCreate, 73},    {Failure::WriteFailed, 74},
+      {Failure::PrinterOff, 75},     {Failure::Password, 77},
   };
   for (const Case& c : cases) EXPECT_EQ(ExitStatusOf(c.kind), c.status) << c.status;
 }

@@ -50,9 +50,7 @@ void Write(TextStream& stream, std::string_view text) {
     return;
   }
   switch (stream.kind) {
-    case StreamKind::Closed:
-      SetIoError(EBADF);
-      return;
+    case StreamKind::Closed: SetIoError(EBADF); return;
     case StreamKind::Console:
       if (int error = stream.gameText ? ConsoleWriteGameText(text) : ConsoleWriteBytes(text); error != 0)
         SetIoError(error);
@@ -77,9 +75,7 @@ void Write(TextStream& stream, std::string_view text) {
       }
       stream.buffer.append(text);
       return;
-    case StreamKind::Memory:
-      stream.buffer.append(text);
-      return;
+    case StreamKind::Memory: stream.buffer.append(text); return;
   }
 }
 
@@ -133,8 +129,7 @@ void CreateTextFile(TextStream& stream, const std::string& name) {
   if (int error = CreateOutputFile(path, stream.file); error != 0) {
     if (!stream.file.gameFile.empty())
       NoteFailure({Failure::CannotCreate, name,
-                   "that is the game's " + stream.file.gameFile +
-                       "; reports never overwrite game files"});
+                   "that is the game's " + stream.file.gameFile + "; reports never overwrite game files"});
     SetIoError(error);
     return;
   }
@@ -154,12 +149,16 @@ void Close(TextStream& stream) {
     }
     if (int error = CloseOutputFile(stream.file); error != 0) SetIoError(error);
   }
-  if (stream.kind != StreamKind::Memory) stream = TextStream{};
-  else stream.kind = StreamKind::Closed;
+  if (stream.kind != StreamKind::Memory)
+    stream = TextStream{};
+  else
+    stream.kind = StreamKind::Closed;
 }
 
 void Abandon(TextStream& stream) {
   if (stream.kind == StreamKind::File) AbandonOutputFile(stream.file);
-  if (stream.kind != StreamKind::Memory) stream = TextStream{};
-  else stream.kind = StreamKind::Closed;
+  if (stream.kind != StreamKind::Memory)
+    stream = TextStream{};
+  else
+    stream.kind = StreamKind::Closed;
 }

@@ -16,13 +16,13 @@ enum class StreamKind { Closed, Console, File, Printer, Memory };
 
 struct TextStream {
   StreamKind kind = StreamKind::Closed;
-  OutputFile file;                  // File: the report file (file_output.h)
+  OutputFile file;                             // File: the report file (file_output.h)
   PrintJobKind printJob = PrintJobKind::Text;  // Printer: raw bytes, a page or a listing
   PrintJobDescription printDescription;        // Printer: what the job is, for its title
-  bool printerChecked = false;      // Printer: the destination was found ready for this job
-  bool gameText = false;            // Console: a listing's stream, whose text holds the game's
-  bool incomplete = false;          // some text was not written: an error was pending
-  std::string buffer;               // File: unwritten bytes; Printer: the job so far; Memory: all text
+  bool printerChecked = false;                 // Printer: the destination was found ready for this job
+  bool gameText = false;                       // Console: a listing's stream, whose text holds the game's
+  bool incomplete = false;                     // some text was not written: an error was pending
+  std::string buffer;  // File: unwritten bytes; Printer: the job so far; Memory: all text
 };
 
 // The program's normal console output.

@@ -41,13 +41,17 @@ TEST_F(TextStreamTest, FirstErrorIsHeldAndBlocksEveryStreamUntilTaken) {
   EXPECT_EQ(memory.buffer, "kept\r\n");
 }
 
-TEST_F(TextStreamTest, CheckedWriteEndsTheProgramWithTheErrorAsStatus) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using TextStreamDeathTest = TextStreamTest;
+
+TEST_F(TextStreamDeathTest, CheckedWriteEndsTheProgramWithTheErrorAsStatus) {
   Fake().consoleWriteError = ENOSPC;
   EXPECT_EXIT(CheckedWriteLine(Console(), "menu"), testing::ExitedWithCode(ENOSPC),
               "I/O error 28 \\(No space left on device\\)");
 }
 
-TEST_F(TextStreamTest, UncheckedFailureEndsTheProgramAtTheNextCheckedWrite) {
+TEST_F(TextStreamDeathTest, UncheckedFailureEndsTheProgramAtTheNextCheckedWrite) {
   TextStream memory;
   OpenMemoryStream(memory);
   Fake().consoleWriteError = EIO;
@@ -124,7 +128,7 @@ TEST_F(TextStreamTest, ClosedStreamRefusesWrites) {
   EXPECT_EQ(TakeIoResult(), EBADF);
 }
 
-TEST(OutOfMemoryTest, ReportsAndEndsWithEnomem) {
+TEST(OutOfMemoryDeathTest, ReportsAndEndsWithEnomem) {
   EXPECT_EXIT(OutOfMemory(), testing::ExitedWithCode(ENOMEM), "out of memory");
 }
 

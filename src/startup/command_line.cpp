@@ -82,8 +82,7 @@ std::string_view OptionValue(Arguments& args, std::string_view argument, std::st
   // "--output --printer" is an option forgotten, not a file named so.
   if (value.starts_with("--")) {
     complaint = std::string(name) + " needs a value, and " + std::string(value) +
-                " is an option (a name that begins with -- is given as ./" +
-                std::string(value) + ")";
+                " is an option (a name that begins with -- is given as ./" + std::string(value) + ")";
     return {};
   }
   return value;
@@ -104,7 +103,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string_view argument = args.Take();
     if (optionsEnded || argument.empty() || argument[0] != '-') {
       std::string operand(argument);
-      if (IsMaskSwitch(operand)) operand = "./" + operand;
+      if (IsMaskSwitch(operand)) operand.insert(0, "./");
       operands.push_back(SystemGameArgument(operand));
       continue;
     }
@@ -138,8 +137,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (complaint.empty()) complaint = option->take(*line.unattended, value);
     if (!complaint.empty()) return UsageError(complaint);
   }
-  if (operands.size() > 1)
-    return UsageError("one game directory only: " + operands[1] + " is a second one");
+  if (operands.size() > 1) return UsageError("one game directory only: " + operands[1] + " is a second one");
   if (!operands.empty()) line.gameArgument = operands[0];
   if (line.unattended) {
     if (std::string complaint = CheckUnattendedRun(*line.unattended); !complaint.empty())
@@ -150,8 +148,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string InfoText(InfoRequest request) {
   switch (request) {
-    case InfoRequest::Help:
-      return std::string(kSynopsis).append(kDescription).append(SystemHelpText());
+    case InfoRequest::Help: return std::string(kSynopsis).append(kDescription).append(SystemHelpText());
     case InfoRequest::Version: return "starledger " STARLEDGER_VERSION "\n";
     case InfoRequest::None:
     case InfoRequest::UnknownOption:
@@ -171,6 +168,4 @@ int WriteUnknownOption(const std::string& option) {
   return ExitStatusOf(Failure::Usage);
 }
 
-int WriteUsageError(const std::string& complaint) {
-  return ReportFailure(Failure::Usage, "", complaint);
-}
+int WriteUsageError(const std::string& complaint) { return ReportFailure(Failure::Usage, "", complaint); }

@@ -12,9 +12,9 @@ enum class InfoRequest { None, Help, Version, UnknownOption, UsageError };
 
 struct CommandLine {
   InfoRequest request = InfoRequest::None;
-  std::string unknownOption;  // the argument, for UnknownOption
-  std::string usageError;     // the complaint, for UsageError
-  std::string gameArgument;   // the game directory as given; empty when none
+  std::string unknownOption;                // the argument, for UnknownOption
+  std::string usageError;                   // the complaint, for UsageError
+  std::string gameArgument;                 // the game directory as given; empty when none
   std::optional<UnattendedRun> unattended;  // given any of its options: reports made without a question
 };
 

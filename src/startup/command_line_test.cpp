@@ -65,9 +65,10 @@ TEST(CommandLine, OptionsAndTheGameDirectoryComeInAnyOrder) {
 }
 
 TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
-  for (const std::vector<const char*>& args : {std::vector<const char*>{"--password", "s3cret", "--report", "7"},
-                                        std::vector<const char*>{"--report", "7", "--password=s3cret"},
-                                        std::vector<const char*>{"--password"}}) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{"--password", "s3cret", "--report", "7"},
+        std::vector<const char*>{"--report", "7", "--password=s3cret"},
+        std::vector<const char*>{"--password"}}) {
     CommandLine line = Parse(args);
     EXPECT_EQ(line.request, InfoRequest::UsageError);
     EXPECT_NE(line.usageError.find("--password is refused"), std::string::npos) << line.usageError;
@@ -80,8 +81,8 @@ TEST(CommandLine, APasswordArgumentIsRefusedWithoutRepeatingIt) {
 }
 
 TEST(CommandLine, VersionIsOneLineWithTheProgramName) {
-  EXPECT_TRUE(std::regex_match(InfoText(InfoRequest::Version),
-                               std::regex("starledger [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+  EXPECT_TRUE(
+      std::regex_match(InfoText(InfoRequest::Version), std::regex("starledger [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << InfoText(InfoRequest::Version);
   EXPECT_EQ(InfoText(InfoRequest::None), "");
 }

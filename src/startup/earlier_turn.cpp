@@ -15,7 +15,8 @@ EarlierTurn Refused(Failure kind, const std::string& directory, std::string why)
   return turn;
 }
 
-EarlierTurn LoadHere(const Game& game, const std::string& directory, const std::optional<std::string>& entry) {
+EarlierTurn LoadHere(const Game& game, const std::string& directory,
+                     const std::optional<std::string>& entry) {
   const int player = game.currentPlayer;
   auto turn = std::make_unique<Game>();
   // The parts and names do not change from turn to turn; the player's
@@ -30,7 +31,8 @@ EarlierTurn LoadHere(const Game& game, const std::string& directory, const std::
   turn->currentPlayer = player;
   const std::string planets = PlayerFileName(PlayerFile::Planets, player);
   const std::string who = "player " + std::to_string(player);
-  if (!IsRegularFile(planets)) return Refused(Failure::MissingInput, directory, "no " + planets + " of " + who);
+  if (!IsRegularFile(planets))
+    return Refused(Failure::MissingInput, directory, "no " + planets + " of " + who);
   if (!LoadPlayerFiles(*turn, player))
     return Refused(Failure::DamagedGameFile, directory, "the files of " + who + " cannot be read whole");
   auto password = StoredPassword(player);

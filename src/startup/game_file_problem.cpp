@@ -4,6 +4,7 @@
 
 #include "gamedata/file_names.h"
 #include "gamedata/spec_layouts.h"
+#include "platform/file_output.h"
 #include "platform/game_files.h"
 
 namespace {
@@ -15,22 +16,18 @@ struct NeededFile {
 
 // The bytes each specification file's loader reads, in the order it reads them.
 constexpr NeededFile kSpecFiles[] = {
-    {kHullSpecFile, kHullTypes * HullSpec::kSize},
-    {kBeamSpecFile, kBeamTypes * BeamSpec::kSize},
-    {kTorpSpecFile, kTorpedoTypes * TorpSpec::kSize},
-    {kEngineSpecFile, kEngineTypes * EngineSpec::kSize},
+    {kHullSpecFile, kHullTypes* HullSpec::kSize},    {kBeamSpecFile, kBeamTypes* BeamSpec::kSize},
+    {kTorpSpecFile, kTorpedoTypes* TorpSpec::kSize}, {kEngineSpecFile, kEngineTypes* EngineSpec::kSize},
     {kTrueHullFile, TrueHullTable::kSize},
 };
 
 }  // namespace
 
 std::string ShownGameFile(const std::string& shownDir, const std::string& name) {
-  if (shownDir.empty()) return name;
-  return shownDir.back() == '/' ? shownDir + name : shownDir + "/" + name;
+  return PathInFolder(shownDir, name);
 }
 
-RunFailure GameFileFailure(const std::string& shownDir, const std::string& name,
-                           std::size_t neededBytes) {
+RunFailure GameFileFailure(const std::string& shownDir, const std::string& name, std::size_t neededBytes) {
   RunFailure failure{Failure::MissingInput, ShownGameFile(shownDir, name), "missing"};
   // One byte more than needed is enough to tell whole from short.
   auto bytes = ReadGameFile(name, neededBytes + 1);

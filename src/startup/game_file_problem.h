@@ -18,8 +18,7 @@ std::string ShownGameFile(const std::string& shownDir, const std::string& name);
 // (65). With `neededBytes` 0 the loader knows the length only once it reads
 // the file (a player's file and its record count): a file that can be read
 // is then short of the records it counts.
-RunFailure GameFileFailure(const std::string& shownDir, const std::string& name,
-                           std::size_t neededBytes);
+RunFailure GameFileFailure(const std::string& shownDir, const std::string& name, std::size_t neededBytes);
 
 // The first of the five specification files of the current directory that
 // is missing, unreadable or short; nothing when all five are whole.

@@ -17,7 +17,8 @@ constexpr char kMaskSwitch[] = "zephyr";
 
 std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* storedBytes) {
   std::array<std::uint8_t, 10> p{};
-  for (std::size_t i = 0; i < 10; ++i) p[i] = static_cast<std::uint8_t>(storedBytes[i] - storedBytes[19 - i] + 32);
+  for (std::size_t i = 0; i < 10; ++i)
+    p[i] = static_cast<std::uint8_t>(storedBytes[i] - storedBytes[19 - i] + 32);
   return p;
 }
 
@@ -33,8 +34,7 @@ bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::st
 std::optional<std::array<std::uint8_t, 10>> StoredPassword(int player) {
   auto bytes = ReadGameFile(PlayerFileName(PlayerFile::General, player),
                             GenRecord::kPasswordOffset + GenRecord::kPasswordLength);
-  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength)
-    return std::nullopt;
+  if (!bytes || bytes->size() < GenRecord::kPasswordOffset + GenRecord::kPasswordLength) return std::nullopt;
   return DerivePassword(bytes->data() + GenRecord::kPasswordOffset);
 }
 

@@ -23,7 +23,7 @@ std::array<std::uint8_t, 10> Password(const std::string& text) {
 TEST(PasswordGateTest, DerivationPairsByteIWithByte21MinusIAndWraps) {
   std::uint8_t b[20];
   for (int i = 0; i < 20; ++i) b[i] = 0x20;
-  b[0] = 0x61;             // b1 with b20 = 0x20 gives 0x61
+  b[0] = 0x61;                // b1 with b20 = 0x20 gives 0x61
   b[1] = 0x10, b[18] = 0x50;  // b2 with b19: 0x10 - 0x50 + 32 wraps to 0xE0
   b[9] = 0x33, b[10] = 0x53;  // b10 with b11: exceeding by 32 gives the zero byte
   auto p = DerivePassword(b);
@@ -34,12 +34,16 @@ TEST(PasswordGateTest, DerivationPairsByteIWithByte21MinusIAndWraps) {
 }
 
 TEST(PasswordGateTest, AcceptanceRules) {
-  struct { const char* stored; const char* entry; bool accepted; } cases[] = {
+  struct {
+    const char* stored;
+    const char* entry;
+    bool accepted;
+  } cases[] = {
       {"Vega", "Vega", true},
-      {"Vega", "Vegas", false},       // more than stored
-      {"Vega", "Veg", false},         // a prefix
-      {"Vega", "vega", false},        // letter case counts
-      {"", "", true},                 // empty entry opens only an all-zero password
+      {"Vega", "Vegas", false},  // more than stored
+      {"Vega", "Veg", false},    // a prefix
+      {"Vega", "vega", false},   // letter case counts
+      {"", "", true},            // empty entry opens only an all-zero password
       {"Vega", "", false},
       {"0123456789", "0123456789", true},
       {"0123456789", "0123456789X", false},  // 11 characters
@@ -101,11 +105,23 @@ TEST(MaskForeignPlanetsTest, OnlyTheExactSwitchWordMasksOtherPlayersPlanets) {
     p.set_planetId(static_cast<std::int16_t>(id));
     p.set_owner(static_cast<std::int16_t>(owner));
     p.set_friendlyCode("abc");
-    p.set_mines(10); p.set_factories(20); p.set_defensePosts(30);
-    p.set_colonistClans(40); p.set_supplies(50); p.set_megacredits(60);
-    p.set_colonistTax(7); p.set_nativeTax(8); p.set_colonistHappiness(90); p.set_nativeHappiness(80);
-    p.set_minedFuel(11); p.set_groundMolybdenum(12); p.set_densityDuranium(13);
-    p.set_nativeClans(14); p.set_nativeRace(6); p.set_nativeGovernment(5); p.set_temperatureCode(33);
+    p.set_mines(10);
+    p.set_factories(20);
+    p.set_defensePosts(30);
+    p.set_colonistClans(40);
+    p.set_supplies(50);
+    p.set_megacredits(60);
+    p.set_colonistTax(7);
+    p.set_nativeTax(8);
+    p.set_colonistHappiness(90);
+    p.set_nativeHappiness(80);
+    p.set_minedFuel(11);
+    p.set_groundMolybdenum(12);
+    p.set_densityDuranium(13);
+    p.set_nativeClans(14);
+    p.set_nativeRace(6);
+    p.set_nativeGovernment(5);
+    p.set_temperatureCode(33);
     p.set_buildBaseFlag(1);
     return p;
   };
@@ -123,10 +139,16 @@ TEST(MaskForeignPlanetsTest, OnlyTheExactSwitchWordMasksOtherPlayersPlanets) {
       PlanetRecord expected = planet(id, id == 2 ? 3 : 0);
       if (masked) {
         expected.set_friendlyCode("   ");
-        expected.set_mines(0); expected.set_factories(0); expected.set_defensePosts(0);
-        expected.set_colonistClans(0); expected.set_supplies(0); expected.set_megacredits(0);
-        expected.set_colonistTax(0); expected.set_nativeTax(0);
-        expected.set_colonistHappiness(0); expected.set_nativeHappiness(0);
+        expected.set_mines(0);
+        expected.set_factories(0);
+        expected.set_defensePosts(0);
+        expected.set_colonistClans(0);
+        expected.set_supplies(0);
+        expected.set_megacredits(0);
+        expected.set_colonistTax(0);
+        expected.set_nativeTax(0);
+        expected.set_colonistHappiness(0);
+        expected.set_nativeHappiness(0);
       }
       EXPECT_EQ(p.bytes, expected.bytes) << argument << " planet " << id;
     }

@@ -45,9 +45,12 @@ void ShowMenu(const Game& game) {
   CheckedWriteLine(Console(), "Data files found :");
   CheckedWriteLine(Console());
   for (int player = 1; player <= kPlayers; ++player) {
-    if (game.playerPresent[static_cast<std::size_t>(player)]) HighIntensity();
-    else LowIntensity();
-    std::string key = player <= 9 ? std::to_string(player) : std::string(1, static_cast<char>('A' + player - 10));
+    if (game.playerPresent[static_cast<std::size_t>(player)])
+      HighIntensity();
+    else
+      LowIntensity();
+    std::string key =
+        player <= 9 ? std::to_string(player) : std::string(1, static_cast<char>('A' + player - 10));
     CheckedWriteLine(Console(), TextField(key, 2) + " ... player" + std::to_string(player));
   }
   NormalAttribute();

@@ -70,8 +70,11 @@ void ReportMenu(Game& game) {
     ShowMenu();
     int report = ReadReportKey();
     if (report == 0) return;
-    if (report <= 6) PlanetListing(game, static_cast<Layout>(report));
-    else if (report == 7) AnalysisReport(game);
-    else InitPrinter(game);
+    if (report <= 6)
+      PlanetListing(game, static_cast<Layout>(report));
+    else if (report == 7)
+      AnalysisReport(game);
+    else
+      InitPrinter(game);
   }
 }

@@ -27,8 +27,7 @@ TEST_F(InitPrinterTest, SendsTheFourBytesAsOneRawJob) {
   ASSERT_EQ(Fake().printerJobs.size(), 1u);
   EXPECT_EQ(Fake().printerJobs[0].bytes, "\x1B\x0F\x1B\x4D");
   EXPECT_EQ(Fake().printerJobs[0].kind, PrintJobKind::Raw);
-  EXPECT_EQ(PrintJobTitle(Fake().printerJobs[0].description),
-            "starledger initialisation, player 3, turn 17");
+  EXPECT_EQ(PrintJobTitle(Fake().printerJobs[0].description), "starledger initialisation, player 3, turn 17");
   EXPECT_EQ(Fake().screen, "");
 }
 
@@ -41,7 +40,11 @@ TEST_F(InitPrinterTest, PrinterStillOffAfterYesLeavesTheErrorPending) {
   EXPECT_EQ(PendingIoError(), EIO);  // for the next menu line to report
 }
 
-TEST_F(InitPrinterTest, RefusedJobAndNoEndTheProgramWithStatusZero) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using InitPrinterDeathTest = InitPrinterTest;
+
+TEST_F(InitPrinterDeathTest, RefusedJobAndNoEndTheProgramWithStatusZero) {
   Fake().printerSubmitError = EIO;
   Fake().keys = Keys("n");
   EXPECT_EXIT(InitPrinter(game), testing::ExitedWithCode(0), "");

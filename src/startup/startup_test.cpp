@@ -46,9 +46,7 @@ class StartupTest : public testing::Test {
   void TearDown() override { ResetPlatform(); }
   int Run() { return RunStarledger(*game, gameDir); }
   // The same directory, whichever way the system spells its path.
-  bool InStartDirectory() {
-    return std::filesystem::equivalent(std::filesystem::current_path(), start);
-  }
+  bool InStartDirectory() { return std::filesystem::equivalent(std::filesystem::current_path(), start); }
   ScratchDir scratch;
   const std::string start = scratch.path + "/start";
   std::string gameDir = scratch.path + "/game";
@@ -63,7 +61,11 @@ TEST_F(StartupTest, ChangesBackToTheStartDirectoryAtTheEnd) {
   EXPECT_TRUE(InStartDirectory()) << std::filesystem::current_path();
 }
 
-TEST_F(StartupTest, AStartDirectoryThatWentAwayLeavesTheUsersStatus) {
+// The tests that end a child process sit in a *DeathTest suite, labelled
+// "death" in CTest.
+using StartupDeathTest = StartupTest;
+
+TEST_F(StartupDeathTest, AStartDirectoryThatWentAwayLeavesTheUsersStatus) {
   Fake().keys = Keys("0");
   // The current directory, removed under the program; Windows keeps a
   // current directory from being removed.
@@ -85,14 +87,14 @@ TEST_F(StartupTest, SpecMessageWithoutAnythingElse) {
   EXPECT_EQ(Fake().screen, kSpecMessage);
 }
 
-TEST_F(StartupTest, AFailedWriteOfTheSpecMessageIsIgnored) {
+TEST_F(StartupDeathTest, AFailedWriteOfTheSpecMessageIsIgnored) {
   ASSERT_EQ(unlink((gameDir + "/hullspec.dat").c_str()), 0);
   Fake().consoleWriteError = EIO;
   // Run in a child: were the failure fatal, it would end the test program.
   EXPECT_EXIT(std::_Exit(Run() == 1 ? 0 : 99), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StartupTest, AFailedWriteOfThePlanetNamesMessageIsFatal) {
+TEST_F(StartupDeathTest, AFailedWriteOfThePlanetNamesMessageIsFatal) {
   ASSERT_EQ(unlink((gameDir + "/planet.nm").c_str()), 0);
   Fake().consoleWriteError = ENOSPC;
   EXPECT_EXIT(Run(), testing::ExitedWithCode(ENOSPC), "I/O error 28");

@@ -96,7 +96,8 @@ TurnReportText TrendsPictureText(const Game& game, const std::optional<std::stri
     if (kept.turn == current) continue;
     EarlierTurn turn = OpenEarlierTurn(game, kept.folder, entry);
     if (!turn.game) {
-      ReportWarning("recorded turn " + std::to_string(kept.turn), "left out of the picture: " + turn.failure->why);
+      ReportWarning("recorded turn " + std::to_string(kept.turn),
+                    "left out of the picture: " + turn.failure->why);
       continue;
     }
     turns.push_back({kept.turn, ComputeAnalysisTotals(*turn.game)});

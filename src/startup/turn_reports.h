@@ -20,9 +20,9 @@ struct KeptTurn {
 
 // Where the earlier turns of the player open in the game are found.
 struct TurnSources {
-  std::string gameDir;           // the game directory's full path
-  bool historyKept = false;      // whether a history is kept at all
-  std::vector<KeptTurn> turns;   // the player's turns in it, ascending
+  std::string gameDir;          // the game directory's full path
+  bool historyKept = false;     // whether a history is kept at all
+  std::vector<KeptTurn> turns;  // the player's turns in it, ascending
 };
 
 // The sources of the game of the current directory, its game directory, for

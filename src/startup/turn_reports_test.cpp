@@ -69,8 +69,9 @@ TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
   ASSERT_FALSE(made.failure) << FailureLine(*made.failure);
   const std::string& report = made.text;
   EXPECT_TRUE(report.starts_with("turn :   8    changes since turn :   7\r\n\r\nPlanets gained : none\r\n"));
-  EXPECT_NE(report.find("\r\n  4 Kesh             colonist clans                 100         120         +20\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("\r\n  4 Kesh             colonist clans                 100         120         +20\r\n"),
+      std::string::npos);
   EXPECT_TRUE(report.ends_with("Starbases lost : none\r\n\r\n"));
   // The current directory is where it was.
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), scratch.path));
@@ -79,8 +80,8 @@ TEST_F(ChangesSinceFolder, TheReportOfTheTwoTurns) {
 TEST_F(ChangesSinceFolder, TheEarlierTurnPassesItsOwnGate) {
   struct Case {
     const char* what;
-    const char* stored;                 // the earlier turn's password
-    std::optional<std::string> given;   // the run's
+    const char* stored;                // the earlier turn's password
+    std::optional<std::string> given;  // the run's
     int status;
   };
   const Case cases[] = {
@@ -164,9 +165,12 @@ TEST_F(ChangesSinceRecordedTurn, SinceTheLatestEarlierTurnOrTheOneNamed) {
   };
   const Case cases[] = {
       // The latest before 8 is 7, not 9.
-      {"", "turn :   8    changes since turn :   7", "colonist clans                 700         120        -580"},
-      {"5", "turn :   8    changes since turn :   5", "colonist clans                 500         120        -380"},
-      {"09", "turn :   8    changes since turn :   9", "colonist clans                 900         120        -780"},
+      {"", "turn :   8    changes since turn :   7",
+       "colonist clans                 700         120        -580"},
+      {"5", "turn :   8    changes since turn :   5",
+       "colonist clans                 500         120        -380"},
+      {"09", "turn :   8    changes since turn :   9",
+       "colonist clans                 900         120        -780"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.since);
@@ -207,7 +211,8 @@ TEST_F(ChangesSinceRecordedTurn, TheTrendsOfEveryTurnThatOpens) {
   ASSERT_FALSE(made.failure);
   // Turns 5, 7, 8 (the open one) and 9; 6 does not open to this password.
   EXPECT_NE(made.text.find("<title>Player 3, turns 5 to 9</title>"), std::string::npos);
-  for (const char* turn : {">5<", ">7<", ">8<", ">9<"}) EXPECT_NE(made.text.find(turn), std::string::npos) << turn;
+  for (const char* turn : {">5<", ">7<", ">8<", ">9<"})
+    EXPECT_NE(made.text.find(turn), std::string::npos) << turn;
   EXPECT_EQ(made.text.find(">6<"), std::string::npos);
   EXPECT_NE(Fake().standardError.find("starledger: recorded turn 6: warning: left out of the picture: "
                                       "the password does not open that turn of player 3"),
@@ -232,7 +237,8 @@ TEST(TurnReportOptions, ChangesTrendsAndSince) {
       {{"--report", "changes", "--since=", "--output", "o"},
        "--since takes a turn number or the folder of an earlier turn"},
       {{"--report", "change", "--output", "o"},
-       "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
+       "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, a list "
+       "such as 1,3,7, or all"},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = {"starledger"};
@@ -242,7 +248,7 @@ TEST(TurnReportOptions, ChangesTrendsAndSince) {
     EXPECT_EQ(complaint, c.complaint) << c.args[1];
   }
   const std::vector<const char*> argv = {"starledger", "--report", "3,changes,trends", "--show-all",
-                                         "--output", "o", "--since", "old"};
+                                         "--output",   "o",        "--since",          "old"};
   const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
   ASSERT_TRUE(line.unattended);
   EXPECT_TRUE(line.unattended->changes);

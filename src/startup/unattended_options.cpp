@@ -23,22 +23,26 @@ int ReportKey(std::string_view key) {
   return key[0] - '0';
 }
 
-// One item of a --report list: a key, a range of keys such as 1-3, or all.
+// One item of a --report list: a key, a range of keys such as 1-3, ships,
+// bases, or all (which makes ships and bases too).
 bool TakeReportItem(UnattendedRun& run, std::string_view item) {
   if (item == "changes" || item == "trends") {
     (item == "changes" ? run.changes : run.trends) = true;
     return true;
   }
+  if (item == "ships" || item == "bases") {
+    run.reports[static_cast<std::size_t>(item == "ships" ? kShipsReport : kBasesReport)] = true;
+    return true;
+  }
   int first = 1;
-  int last = kAnalysisReport;
+  int last = kLastReport;
   if (!SameLetters(item, "all")) {
     std::size_t dash = item.find('-');
     first = ReportKey(item.substr(0, dash));
     last = dash == std::string_view::npos ? first : ReportKey(item.substr(dash + 1));
     if (first == 0 || last < first) return false;
   }
-  for (int report = first; report <= last; ++report)
-    run.reports[static_cast<std::size_t>(report)] = true;
+  for (int report = first; report <= last; ++report) run.reports[static_cast<std::size_t>(report)] = true;
   return true;
 }
 
@@ -46,7 +50,8 @@ std::string TakeReports(UnattendedRun& run, std::string_view list) {
   for (;;) {
     std::string_view item = list.substr(0, list.find(','));
     if (!TakeReportItem(run, item))
-      return "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all";
+      return "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, "
+             "a list such as 1,3,7, or all";
     if (item.size() == list.size()) return "";
     list.remove_prefix(item.size() + 1);
   }
@@ -90,8 +95,7 @@ std::string TakeMinimum(UnattendedRun& run, std::string_view value) {
 
 std::string TakeMinerals(UnattendedRun& run, std::string_view value) {
   char key = value.size() == 1 ? AsciiUpper(value[0]) : '\0';
-  if (key != 'M' && key != 'G' && key != 'A')
-    return "--minerals takes m (mined), g (in ground) or a (all)";
+  if (key != 'M' && key != 'G' && key != 'A') return "--minerals takes m (mined), g (in ground) or a (all)";
   run.minerals = key;
   return "";
 }
@@ -112,6 +116,41 @@ std::string TakeEncoding(UnattendedRun& run, std::string_view value) {
   return "";
 }
 
+std::string TakeExport(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--export takes the name of a folder";
+  run.exportFolder = value;
+  return "";
+}
+
+std::string TakeFormat(UnattendedRun& run, std::string_view value) {
+  if (value != "csv" && value != "json") return "--format takes csv or json";
+  run.format = value == "csv" ? 'C' : 'J';
+  return "";
+}
+
+// own, foreign, none or a player's number 1..kPlayers.
+std::string TakeOwner(UnattendedRun& run, std::string_view value) {
+  constexpr char kComplaint[] = "--owner takes own, foreign, none or a player 1..11";
+  if (value == "own") {
+    run.owner.kind = OwnerKind::Own;
+  } else if (value == "foreign") {
+    run.owner.kind = OwnerKind::Foreign;
+  } else if (value == "none") {
+    run.owner.kind = OwnerKind::Unowned;
+  } else {
+    if (value.empty() || value.size() > 2 || value[0] == '0') return kComplaint;
+    int player = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9') return kComplaint;
+      player = player * 10 + (c - '0');
+    }
+    if (player > kPlayers) return kComplaint;
+    run.owner = {OwnerKind::Player, player};
+  }
+  run.ownerGiven = true;
+  return "";
+}
+
 std::string TakeSince(UnattendedRun& run, std::string_view value) {
   if (value.empty()) return "--since takes a turn number or the folder of an earlier turn";
   run.since = value;
@@ -129,6 +168,9 @@ constexpr UnattendedOption kOptions[] = {
     {"--minerals", true, true, TakeMinerals},
     {"--password-file", true, true, TakePasswordFile},
     {"--encoding", true, true, TakeEncoding},
+    {"--export", true, true, TakeExport},
+    {"--format", true, true, TakeFormat},
+    {"--owner", true, true, TakeOwner},
     {"--since", true, true, TakeSince},
 };
 
@@ -148,13 +190,22 @@ struct RunRule {
 };
 
 constexpr RunRule kRunRules[] = {
-    {[](const UnattendedRun& r) { return ReportCount(r) == 0; },
-     "no report chosen: give --report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
+    {[](const UnattendedRun& r) { return r.format != 0 && r.exportFolder.empty(); },
+     "--format is the format of --export DIR"},
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && r.exportFolder.empty(); },
+     "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as "
+     "1,3,7, or all; or --export DIR"},
+    // An export alone: the data files go into its folder.
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && (r.printer || !r.output.empty()); },
+     "--output and --printer say where reports go, and none is chosen (--export writes into its DIR)"},
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && r.encoding != ReportEncoding::Cp437; },
+     "--encoding is for the reports, and none is chosen: the data files of --export are UTF-8"},
     {[](const UnattendedRun& r) { return r.printer && !r.output.empty(); },
      "--output and --printer exclude each other"},
-    {[](const UnattendedRun& r) { return !r.printer && r.output.empty(); },
+    {[](const UnattendedRun& r) { return ReportCount(r) > 0 && !r.printer && r.output.empty(); },
      "where do the reports go? give --output PATH or --printer"},
-    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; }, "--since is for --report changes"},
+    {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; },
+     "--since is for --report changes"},
     {[](const UnattendedRun& r) { return r.trends && r.printer; },
      "the trends picture is a file: give --output FILE.svg"},
     {[](const UnattendedRun& r) { return r.printer && r.encoding != ReportEncoding::Cp437; },
@@ -162,6 +213,8 @@ constexpr RunRule kRunRules[] = {
     {[](const UnattendedRun& r) { return !HasListing(r) && AnswersListings(r); },
      "--show-all, --filter, --minimum and --minerals answer the listings' questions "
      "(reports 1 to 6), and none is chosen"},
+    {[](const UnattendedRun& r) { return !HasListing(r) && r.ownerGiven; },
+     "--owner chooses the planets of the listings (reports 1 to 6), and none is chosen"},
     // From here on a listing is chosen, or no listing's answer was given.
     {[](const UnattendedRun& r) { return r.showAll && Filtered(r); },
      "--show-all and --filter exclude each other"},
@@ -190,7 +243,7 @@ std::string ComplaintOf(const RunRule& rule, const UnattendedRun& run) {
 }  // namespace
 
 const UnattendedOption* FindUnattendedOption(std::string_view name) {
-  auto option = std::ranges::find(kOptions, name, &UnattendedOption::name);
+  const auto* option = std::ranges::find(kOptions, name, &UnattendedOption::name);
   return option == std::end(kOptions) ? nullptr : option;
 }
 
@@ -201,7 +254,8 @@ bool HasListing(const UnattendedRun& run) {
 }
 
 int ReportCount(const UnattendedRun& run) {
-  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) + (run.trends ? 1 : 0);
+  return static_cast<int>(std::ranges::count(run.reports, true)) + (run.changes ? 1 : 0) +
+         (run.trends ? 1 : 0);
 }
 
 bool SinceIsTurnNumber(const std::string& since) {

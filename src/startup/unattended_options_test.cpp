@@ -15,7 +15,8 @@ CommandLine Parse(std::vector<const char*> args) {
 }
 
 constexpr char kReportValues[] =
-    "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all";
+    "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, a list such "
+    "as 1,3,7, or all";
 
 // An unattended run as the options give it, shown field by field.
 std::string Shown(const UnattendedRun& run) {
@@ -33,39 +34,56 @@ std::string Shown(const UnattendedRun& run) {
 TEST(UnattendedOptions, GiveTheMenusKeys) {
   struct Case {
     std::vector<const char*> args;
-    std::string run;           // Shown(), or the complaint of a usage error
+    std::string run;  // Shown(), or the complaint of a usage error
     std::string gameArgument;
   };
   const Case cases[] = {
       {{"--player", "2", "--report", "3", "--output", "r.txt", "--show-all", "game"},
-       "player 2 reports 3 output r.txt all filter -1 minimum - minerals - password ", "game"},
+       "player 2 reports 3 output r.txt all filter -1 minimum - minerals - password ",
+       "game"},
       {{"--player=B", "--report=all", "--printer", "--show-all"},
-       "player 11 reports 1234567 output  printer all filter -1 minimum - minerals - password ", ""},
-      {{"--player", "a", "--report", "1,3", "--report", "7", "--output", "out", "--filter", "1",
-        "--minimum", "-5", "--minerals", "g", "--password-file", "pw", "--", "-game"},
-       "player 10 reports 137 output out filter 1 minimum -5 minerals G password pw", "-game"},
+       "player 11 reports 1234567 output  printer all filter -1 minimum - minerals - password ",
+       ""},
+      {{"--player", "a", "--report", "1,3", "--report", "7", "--output", "out", "--filter", "1", "--minimum",
+        "-5", "--minerals", "g", "--password-file", "pw", "--", "-game"},
+       "player 10 reports 137 output out filter 1 minimum -5 minerals G password pw",
+       "-game"},
       {{"--report", "2", "--output", "o", "--filter", "9"},
-       "player 0 reports 2 output o filter 9 minimum - minerals - password ", ""},
+       "player 0 reports 2 output o filter 9 minimum - minerals - password ",
+       ""},
       // Options after the game directory count as well.
       {{"g", "--report", "7", "--output", "o", "--player", "3"},
-       "player 3 reports 7 output o filter -1 minimum - minerals - password ", "g"},
+       "player 3 reports 7 output o filter -1 minimum - minerals - password ",
+       "g"},
       {{"--report", "7", "g", "--output=o"},
-       "player 0 reports 7 output o filter -1 minimum - minerals - password ", "g"},
+       "player 0 reports 7 output o filter -1 minimum - minerals - password ",
+       "g"},
       {{"--report", "7", "--output", "o", "--", "--player"},
-       "player 0 reports 7 output o filter -1 minimum - minerals - password ", "--player"},
+       "player 0 reports 7 output o filter -1 minimum - minerals - password ",
+       "--player"},
       // Ranges, all in any case, standard output, UTF-8.
       {{"--report", "1-3,7", "--output", "-", "--show-all", "--encoding", "utf-8"},
-       "player 0 reports 1237 output - all filter -1 minimum - minerals - password  utf-8", ""},
+       "player 0 reports 1237 output - all filter -1 minimum - minerals - password  utf-8",
+       ""},
       {{"--report", "ALL", "--printer", "--show-all"},
-       "player 0 reports 1234567 output  printer all filter -1 minimum - minerals - password ", ""},
+       "player 0 reports 1234567 output  printer all filter -1 minimum - minerals - password ",
+       ""},
       {{"--report", "5-5", "--report=All", "--output", "o", "--show-all", "--encoding=CP437"},
-       "player 0 reports 1234567 output o all filter -1 minimum - minerals - password ", ""},
+       "player 0 reports 1234567 output o all filter -1 minimum - minerals - password ",
+       ""},
       {{"--report", "6", "--output", "o", "--filter", "7", "--minimum", " 300"},
-       "player 0 reports 6 output o filter 7 minimum 300 minerals - password ", ""},
+       "player 0 reports 6 output o filter 7 minimum 300 minerals - password ",
+       ""},
       // Values that are no key of their menu.
-      {{"--player", "0", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--player", "c", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
-      {{"--player", "12", "--report", "7", "--printer"}, "--player takes a key of the player menu: 1..9, a or b", ""},
+      {{"--player", "0", "--report", "7", "--printer"},
+       "--player takes a key of the player menu: 1..9, a or b",
+       ""},
+      {{"--player", "c", "--report", "7", "--printer"},
+       "--player takes a key of the player menu: 1..9, a or b",
+       ""},
+      {{"--player", "12", "--report", "7", "--printer"},
+       "--player takes a key of the player menu: 1..9, a or b",
+       ""},
       {{"--report", "8", "--printer"}, kReportValues, ""},
       {{"--report", "1,", "--printer"}, kReportValues, ""},
       {{"--report", "0", "--printer"}, kReportValues, ""},
@@ -79,49 +97,85 @@ TEST(UnattendedOptions, GiveTheMenusKeys) {
       // A value that begins with "--" is an option forgotten.
       {{"--report", "7", "--output", "--printer", "game"},
        "--output needs a value, and --printer is an option (a name that begins with -- is given as "
-       "./--printer)", ""},
+       "./--printer)",
+       ""},
       {{"--report", "7", "--output", "--", "game"},
-       "--output needs a value, and -- is an option (a name that begins with -- is given as ./--)", ""},
+       "--output needs a value, and -- is an option (a name that begins with -- is given as ./--)",
+       ""},
       {{"--report", "7", "--output=--x"},
-       "player 0 reports 7 output --x filter -1 minimum - minerals - password ", ""},
-      {{"--report", "7", "--output", "o", "game", "other"}, "one game directory only: other is a second one", ""},
+       "player 0 reports 7 output --x filter -1 minimum - minerals - password ",
+       ""},
+      {{"--report", "7", "--output", "o", "game", "other"},
+       "one game directory only: other is a second one",
+       ""},
       {{"--report", "3", "--printer", "--filter", "a"}, "--filter takes a key of the filter menu: 0..9", ""},
       {{"--report", "3", "--printer", "--filter", "6", "--minimum", "40000"},
-       "--minimum takes a whole number from -32768 to 32767", ""},
+       "--minimum takes a whole number from -32768 to 32767",
+       ""},
       {{"--report", "3", "--printer", "--filter", "1", "--minimum", "5", "--minerals", "x"},
-       "--minerals takes m (mined), g (in ground) or a (all)", ""},
+       "--minerals takes m (mined), g (in ground) or a (all)",
+       ""},
       {{"--report"}, "--report needs a value", ""},
       {{"--printer=yes", "--report", "7"}, "--printer takes no value", ""},
-      {{"--output=", "--report", "7"}, "--output takes the name of a file or a folder, or - for standard output", ""},
+      {{"--output=", "--report", "7"},
+       "--output takes the name of a file or a folder, or - for standard output",
+       ""},
       // Questions left unanswered, answered twice, or asked by no chosen report.
-      {{"--player", "1"}, "no report chosen: give --report 1..7, a range such as 1-3, a list such as 1,3,7, or all", ""},
+      {{"--player", "1"},
+       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, or "
+       "all; or --export DIR",
+       ""},
       {{"--report", "7", "--printer", "--encoding", "utf-8"},
-       "--encoding is for report files and standard output: the printer takes the reports' bytes", ""},
+       "--encoding is for report files and standard output: the printer takes the reports' bytes",
+       ""},
       {{"--report", "7"}, "where do the reports go? give --output PATH or --printer", ""},
       {{"--report", "7", "--printer", "--output", "o"}, "--output and --printer exclude each other", ""},
       {{"--report", "3", "--printer"},
-       "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY", ""},
-      {{"--report", "3", "--printer", "--show-all", "--filter", "9"}, "--show-all and --filter exclude each other", ""},
-      {{"--player", "1", "--player", "2", "--report", "7", "--printer"}, "--player is given twice: give each answer once", ""},
-      {{"--report", "7", "--output", "a", "--output=b"}, "--output is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--filter", "2", "--filter", "3"}, "--filter is given twice: give each answer once", ""},
+       "the listings ask \"Show all planets (y/n) ?\": give --show-all or --filter KEY",
+       ""},
+      {{"--report", "3", "--printer", "--show-all", "--filter", "9"},
+       "--show-all and --filter exclude each other",
+       ""},
+      {{"--player", "1", "--player", "2", "--report", "7", "--printer"},
+       "--player is given twice: give each answer once",
+       ""},
+      {{"--report", "7", "--output", "a", "--output=b"},
+       "--output is given twice: give each answer once",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "2", "--filter", "3"},
+       "--filter is given twice: give each answer once",
+       ""},
       {{"--report", "3", "--printer", "--filter", "6", "--minimum", "5", "--minimum", "5"},
-       "--minimum is given twice: give each answer once", ""},
+       "--minimum is given twice: give each answer once",
+       ""},
       {{"--report", "3", "--printer", "--filter", "1", "--minerals", "m", "--minerals", "g"},
-       "--minerals is given twice: give each answer once", ""},
+       "--minerals is given twice: give each answer once",
+       ""},
       {{"--report", "7", "--printer", "--password-file", "a", "--password-file", "b"},
-       "--password-file is given twice: give each answer once", ""},
-      {{"--report", "3", "--printer", "--show-all", "--minimum", "1"}, "--minimum and --minerals need --filter", ""},
-      {{"--report", "3", "--printer", "--filter", "8"}, "filter 8 asks for a minimum amount: give --minimum N", ""},
-      {{"--report", "3", "--printer", "--filter", "9", "--minimum", "1"}, "filter 9 asks for no minimum amount", ""},
-      {{"--report", "3", "--printer", "--filter", "0", "--minimum", "1"}, "filter 0 asks for no minimum amount", ""},
+       "--password-file is given twice: give each answer once",
+       ""},
+      {{"--report", "3", "--printer", "--show-all", "--minimum", "1"},
+       "--minimum and --minerals need --filter",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "8"},
+       "filter 8 asks for a minimum amount: give --minimum N",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "9", "--minimum", "1"},
+       "filter 9 asks for no minimum amount",
+       ""},
+      {{"--report", "3", "--printer", "--filter", "0", "--minimum", "1"},
+       "filter 0 asks for no minimum amount",
+       ""},
       {{"--report", "3", "--printer", "--filter", "5", "--minimum", "1"},
-       "filter 5 asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a", ""},
+       "filter 5 asks \"mined (m), in ground (g) or all (a) ?\": give --minerals m, g or a",
+       ""},
       {{"--report", "3", "--printer", "--filter", "6", "--minimum", "1", "--minerals", "m"},
-       "--minerals is asked by filters 1 to 5 only", ""},
+       "--minerals is asked by filters 1 to 5 only",
+       ""},
       {{"--report", "7", "--printer", "--show-all"},
        "--show-all, --filter, --minimum and --minerals answer the listings' questions (reports 1 to 6), "
-       "and none is chosen", ""},
+       "and none is chosen",
+       ""},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -138,7 +192,6 @@ TEST(UnattendedOptions, GiveTheMenusKeys) {
   }
   EXPECT_FALSE(Parse({"game"}).unattended);
 }
-
 
 // Each rule of a run alone: a run that keeps every rule, then one change
 // that breaks just that rule.
@@ -162,7 +215,8 @@ TEST(UnattendedOptions, EachRuleOfARunIsCheckedOnItsOwn) {
        "--show-all, --filter, --minimum and --minerals answer the listings' questions (reports 1 to "
        "6), and none is chosen"},
       {[](UnattendedRun& r) { r.printer = true; }, "--output and --printer exclude each other"},
-      {[](UnattendedRun& r) { r.output.clear(); }, "where do the reports go? give --output PATH or --printer"},
+      {[](UnattendedRun& r) { r.output.clear(); },
+       "where do the reports go? give --output PATH or --printer"},
       {[](UnattendedRun& r) { r.showAll = true; }, "--show-all and --filter exclude each other"},
       {[](UnattendedRun& r) { r.minimum.reset(); }, "filter 1 asks for a minimum amount: give --minimum N"},
       {[](UnattendedRun& r) { r.minerals = 0; },
@@ -175,7 +229,8 @@ TEST(UnattendedOptions, EachRuleOfARunIsCheckedOnItsOwn) {
        },
        "--minimum and --minerals need --filter"},
       {[](UnattendedRun& r) { r.reports[3] = false; },
-       "no report chosen: give --report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
+       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, or "
+       "all; or --export DIR"},
       {[](UnattendedRun& r) {
          r.filterKey = -1;
          r.minimum.reset();

@@ -7,6 +7,8 @@
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
+#include "export/data_export.h"
+#include "fleet/fleet_reports.h"
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_layouts.h"
@@ -30,21 +32,24 @@
 
 namespace {
 
+// What a fatal I/O error outside a report's writing failed at: the game's
+// files (no descriptor left to open one), never a report.
+constexpr char kOutsideReports[] = "reading the game";
+
 // The bytes of genN.dat the gate reads: up to the end of the password.
 constexpr std::size_t kGenPasswordBytes = 128;
 
 // The failure of a report's output that the code below noted, or else the
 // run's own account of `error`: `kind` for a file, the printer's state else.
-RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error,
-                         Failure kind) {
+RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error, Failure kind) {
   if (auto noted = TakeNotedFailure()) return *noted;
-  if (run.printer)
-    return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
+  if (run.printer) return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
   return {kind, name, ErrorText(error)};
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
   ListingChoices choices;
+  choices.owner = run.owner;
   if (run.showAll) return choices;
   choices.filterCode = FilterCodeOfKeys(run.filterKey, run.minerals);
   choices.minimumAmount = run.minimum.value_or(0);
@@ -77,7 +82,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
@@ -85,6 +90,43 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
   return 0;
+}
+
+// The ships or the bases report; 0, or the status of the failure.
+int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
+  const std::string name = ReportFileName(run, report);
+  const bool ships = report == kShipsReport;
+  ReportSink sink;
+  EncodedOutput encoded;
+  TakeNotedFailure();
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
+    OpenPrinterSink(sink, FleetPrintJob(game, ships));
+  } else {
+    OpenFileSink(sink, name);
+  }
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
+  WriteFleetSheet(sink, ships ? ShipsSheet(game) : BasesSheet(game));
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
+  return 0;
+}
+
+// The data files of --export; 0, or the status of the failure.
+int MakeExport(const Game& game, const UnattendedRun& run) {
+  TakeNotedFailure();
+  const ExportFailure failure =
+      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv);
+  if (failure.error == 0) return 0;
+  if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
+  return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
 }
 
 int MakeAnalysis(const Game& game, const UnattendedRun& run) {
@@ -115,8 +157,8 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
 // picture that goes out as it is): to the printer as one job, else to the
 // file or standard output. 0, or the status of the failure, whose line is
 // written.
-int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name, const TurnReportText& made,
-                    bool picture) {
+int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::string& name,
+                    const TurnReportText& made, bool picture) {
   if (made.failure) return ReportFailure(*made.failure);
   TakeNotedFailure();
   if (run.printer) {
@@ -141,10 +183,11 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
-  for (int report = 1; report <= kAnalysisReport; ++report) {
+  for (int report = 1; report <= kLastReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status =
-        report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport  ? MakeAnalysis(game, run)
+                 : report > kAnalysisReport ? MakeFleetReport(game, run, report)
+                                            : MakeListing(game, run, report);
     if (status != 0) return status;
   }
   if (run.changes) {
@@ -157,6 +200,7 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
       return status;
   }
+  if (!run.exportFolder.empty()) return MakeExport(game, run);
   return 0;
 }
 
@@ -191,9 +235,9 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
   if (!HasNoPassword(*password)) {
     if (given.problem) return given.problem;
     if (!given.entry)
-      return RunFailure{Failure::Password, who,
-                        "has a password: give it with --password-file FILE or in " +
-                            std::string(kPasswordVariable)};
+      return RunFailure{
+          Failure::Password, who,
+          "has a password: give it with --password-file FILE or in " + std::string(kPasswordVariable)};
     if (!PasswordMatches(*password, *given.entry))
       return RunFailure{Failure::Password, who, "wrong password"};
   }
@@ -203,8 +247,7 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
 
 // The game directory as named, when it cannot be entered; the switch word
 // that masks planets names the start directory instead.
-std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument,
-                                               const std::string& startDir) {
+std::optional<RunFailure> GameDirectoryFailure(const std::string& gameArgument, const std::string& startDir) {
   if (gameArgument.empty() || IsMaskSwitch(gameArgument)) return std::nullopt;
   int error = EnterDirectory(gameArgument);
   EnterDirectory(startDir);
@@ -250,6 +293,8 @@ std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
   return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                             : report == kShipsReport  ? "ships.txt"
+                             : report == kBasesReport  ? "bases.txt"
                                                        : "listing" + std::to_string(report) + ".txt");
 }
 
@@ -270,8 +315,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
     return ReportFailure(Failure::MissingInput, shownDir.empty() ? "." : shownDir,
                          "no player data files found (pdata1.dat to pdata11.dat)");
   if (player < 0)
-    return ReportFailure(Failure::Usage, "",
-                         "the game has several players: choose one with --player KEY");
+    return ReportFailure(Failure::Usage, "", "the game has several players: choose one with --player KEY");
   int status = 0;
   const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
   // Where the reports over turns find the earlier turns, told from the game directory.
@@ -294,8 +338,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
 
 int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
   const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   int status = RunInGame(game, run, gameArgument, startDir);
   EnterDirectory(startDir);
   return status;

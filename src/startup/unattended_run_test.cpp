@@ -17,14 +17,23 @@
 #include "scratch_dir.h"
 #include "startup/unattended_options.h"
 
+// How the system joins a folder and a name.
+#ifdef _WIN32
+#define SEP "\\"
+#else
+#define SEP "/"
+#endif
+
 namespace {
 
 void SetVariable(const char* name, const char* value) {
 #ifdef _WIN32
   _putenv_s(name, value == nullptr ? "" : value);
 #else
-  if (value == nullptr) unsetenv(name);
-  else setenv(name, value, 1);
+  if (value == nullptr)
+    unsetenv(name);
+  else
+    setenv(name, value, 1);
 #endif
 }
 
@@ -68,7 +77,7 @@ class UnattendedRunTest : public testing::Test {
     ResetPlatform();
   }
   // Player `player`'s analysis page into r.txt of the start directory.
-  UnattendedRun Analysis(int player) {
+  static UnattendedRun Analysis(int player) {
     UnattendedRun run;
     run.player = player;
     run.reports[kAnalysisReport] = true;
@@ -96,16 +105,16 @@ TEST_F(UnattendedRunTest, EachFailureHasItsStatusAndOneLine) {
   const Case cases[] = {
       {"", 1, "game", 0, ""},
       {"", 1, "no-game", 66, "starledger: no-game: no such directory\n"},
-      {"", 3, "game", 66, "starledger: player 3: no files here (game/pdata3.dat is missing)\n"},
+      {"", 3, "game", 66, "starledger: player 3: no files here (game" SEP "pdata3.dat is missing)\n"},
       {"", 2, "game", 77,
        "starledger: player 2: has a password: give it with --password-file FILE or in "
        "STARLEDGER_PASSWORD\n"},
-      {"rm engspec.dat", 1, "game", 66, "starledger: game/engspec.dat: missing\n"},
+      {"rm engspec.dat", 1, "game", 66, "starledger: game" SEP "engspec.dat: missing\n"},
       {"cut planet.nm", 1, "game", 65,
-       "starledger: game/planet.nm: too short: 100 bytes of the 10000 it must hold\n"},
-      {"rm bdata1.dat", 1, "game", 66, "starledger: game/bdata1.dat: missing\n"},
+       "starledger: game" SEP "planet.nm: too short: 100 bytes of the 10000 it must hold\n"},
+      {"rm bdata1.dat", 1, "game", 66, "starledger: game" SEP "bdata1.dat: missing\n"},
       {"cut pdata1.dat", 1, "game", 65,
-       "starledger: game/pdata1.dat: damaged: it holds fewer records than it counts\n"},
+       "starledger: game" SEP "pdata1.dat: damaged: it holds fewer records than it counts\n"},
   };
   for (const Case& c : cases) {
     ResetPlatform();
@@ -127,16 +136,14 @@ TEST_F(UnattendedRunTest, ThePasswordVariableIsItsFirstLineWithoutItsLineEnd) {
     int status;
   };
   const Case cases[] = {
-      {"pw2", 0}, {"pw2\r\n", 0}, {"pw2\n", 0}, {"pw2\nother", 0},
-      {"pw", 77}, {"pw2x", 77},   {"PW2", 77},
+      {"pw2", 0}, {"pw2\r\n", 0}, {"pw2\n", 0}, {"pw2\nother", 0}, {"pw", 77}, {"pw2x", 77}, {"PW2", 77},
   };
   for (const Case& c : cases) {
     ResetPlatform();
     SetVariable(kPasswordVariable, c.value);
     std::filesystem::remove(start + "/r.txt");
     EXPECT_EQ(Run(Analysis(2)), c.status) << c.value;
-    EXPECT_EQ(Fake().standardError, c.status == 0 ? "" : "starledger: player 2: wrong password\n")
-        << c.value;
+    EXPECT_EQ(Fake().standardError, c.status == 0 ? "" : "starledger: player 2: wrong password\n") << c.value;
   }
 }
 
@@ -201,9 +208,9 @@ TEST(UnattendedRunHelpers, EachReportHasItsFileName) {
   const Case cases[] = {
       {{3}, "r.txt", 3, "r.txt"},
       {{7}, "dir/", 7, "dir/"},  // one report: the name as given
-      {{1, 7}, "out", 1, "out/listing1.txt"},
+      {{1, 7}, "out", 1, "out" SEP "listing1.txt"},
       {{1, 7}, "out/", 7, "out/analysis.txt"},
-      {{2, 6}, "a/b", 6, "a/b/listing6.txt"},
+      {{2, 6}, "a/b", 6, "a/b" SEP "listing6.txt"},
       {{1, 7}, "-", 7, "-"},
   };
   for (const Case& c : cases) {

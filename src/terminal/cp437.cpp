@@ -50,9 +50,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char32_t Cp437Character(unsigned char byte) {
-  return byte < 0x80 ? byte : kUpperHalf[byte - 0x80];
-}
+char32_t Cp437Character(unsigned char byte) { return byte < 0x80 ? byte : kUpperHalf[byte - 0x80]; }
 
 char32_t Cp437Glyph(unsigned char byte) {
   if (byte < 0x20) return kControlPictures[byte];

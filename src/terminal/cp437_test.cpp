@@ -16,7 +16,7 @@ const CharacterCase kCharacters[] = {
     {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'}, {0xCE, U'\u256C'},
     {0xDB, U'\u2588'}, {0xDF, U'\u2580'}, {0xE0, U'\u03B1'}, {0xE1, U'\u00DF'}, {0xE3, U'\u03C0'},
     {0xE6, U'\u00B5'}, {0xEC, U'\u221E'}, {0xF8, U'\u00B0'}, {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'},
-    {0xFF, U'\u00A0'}, {'A', U'A'}, {0x7E, U'~'},
+    {0xFF, U'\u00A0'}, {'A', U'A'},       {0x7E, U'~'},
 };
 
 TEST(Cp437, ShowsBytesAsTheirCharacters) {

@@ -7,7 +7,7 @@
 // a choice.
 struct Key {
   bool special = false;
-  int code = 0; // the character's byte, or the special key's code
+  int code = 0;  // the character's byte, or the special key's code
   bool operator==(const Key &) const = default;
 };
 

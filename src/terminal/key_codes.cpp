@@ -61,8 +61,8 @@ Key KeyOfFunction(long number, int modifiers) {
   int key = static_cast<int>((number - 1) % 12 + 1);
   constexpr std::array<int, 4> kF1 = {59, 84, 94, 104};
   constexpr std::array<int, 4> kF11 = {133, 135, 137, 139};
-  std::size_t column = (modifiers & kAltModifier)    ? 3
-                       : (modifiers & kCtrlModifier) ? 2
+  std::size_t column = (modifiers & kAltModifier)     ? 3
+                       : (modifiers & kCtrlModifier)  ? 2
                        : (modifiers & kShiftModifier) ? 1
                                                       : 0;
   return SpecialKey(key <= 10 ? kF1[column] + key - 1 : kF11[column] + key - 11);

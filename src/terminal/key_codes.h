@@ -6,7 +6,21 @@
 #include "terminal/key.h"
 
 enum class NamedKey {
-  Backspace, Tab, Enter, Escape, Home, Up, PageUp, Left, Begin, Right, End, Down, PageDown, Insert, Delete,
+  Backspace,
+  Tab,
+  Enter,
+  Escape,
+  Home,
+  Up,
+  PageUp,
+  Left,
+  Begin,
+  Right,
+  End,
+  Down,
+  PageDown,
+  Insert,
+  Delete,
   Other,  // a key a PC keyboard has no code for
 };
 

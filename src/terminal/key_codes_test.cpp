@@ -24,8 +24,8 @@ TEST(KeyCodes, NamedAndFunctionKeysWithModifiers) {
       {KeyOfFunction(12, kShiftModifier), 136},
       {KeyOfFunction(5, kCtrlModifier), 98},
       {KeyOfFunction(12, kAltModifier), 140},
-      {KeyOfFunction(13, 0), 84},        // Shift-F1, as terminfo names it
-      {KeyOfFunction(37, 0), 94},        // Ctrl-Shift-F1: Ctrl counts
+      {KeyOfFunction(13, 0), 84},  // Shift-F1, as terminfo names it
+      {KeyOfFunction(37, 0), 94},  // Ctrl-Shift-F1: Ctrl counts
       {KeyOfFunction(73, 0), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.key, SpecialKey(c.code)) << c.code;

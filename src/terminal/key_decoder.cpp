@@ -45,7 +45,7 @@ struct Decoded {
   enum class Kind { Character, Named, Function, Unknown } kind = Kind::Unknown;
   long character = 0;  // a code point, or a byte of an 8-bit terminal
   Named named = Named::Other;
-  long function = 0;   // F1 is 1
+  long function = 0;  // F1 is 1
   int modifiers = 0;
 };
 
@@ -129,7 +129,13 @@ constexpr long kInvalidCharacter = 0xFFFD;
 // byte with the continuations that came, or a byte that leads nothing).
 std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
   auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t continuations = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : lead < 0xFC ? 4 : lead < 0xFE ? 5 : 0;
+  std::size_t continuations = lead < 0xC0   ? 0
+                              : lead < 0xE0 ? 1
+                              : lead < 0xF0 ? 2
+                              : lead < 0xF8 ? 3
+                              : lead < 0xFC ? 4
+                              : lead < 0xFE ? 5
+                                            : 0;
   character = kInvalidCharacter;
   if (continuations == 0) return 1;
   long value = lead & (0x3F >> continuations);
@@ -159,27 +165,41 @@ struct CapabilityKey {
 const std::vector<CapabilityKey>& CapabilityKeys() {
   static const std::vector<CapabilityKey> keys = [] {
     std::vector<CapabilityKey> table = {
-        {"kbs", OfNamed(Named::Backspace)},     {"kcbt", OfNamed(Named::Tab, kShift)},
-        {"kent", OfNamed(Named::Enter)},        {"kcuu1", OfNamed(Named::Up)},
-        {"kcud1", OfNamed(Named::Down)},        {"kcub1", OfNamed(Named::Left)},
-        {"kcuf1", OfNamed(Named::Right)},       {"khome", OfNamed(Named::Home)},
-        {"kfnd", OfNamed(Named::Home)},         {"kend", OfNamed(Named::End)},
-        {"kslt", OfNamed(Named::End)},          {"kbeg", OfNamed(Named::Begin)},
-        {"kpp", OfNamed(Named::PageUp)},        {"kprv", OfNamed(Named::PageUp)},
-        {"knp", OfNamed(Named::PageDown)},      {"knxt", OfNamed(Named::PageDown)},
-        {"kich1", OfNamed(Named::Insert)},      {"kdch1", OfNamed(Named::Delete)},
-        {"kLFT", OfNamed(Named::Left, kShift)}, {"kRIT", OfNamed(Named::Right, kShift)},
-        {"kHOM", OfNamed(Named::Home, kShift)}, {"kFND", OfNamed(Named::Home, kShift)},
-        {"kEND", OfNamed(Named::End, kShift)},  {"kBEG", OfNamed(Named::Begin, kShift)},
-        {"kPRV", OfNamed(Named::PageUp, kShift)}, {"kNXT", OfNamed(Named::PageDown, kShift)},
-        {"kIC", OfNamed(Named::Insert, kShift)},  {"kDC", OfNamed(Named::Delete, kShift)},
+        {"kbs", OfNamed(Named::Backspace)},
+        {"kcbt", OfNamed(Named::Tab, kShift)},
+        {"kent", OfNamed(Named::Enter)},
+        {"kcuu1", OfNamed(Named::Up)},
+        {"kcud1", OfNamed(Named::Down)},
+        {"kcub1", OfNamed(Named::Left)},
+        {"kcuf1", OfNamed(Named::Right)},
+        {"khome", OfNamed(Named::Home)},
+        {"kfnd", OfNamed(Named::Home)},
+        {"kend", OfNamed(Named::End)},
+        {"kslt", OfNamed(Named::End)},
+        {"kbeg", OfNamed(Named::Begin)},
+        {"kpp", OfNamed(Named::PageUp)},
+        {"kprv", OfNamed(Named::PageUp)},
+        {"knp", OfNamed(Named::PageDown)},
+        {"knxt", OfNamed(Named::PageDown)},
+        {"kich1", OfNamed(Named::Insert)},
+        {"kdch1", OfNamed(Named::Delete)},
+        {"kLFT", OfNamed(Named::Left, kShift)},
+        {"kRIT", OfNamed(Named::Right, kShift)},
+        {"kHOM", OfNamed(Named::Home, kShift)},
+        {"kFND", OfNamed(Named::Home, kShift)},
+        {"kEND", OfNamed(Named::End, kShift)},
+        {"kBEG", OfNamed(Named::Begin, kShift)},
+        {"kPRV", OfNamed(Named::PageUp, kShift)},
+        {"kNXT", OfNamed(Named::PageDown, kShift)},
+        {"kIC", OfNamed(Named::Insert, kShift)},
+        {"kDC", OfNamed(Named::Delete, kShift)},
     };
-    for (std::string_view other : {"kcan", "kclr", "kclo", "kcmd", "kcpy", "kext", "khlp", "kmrk", "kmsg", "kmov",
-                                   "kopn", "kopt", "kprt", "krdo", "kref", "krfr", "krpl", "krst", "kres", "ksav",
-                                   "kspd", "kund"})
+    for (std::string_view other :
+         {"kcan", "kclr", "kclo", "kcmd", "kcpy", "kext", "khlp", "kmrk", "kmsg", "kmov", "kopn",
+          "kopt", "kprt", "krdo", "kref", "krfr", "krpl", "krst", "kres", "ksav", "kspd", "kund"})
       table.push_back({other, OfNamed(Named::Other)});
-    for (std::string_view other : {"kCAN", "kCMD", "kCPY", "kEXT", "kHLP", "kMSG", "kMOV", "kOPT", "kPRT", "kRDO",
-                                   "kRPL", "kSAV", "kSPD", "kUND"})
+    for (std::string_view other : {"kCAN", "kCMD", "kCPY", "kEXT", "kHLP", "kMSG", "kMOV", "kOPT", "kPRT",
+                                   "kRDO", "kRPL", "kSAV", "kSPD", "kUND"})
       table.push_back({other, OfNamed(Named::Other, kShift)});
     static const std::array<std::string, 63> functionKeys = [] {
       std::array<std::string, 63> names;
@@ -229,7 +249,7 @@ struct ControlSequence {
   std::size_t length = 0;
   // Only digits and ";" among the parameters, no intermediate: the shape of keys.
   bool plain = true;
-  int count = 0;  // parameters
+  int count = 0;                                   // parameters
   std::array<long, kMostParameters> parameters{};  // -1: left empty
   unsigned char final = 0;
 
@@ -467,8 +487,7 @@ Step LocaleCharacterStep(const KeyDecoder& decoder, std::string_view bytes, bool
   auto byte = static_cast<unsigned char>(bytes[0]);
   const TypedByte& meaning = decoder.charset.upperHalf[byte - 0x80];
   switch (meaning.kind) {
-    case TypedByte::Kind::Control:
-      return byte < 0xA0 ? C1Step(bytes, byte, 1, force) : KeyStep(1, Unknown());
+    case TypedByte::Kind::Control: return byte < 0xA0 ? C1Step(bytes, byte, 1, force) : KeyStep(1, Unknown());
     case TypedByte::Kind::Character:
       return KeyStep(1, meaning.value != 0 ? OfCharacter(meaning.value) : Unknown());
     case TypedByte::Kind::Lead: break;
@@ -494,7 +513,8 @@ Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
   std::size_t length = DecodeUtf8(bytes, force, character);
   if (length == 0) return IncompleteStep();
   // A C1 control sent as UTF-8 (C2 9B is CSI) is what its byte is.
-  if (character >= 0x80 && character < 0xA0) return C1Step(bytes, static_cast<unsigned char>(character), length, force);
+  if (character >= 0x80 && character < 0xA0)
+    return C1Step(bytes, static_cast<unsigned char>(character), length, force);
   return KeyStep(length, OfCodePoint(character));
 }
 
@@ -530,7 +550,8 @@ bool SkipString(KeyDecoder& decoder, bool force) {
   std::string_view bytes = Unused(decoder);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto byte = static_cast<unsigned char>(bytes[i]);
-    if ((byte == kBell && decoder.stringEndsAtBell) || (byte == kSt8 && StringTerminatorIsByte(decoder.charset))) {
+    if ((byte == kBell && decoder.stringEndsAtBell) ||
+        (byte == kSt8 && StringTerminatorIsByte(decoder.charset))) {
       EndSkip(decoder, i + 1);
       return true;
     }

@@ -44,7 +44,7 @@ struct TypedByte {
 
 // How the terminal's locale encodes typed characters.
 struct KeyCharset {
-  bool utf8 = false;  // UTF-8: characters become code page 437 bytes
+  bool utf8 = false;                       // UTF-8: characters become code page 437 bytes
   std::array<TypedByte, 128> upperHalf{};  // not UTF-8: bytes 0x80..0xFF
 };
 

@@ -11,9 +11,7 @@
 
 using namespace std::string_view_literals;
 
-void PrintTo(const Key& key, std::ostream* out) {
-  *out << (key.special ? "special " : "char ") << key.code;
-}
+void PrintTo(const Key& key, std::ostream* out) { *out << (key.special ? "special " : "char ") << key.code; }
 
 namespace {
 
@@ -22,15 +20,15 @@ Key Special(int code) { return SpecialKey(code); }
 
 // Some of xterm's key strings, as its terminfo entry gives them.
 const std::vector<KeyString> kXtermStrings = {
-    {"kcuu1", "\x1bOA"}, {"kcud1", "\x1bOB"},   {"kcuf1", "\x1bOC"},    {"kcub1", "\x1bOD"},
-    {"khome", "\x1bOH"}, {"kend", "\x1bOF"},    {"kent", "\x1bOM"},     {"kf1", "\x1bOP"},
-    {"kf5", "\x1b[15~"}, {"kf37", "\x1b[1;6P"}, {"kf62", "\x1b[1;4Q"},  {"kcbt", "\x1b[Z"},
+    {"kcuu1", "\x1bOA"}, {"kcud1", "\x1bOB"},   {"kcuf1", "\x1bOC"},   {"kcub1", "\x1bOD"},
+    {"khome", "\x1bOH"}, {"kend", "\x1bOF"},    {"kent", "\x1bOM"},    {"kf1", "\x1bOP"},
+    {"kf5", "\x1b[15~"}, {"kf37", "\x1b[1;6P"}, {"kf62", "\x1b[1;4Q"}, {"kcbt", "\x1b[Z"},
     {"kbs", "\x7f"},     {"kmous", "\x1b[<"},   {"kdch1", "\x1b[3~"},
 };
 
 // The Linux console's: its F1 to F5 and Shift-Tab follow no ECMA-48 shape.
 const std::vector<KeyString> kLinuxStrings = {
-    {"kf1", "\x1b[[A"}, {"kf2", "\x1b[[B"}, {"kf5", "\x1b[[E"}, {"kcbt", "\x1b\t"},
+    {"kf1", "\x1b[[A"},   {"kf2", "\x1b[[B"},  {"kf5", "\x1b[[E"}, {"kcbt", "\x1b\t"},
     {"khome", "\x1b[1~"}, {"kend", "\x1b[4~"}, {"kspd", "\x1a"},
 };
 
@@ -66,15 +64,24 @@ const DecodeCase kXtermCases[] = {
     {"Page Up and Page Down", "\x1b[5~\x1b[6~"sv, {Special(73), Special(81)}},
     {"Ctrl-Delete", "\x1b[3;5~"sv, {Special(147)}},
     {"F1 and F4", "\x1bOP\x1bOS"sv, {Special(59), Special(62)}},
-    {"F5, F10, F11, F12", "\x1b[15~\x1b[21~\x1b[23~\x1b[24~"sv,
+    {"F5, F10, F11, F12",
+     "\x1b[15~\x1b[21~\x1b[23~\x1b[24~"sv,
      {Special(63), Special(68), Special(133), Special(134)}},
     {"Shift-F1", "\x1b[1;2P"sv, {Special(84)}},
     {"Ctrl-F5", "\x1b[15;5~"sv, {Special(98)}},
     {"Alt-F12", "\x1b[24;3~"sv, {Special(140)}},
-    {"Ctrl-Shift-F1 and Alt-Shift-F2, named F37 and F62", "\x1b[1;6P\x1b[1;4Q"sv, {Special(94), Special(105)}},
+    {"Ctrl-Shift-F1 and Alt-Shift-F2, named F37 and F62",
+     "\x1b[1;6P\x1b[1;4Q"sv,
+     {Special(94), Special(105)}},
     {"Shift-Tab", "\x1b[Z"sv, {Special(15)}},
-    {"8-bit CSI", "\x9b" "A"sv, {Special(72)}},
-    {"8-bit SS3", "\x8f" "P"sv, {Special(59)}},
+    {"8-bit CSI",
+     "\x9b"
+     "A"sv,
+     {Special(72)}},
+    {"8-bit SS3",
+     "\x8f"
+     "P"sv,
+     {Special(59)}},
     {"Escape before an arrow is Alt with it", "\x1b\x1b[A"sv, {Special(152)}},
     {"a run of Escapes before an arrow is Alt with it", "\x1b\x1b\x1b\x1b[A"sv, {Special(152)}},
     {"a character with modifiers, CSI u", "\x1b[97;5u\x1b[49u"sv, {Char(0x01), Char('1')}},
@@ -115,20 +122,34 @@ INSTANTIATE_TEST_SUITE_P(KeyDecoder, XtermKeys, testing::ValuesIn(kXtermCases), 
 
 // Strings a terminal sends that are no keys: skipped whole, whatever they hold.
 const DecodeCase kCommandStringCases[] = {
-    {"OSC ended by BEL", "\x1b]0;title 1\x07" "2"sv, {Char('2')}},
+    {"OSC ended by BEL",
+     "\x1b]0;title 1\x07"
+     "2"sv,
+     {Char('2')}},
     {"OSC ended by ST", "\x1b]11;rgb:00/00/00\x1b\\2"sv, {Char('2')}},
     {"DCS", "\x1bP1$r0m\x1b\\2"sv, {Char('2')}},
-    {"DCS does not end at BEL", "\x1bPq\x07" "1\x1b\\2"sv, {Char('2')}},
+    {"DCS does not end at BEL",
+     "\x1bPq\x07"
+     "1\x1b\\2"sv,
+     {Char('2')}},
     {"APC, PM and SOS", "\x1b_a1\x1b\\\x1b^b1\x1b\\\x1bXc1\x1b\\2"sv, {Char('2')}},
     {"an Escape ends a string and starts a key", "\x1b]0;1\x1b[A"sv, {Special(72)}},
-    {"8-bit OSC", "\x9d" "0;1\x07" "2"sv, {Char('2')}},
-    {"Alt before a string", "\x1b\x1b]0;1\x07" "2"sv, {Char('2')}},
+    {"8-bit OSC",
+     "\x9d"
+     "0;1\x07"
+     "2"sv,
+     {Char('2')}},
+    {"Alt before a string",
+     "\x1b\x1b]0;1\x07"
+     "2"sv,
+     {Char('2')}},
     {"an unfinished string is nothing", "\x1b]0;123"sv, {}},
-    {"an OSC of 252 bytes before CSI u", "\x1b]"
-                              "0123456789012345678901234567890123456789012345678901234567890123456789"
-                              "0123456789012345678901234567890123456789012345678901234567890123456789"
-                              "0123456789012345678901234567890123456789012345678901234567890123456789"
-                              "012345678901234567890123456789012345678901\x1b[u"sv,
+    {"an OSC of 252 bytes before CSI u",
+     "\x1b]"
+     "0123456789012345678901234567890123456789012345678901234567890123456789"
+     "0123456789012345678901234567890123456789012345678901234567890123456789"
+     "0123456789012345678901234567890123456789012345678901234567890123456789"
+     "012345678901234567890123456789012345678901\x1b[u"sv,
      {Special(0)}},
 };
 
@@ -142,9 +163,15 @@ TEST_P(CommandStrings, AreNoKeys) {
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, CommandStrings, testing::ValuesIn(kCommandStringCases), NameFromWhat());
 
 TEST(KeyDecoder, EightBitTerminalEndsStringsAtC1StringTerminator) {
-  EXPECT_EQ(DecodeKeys("\x90q\x9c" "1"sv, {}, ByteCharset()), (std::vector<Key>{Char('1')}));
+  EXPECT_EQ(DecodeKeys("\x90q\x9c"
+                       "1"sv,
+                       {}, ByteCharset()),
+            (std::vector<Key>{Char('1')}));
   // On a UTF-8 terminal 0x9C is part of a character (U+015C is C5 9C).
-  EXPECT_EQ(DecodeKeys("\x1b]0;\xc5\x9c" "1\x1b\\2"sv, {}, Utf8Charset()), (std::vector<Key>{Char('2')}));
+  EXPECT_EQ(DecodeKeys("\x1b]0;\xc5\x9c"
+                       "1\x1b\\2"sv,
+                       {}, Utf8Charset()),
+            (std::vector<Key>{Char('2')}));
 }
 
 TEST(KeyDecoder, EndsAStringWithoutTerminatorAtItsBound) {
@@ -159,7 +186,8 @@ TEST(KeyDecoder, ReadsTheTerminalsOwnKeyStringsFirst) {
   EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[B\x1b[[E"sv, kLinuxStrings, Utf8Charset()),
             (std::vector<Key>{Special(59), Special(60), Special(63)}));
   EXPECT_EQ(DecodeKeys("\x1b\t"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Special(15)}));
-  EXPECT_EQ(DecodeKeys("\x1b\x1b[[A"sv, kLinuxStrings, Utf8Charset()), (std::vector<Key>{Special(104)}));  // Alt-F1
+  EXPECT_EQ(DecodeKeys("\x1b\x1b[[A"sv, kLinuxStrings, Utf8Charset()),
+            (std::vector<Key>{Special(104)}));  // Alt-F1
   // Without the entry (TERM names another terminal) the console's F1 is
   // still one unknown key: its A picks nothing. Only a letter belongs to it.
   EXPECT_EQ(DecodeKeys("\x1b[[A\x1b[[E\x9b[B"sv, {}, Utf8Charset()),
@@ -170,13 +198,15 @@ TEST(KeyDecoder, ReadsTheTerminalsOwnKeyStringsFirst) {
 }
 
 TEST(KeyDecoder, DecodesCommonSequencesWithoutTerminfoEntry) {
-  EXPECT_EQ(DecodeKeys("\x1b[Ax\x1bOP"sv, {}, Utf8Charset()), (std::vector<Key>{Special(72), Char('x'), Special(59)}));
+  EXPECT_EQ(DecodeKeys("\x1b[Ax\x1bOP"sv, {}, Utf8Charset()),
+            (std::vector<Key>{Special(72), Char('x'), Special(59)}));
   // Keypad Enter is Enter only where the entry says so.
   EXPECT_EQ(DecodeKeys("\x1bOM"sv, {}, Utf8Charset()), (std::vector<Key>{Special(0)}));
 }
 
 TEST(KeyDecoder, TakesBytesAsCharactersOnAnEightBitTerminal) {
-  EXPECT_EQ(DecodeKeys("\xe9\xfc\x85"sv, {}, ByteCharset()), (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
+  EXPECT_EQ(DecodeKeys("\xe9\xfc\x85"sv, {}, ByteCharset()),
+            (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
 }
 
 TEST(KeyDecoder, WaitsBeforeTakingEscapeAlone) {
@@ -253,8 +283,8 @@ TEST(KeyDecoder, DecodesKeysInAnyChunks) {
 namespace {
 
 // Feeds `pieces` one after the other without a pause, then pauses: the keys.
-std::vector<Key> KeysOfPieces(const std::vector<std::string_view>& pieces, const std::vector<KeyString>& strings,
-                              const KeyCharset& charset) {
+std::vector<Key> KeysOfPieces(const std::vector<std::string_view>& pieces,
+                              const std::vector<KeyString>& strings, const KeyCharset& charset) {
   KeyDecoder decoder = OpenKeyDecoder(strings, charset);
   std::vector<Key> keys;
   Key key;
@@ -270,7 +300,8 @@ std::vector<Key> KeysOfPieces(const std::vector<std::string_view>& pieces, const
 // att4426's Shift-Tab is ESC O and its F1 ESC O P; att4418's Enter is ESC [,
 // which begins its other keys; a Page Up whose string with CR after it is F7.
 const std::vector<KeyString> kPrefixStrings = {
-    {"kcbt", "\x1bO"}, {"kf1", "\x1bOP"}, {"kent", "\x1b["}, {"kf2", "\x1b[0q"}, {"kpp", "\x1bV"}, {"kf7", "\x1bV\r"},
+    {"kcbt", "\x1bO"},  {"kf1", "\x1bOP"}, {"kent", "\x1b["},
+    {"kf2", "\x1b[0q"}, {"kpp", "\x1bV"},  {"kf7", "\x1bV\r"},
 };
 
 const DecodeCase kLongestCases[] = {
@@ -334,12 +365,32 @@ TEST(KeyDecoder, AnEscapeEscapeKeyStringLeavesTheKeysAsTheReadsComeIndependent) 
 
 // C1 controls sent as UTF-8 on a UTF-8 terminal.
 const DecodeCase kUtf8C1Cases[] = {
-    {"CSI", "\xc2\x9b" "A"sv, {Special(72)}},
-    {"SS3", "\xc2\x8f" "P"sv, {Special(59)}},
-    {"CSI with parameters", "\xc2\x9b" "1;5A"sv, {Special(141)}},
-    {"OSC ended by BEL", "\xc2\x9d" "0;1\x07" "2"sv, {Char('2')}},
-    {"DCS ended by ST", "\xc2\x90" "1$r\xc2\x9c" "2"sv, {Char('2')}},
-    {"another C1 control is one key", "\xc2\x85" "1"sv, {Special(0), Char('1')}},
+    {"CSI",
+     "\xc2\x9b"
+     "A"sv,
+     {Special(72)}},
+    {"SS3",
+     "\xc2\x8f"
+     "P"sv,
+     {Special(59)}},
+    {"CSI with parameters",
+     "\xc2\x9b"
+     "1;5A"sv,
+     {Special(141)}},
+    {"OSC ended by BEL",
+     "\xc2\x9d"
+     "0;1\x07"
+     "2"sv,
+     {Char('2')}},
+    {"DCS ended by ST",
+     "\xc2\x90"
+     "1$r\xc2\x9c"
+     "2"sv,
+     {Char('2')}},
+    {"another C1 control is one key",
+     "\xc2\x85"
+     "1"sv,
+     {Special(0), Char('1')}},
     {"a letter of two bytes stays one", "\xc3\xa9"sv, {Char(0x82)}},
 };
 
@@ -362,7 +413,7 @@ KeyCharset Cp437Locale() {
 }
 
 KeyCharset Latin1Locale() {
-  KeyCharset charset;  // 0x80..0x9F stay C1 controls
+  KeyCharset charset;                                                   // 0x80..0x9F stay C1 controls
   charset.upperHalf[0xE9 - 0x80] = {TypedByte::Kind::Character, 0x82};  // é
   charset.upperHalf[0xFC - 0x80] = {TypedByte::Kind::Character, 0x81};  // ü
   charset.upperHalf[0xC3 - 0x80] = {TypedByte::Kind::Character, 0};     // Ã, which code page 437 lacks
@@ -371,8 +422,10 @@ KeyCharset Latin1Locale() {
 
 KeyCharset ShiftJisLocale() {
   KeyCharset charset;
-  for (std::size_t byte = 0x81; byte <= 0x9F; ++byte) charset.upperHalf[byte - 0x80] = {TypedByte::Kind::Lead, 2};
-  for (std::size_t byte = 0xE0; byte <= 0xFC; ++byte) charset.upperHalf[byte - 0x80] = {TypedByte::Kind::Lead, 2};
+  for (std::size_t byte = 0x81; byte <= 0x9F; ++byte)
+    charset.upperHalf[byte - 0x80] = {TypedByte::Kind::Lead, 2};
+  for (std::size_t byte = 0xE0; byte <= 0xFC; ++byte)
+    charset.upperHalf[byte - 0x80] = {TypedByte::Kind::Lead, 2};
   return charset;
 }
 
@@ -384,18 +437,53 @@ struct LocaleCase {
 };
 
 const LocaleCase kLocaleCases[] = {
-    {"code page 437: letters of 0x80..0x9F", Cp437Locale, "r\x82port\x81" "1"sv,
+    {"code page 437: letters of 0x80..0x9F",
+     Cp437Locale,
+     "r\x82port\x81"
+     "1"sv,
      {Char('r'), Char(0x82), Char('p'), Char('o'), Char('r'), Char('t'), Char(0x81), Char('1')}},
-    {"code page 437: 0x9B is a letter, no CSI", Cp437Locale, "\x9b" "A"sv, {Char(0x9B), Char('A')}},
-    {"code page 437: 0x8F is a letter, no SS3", Cp437Locale, "\x8f" "P"sv, {Char(0x8F), Char('P')}},
-    {"code page 437: 0x90 starts no string", Cp437Locale, "\x90" "1"sv, {Char(0x90), Char('1')}},
+    {"code page 437: 0x9B is a letter, no CSI",
+     Cp437Locale,
+     "\x9b"
+     "A"sv,
+     {Char(0x9B), Char('A')}},
+    {"code page 437: 0x8F is a letter, no SS3",
+     Cp437Locale,
+     "\x8f"
+     "P"sv,
+     {Char(0x8F), Char('P')}},
+    {"code page 437: 0x90 starts no string",
+     Cp437Locale,
+     "\x90"
+     "1"sv,
+     {Char(0x90), Char('1')}},
     {"code page 437: ESC sequences still keys", Cp437Locale, "\x1b[A"sv, {Special(72)}},
     {"Latin-1: letters as code page 437", Latin1Locale, "\xe9\xfc"sv, {Char(0x82), Char(0x81)}},
-    {"Latin-1: a letter code page 437 lacks", Latin1Locale, "\xc3" "1"sv, {Special(0), Char('1')}},
-    {"Latin-1: 0x9B is CSI", Latin1Locale, "\x9b" "A"sv, {Special(72)}},
-    {"Shift-JIS: a character of two bytes is one key", ShiftJisLocale, "\x82\xa0" "1"sv, {Special(0), Char('1')}},
-    {"Shift-JIS: its second byte may be a letter", ShiftJisLocale, "\x83" "A1"sv, {Special(0), Char('1')}},
-    {"Shift-JIS: 0x9B leads a character", ShiftJisLocale, "\x9b\x9b" "A"sv, {Special(0), Char('A')}},
+    {"Latin-1: a letter code page 437 lacks",
+     Latin1Locale,
+     "\xc3"
+     "1"sv,
+     {Special(0), Char('1')}},
+    {"Latin-1: 0x9B is CSI",
+     Latin1Locale,
+     "\x9b"
+     "A"sv,
+     {Special(72)}},
+    {"Shift-JIS: a character of two bytes is one key",
+     ShiftJisLocale,
+     "\x82\xa0"
+     "1"sv,
+     {Special(0), Char('1')}},
+    {"Shift-JIS: its second byte may be a letter",
+     ShiftJisLocale,
+     "\x83"
+     "A1"sv,
+     {Special(0), Char('1')}},
+    {"Shift-JIS: 0x9B leads a character",
+     ShiftJisLocale,
+     "\x9b\x9b"
+     "A"sv,
+     {Special(0), Char('A')}},
     {"Shift-JIS: a lead byte before ESC", ShiftJisLocale, "\x82\x1b[A"sv, {Special(0), Special(72)}},
     {"Shift-JIS: a lead byte at a pause", ShiftJisLocale, "\x82"sv, {Special(0)}},
 };

@@ -23,16 +23,11 @@ std::string EditLine(LineEditor& editor, Key key) {
   if (editor.done || key.special) return {};
   switch (key.code) {
     case '\r':
-    case '\n':
-      editor.done = true;
-      return "\r\n";
+    case '\n': editor.done = true; return "\r\n";
     case kBackspace:
-    case kDelete:
-      return EraseLast(editor, editor.text.empty() ? 0 : 1);
-    case kEraseLine:
-      return EraseLast(editor, editor.text.size());
-    default:
-      break;
+    case kDelete: return EraseLast(editor, editor.text.empty() ? 0 : 1);
+    case kEraseLine: return EraseLast(editor, editor.text.size());
+    default: break;
   }
   if (!IsTextByte(key.code) || editor.text.size() >= editor.maxChars) return {};
   editor.text.push_back(static_cast<char>(key.code));

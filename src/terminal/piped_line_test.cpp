@@ -27,7 +27,12 @@ const PipeCase kCases[] = {
     {"a line over several reads", 80, {"ab", "c", "d\ne"}, {"abcd"sv, "e"sv}},
     {"the limit cuts the line, not the next one", 3, {"abcdef\nxy\n"}, {"abc"sv, "xy"sv}},
     {"the limit holds across reads", 3, {"ab", "cd", "ef\ngh\n"}, {"abc"sv, "gh"sv}},
-    {"NUL, control characters and DEL are dropped", 80, {std::string("a\0b\tc\x1b\x7f" "d\n", 9)}, {"abcd"sv}},
+    {"NUL, control characters and DEL are dropped",
+     80,
+     {std::string("a\0b\tc\x1b\x7f"
+                  "d\n",
+                  9)},
+     {"abcd"sv}},
     {"8-bit characters are kept", 80, {"\x81\xe1\n"}, {"\x81\xe1"sv}},
     {"limit 0 takes nothing but ends the line", 0, {"abc\nd\n"}, {""sv, ""sv}},
     {"no input at all gives no line", 80, {}, {}},

@@ -35,8 +35,6 @@ void RememberOnScreen(std::string_view bytes) {
   screenLength = static_cast<std::sig_atomic_t>(length + bytes.size());
 }
 
-std::string_view RememberedClear() {
-  return {clearSequence.data(), static_cast<std::size_t>(clearLength)};
-}
+std::string_view RememberedClear() { return {clearSequence.data(), static_cast<std::size_t>(clearLength)}; }
 
 std::string_view RememberedScreen() { return {screen, static_cast<std::size_t>(screenLength)}; }

@@ -17,8 +17,3 @@ void RememberOnScreen(std::string_view bytes);
 // then the screen's bytes.
 std::string_view RememberedClear();
 std::string_view RememberedScreen();
-
-// Clears the terminal on `fd` and writes the remembered bytes again, with
-// nothing but write(2) (platform/posix/screen_redraw.cpp). Does nothing
-// before the first clear.
-void RedrawScreen(int fd);

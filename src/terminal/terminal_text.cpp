@@ -28,8 +28,10 @@ std::string ShowProgramText(const TerminalText& terminal, std::string_view text)
   out.reserve(text.size());
   for (char c : text) {
     auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) out.push_back(c);
-    else out.append(terminal.shown[byte]);
+    if (byte < 0x80)
+      out.push_back(c);
+    else
+      out.append(terminal.shown[byte]);
   }
   return out;
 }

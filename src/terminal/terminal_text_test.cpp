@@ -21,11 +21,17 @@ TEST(TerminalText, GameTextOnAUtf8TerminalHoldsNoControl) {
 
 TEST(TerminalText, GameTextOnAnUnknownTerminalIsPrintableAscii) {
   const TerminalText bytes = ByteTerminalText();
-  EXPECT_EQ(ShowGameText(bytes, "Caf\x82 \x1b[?1000h\x9b" "A\0\r\n"sv), "Caf? ?[?1000h?A \r\n");
+  EXPECT_EQ(ShowGameText(bytes,
+                         "Caf\x82 \x1b[?1000h\x9b"
+                         "A\0\r\n"sv),
+            "Caf? ?[?1000h?A \r\n");
 }
 
 TEST(TerminalText, ProgramTextKeepsItsControlsAndShowsTypedCharacters) {
-  EXPECT_EQ(ShowProgramText(Utf8TerminalText(), "r\x82" "b\b \b\r\n"sv), "r\u00e9b\b \b\r\n");
+  EXPECT_EQ(ShowProgramText(Utf8TerminalText(),
+                            "r\x82"
+                            "b\b \b\r\n"sv),
+            "r\u00e9b\b \b\r\n");
   // Where typed lines hold the bytes typed, they are shown as typed.
   EXPECT_EQ(ShowProgramText(ByteTerminalText(), "caf\xe9\r\n"sv), "caf\xe9\r\n");
 }
@@ -33,7 +39,8 @@ TEST(TerminalText, ProgramTextKeepsItsControlsAndShowsTypedCharacters) {
 TEST(TerminalText, LocaleNamesThatSayUtf8) {
   for (std::string_view name : {"en_US.UTF-8", "de_DE.utf8", "C.UTF-8", "fr_FR.Utf-8", "sr_RS.UTF-8@latin"})
     EXPECT_TRUE(LocaleNameIsUtf8(name)) << name;
-  for (std::string_view name : {"", "C", "POSIX", "en_US", "en_US.ISO-8859-1", "UTF-8", "ja_JP.eucJP", "xx.UTF-16"})
+  for (std::string_view name :
+       {"", "C", "POSIX", "en_US", "en_US.ISO-8859-1", "UTF-8", "ja_JP.eucJP", "xx.UTF-16"})
     EXPECT_FALSE(LocaleNameIsUtf8(name)) << name;
 }
 

@@ -37,7 +37,8 @@ std::string HullText(int hullType) { return "hull " + std::to_string(hullType); 
 
 std::string PlanetColumns(const Game& game, int planetId) {
   const PlanetName& name = game.planetNames[static_cast<std::size_t>(planetId)];
-  return IntField(planetId, 3) + " " + LeftAligned(std::string_view(name.data(), name.size()), kNameWidth) + "  ";
+  return IntField(planetId, 3) + " " + LeftAligned(std::string_view(name.data(), name.size()), kNameWidth) +
+         "  ";
 }
 
 std::string Difference(std::int64_t earlier, std::int64_t later) {
@@ -101,15 +102,15 @@ void BaseSection(Report& report, const Game& game, std::string_view caption, con
 
 std::vector<std::string> ChangesReportLines(const Game& later, const TurnChanges& changes) {
   Report report;
-  report.Line("turn :" + IntField(changes.laterTurn, 4) + "    changes since turn :" +
-              IntField(changes.earlierTurn, 4));
+  report.Line("turn :" + IntField(changes.laterTurn, 4) +
+              "    changes since turn :" + IntField(changes.earlierTurn, 4));
   report.End();
 
   OwnerSection(report, later, "Planets gained :", "from", changes.gained, true);
   OwnerSection(report, later, "Planets lost :", "to", changes.lost, false);
-  if (report.Section("Planets that changed hands :",
-                     " ID Name             " + LeftAligned("from", kOwnerWidth) + "to",
-                     changes.changedHands.empty())) {
+  if (report.Section(
+          "Planets that changed hands :", " ID Name             " + LeftAligned("from", kOwnerWidth) + "to",
+          changes.changedHands.empty())) {
     for (const OwnerChange& planet : changes.changedHands)
       report.Line(PlanetColumns(later, planet.planetId) + LeftAligned(OwnerText(planet.from), kOwnerWidth) +
                   OwnerText(planet.to));
@@ -129,7 +130,8 @@ std::vector<std::string> ChangesReportLines(const Game& later, const TurnChanges
   report.End();
 
   report.Section("Totals and scores :", FiguresHeading(""), false);
-  for (const FigureMove& move : TotalsMoves(changes)) report.Line(std::string(kWhatColumn, ' ') + FigureColumns(move));
+  for (const FigureMove& move : TotalsMoves(changes))
+    report.Line(std::string(kWhatColumn, ' ') + FigureColumns(move));
   report.End();
 
   HullSection(report, "Ships built :", changes.shipsBuilt);
@@ -141,5 +143,6 @@ std::vector<std::string> ChangesReportLines(const Game& later, const TurnChanges
 
 std::string NoEarlierTurnLine(int turn, bool historyKept) {
   std::string line = "No turn before turn " + std::to_string(turn) + " is recorded";
-  return line + (historyKept ? ": the next turn's run shows the changes." : ", nor will be: the history is off.");
+  return line +
+         (historyKept ? ": the next turn's run shows the changes." : ", nor will be: the history is off.");
 }

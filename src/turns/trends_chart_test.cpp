@@ -30,7 +30,7 @@ TEST(TrendsChart, EachPanelFollowsItsFigures) {
     bool right;
   };
   const Expected expected[] = {
-      {0, 0, "total score", 1000, false}, {1, 0, "planets", 10, false},
+      {0, 0, "total score", 1000, false},    {1, 0, "planets", 10, false},
       {1, 1, "colonist clans", 20000, true}, {2, 0, "income per turn", 300, false},
       {2, 1, "megacredits", 5000, true},     {3, 0, "warships", 6, false},
       {3, 1, "freighters", 2, false},

@@ -147,7 +147,8 @@ std::vector<FigureMove> TotalsMoves(const TurnChanges& changes) {
       {"freighter score", a.freighterScore, b.freighterScore},
       {"total score", a.totalScore, b.totalScore},
       {"used score", a.usedScore, b.usedScore},
-      {"efficiency (%)", ScorePercentage(a.usedScore, a.totalScore), ScorePercentage(b.usedScore, b.totalScore)},
+      {"efficiency (%)", ScorePercentage(a.usedScore, a.totalScore),
+       ScorePercentage(b.usedScore, b.totalScore)},
       {"growth", a.growth, b.growth},
       {"growth (%)", ScorePercentage(a.growth, a.totalScore), ScorePercentage(b.growth, b.totalScore)},
   };

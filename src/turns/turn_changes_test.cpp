@@ -113,11 +113,25 @@ TEST(TurnChanges, EveryFigureOfAnOwnPlanetThatMoved) {
   ASSERT_EQ(changes.ownPlanets.size(), 1u);  // planet 7 did not move
   const PlanetMoves& planet = changes.ownPlanets[0];
   EXPECT_EQ(planet.planetId, 5);
-  const char* const order[] = {"colonist clans", "native clans", "megacredits", "supplies", "mines",
-                               "factories", "defense posts", "fuel mined", "tritanium mined",
-                               "duranium mined", "molybdenum mined", "fuel in ground", "tritanium in ground",
-                               "duranium in ground", "molybdenum in ground", "colonist tax", "native tax",
-                               "colonist happiness", "native happiness"};
+  const char* const order[] = {"colonist clans",
+                               "native clans",
+                               "megacredits",
+                               "supplies",
+                               "mines",
+                               "factories",
+                               "defense posts",
+                               "fuel mined",
+                               "tritanium mined",
+                               "duranium mined",
+                               "molybdenum mined",
+                               "fuel in ground",
+                               "tritanium in ground",
+                               "duranium in ground",
+                               "molybdenum in ground",
+                               "colonist tax",
+                               "native tax",
+                               "colonist happiness",
+                               "native happiness"};
   ASSERT_EQ(planet.moves.size(), std::size(order));
   for (std::size_t i = 0; i < planet.moves.size(); ++i) {
     SCOPED_TRACE(order[i]);

@@ -51,9 +51,7 @@ int WriteGameTextTo(int handle, std::string_view text) {
   return WriteOutputFile(handle, ShowGameText(Utf8TerminalText(), text));
 }
 
-void ConsoleWriteReport(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-}
+void ConsoleWriteReport(std::string_view line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
 namespace {
 [[noreturn]] void EndOfInput() {

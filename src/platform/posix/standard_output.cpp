@@ -1,9 +1,0 @@
-#include "platform/standard_output.h"
-
-#include <unistd.h>
-
-#include "platform/posix/write_all.h"
-
-int WriteStandardOutput(std::string_view text) { return WriteAll(STDOUT_FILENO, text); }
-
-int WriteStandardError(std::string_view text) { return WriteAll(STDERR_FILENO, text); }
