@@ -29,6 +29,9 @@ TEST(ChangesReport, EverySectionInItsColumns) {
   Name(game, 12, "Fifteen Letters");
   Name(game, 14, "Nu");
   Name(game, 20, "Omicron");
+  const std::string hull = "Large Fr\x82ighter";  // the rest of its 30 bytes blanks
+  std::ranges::fill(game.hullSpecs[15].bytes, ' ');
+  std::ranges::copy(hull, game.hullSpecs[15].bytes.begin());
   TurnChanges changes;
   changes.earlierTurn = 9;
   changes.laterTurn = 10;
@@ -122,7 +125,7 @@ TEST(ChangesReport, EverySectionInItsColumns) {
                   "",
                   "Ships built :",
                   "count hull",
-                  "    2 hull 15",
+                  "    2 Large Fr\x82ighter (hull 15)",
                   "    1 hull 104",
                   "",
                   "Ships lost : none",
