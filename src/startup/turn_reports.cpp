@@ -1,6 +1,7 @@
 #include "startup/turn_reports.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "analysis/analysis_report.h"
@@ -10,6 +11,7 @@
 #include "platform/game_files.h"
 #include "platform/guarded_files.h"
 #include "startup/earlier_turn.h"
+#include "turns/history_table.h"
 #include "startup/unattended_options.h"
 #include "turns/changes_report.h"
 #include "turns/trends_chart.h"
@@ -59,11 +61,43 @@ RunFailure NotRecorded(const std::string& since, int player, const TurnSources& 
   return {Failure::MissingInput, what, why + ")"};
 }
 
+// A turn of the reports over turns: the game open now, or a kept one loaded.
+struct OpenTurn {
+  int turn = 0;
+  const Game* game = nullptr;
+  std::unique_ptr<Game> loaded;  // a kept turn's, which `game` points to
+};
+
+// The game open now (recorded or not: it is the one the run sees) and every
+// kept turn that opens to `entry`, ascending; a kept turn that does not is
+// left out of `what` with a warning line.
+std::vector<OpenTurn> OpenTurns(const Game& game, const std::optional<std::string>& entry,
+                                const TurnSources& sources, const std::string& what) {
+  const int current = game.genData.turnNumber();
+  std::vector<OpenTurn> turns;
+  turns.push_back({current, &game, nullptr});
+  for (const KeptTurn& kept : sources.turns) {
+    if (kept.turn == current) continue;
+    EarlierTurn turn = OpenEarlierTurn(game, kept.folder, entry);
+    if (!turn.game) {
+      ReportWarning("recorded turn " + std::to_string(kept.turn),
+                    "left out of " + what + ": " + turn.failure->why);
+      continue;
+    }
+    const Game* loaded = turn.game.get();
+    turns.push_back({kept.turn, loaded, std::move(turn.game)});
+  }
+  std::ranges::sort(turns, {}, &OpenTurn::turn);
+  return turns;
+}
+
+std::string FormatExtension(DataFormat format) { return format == DataFormat::Csv ? "csv" : "json"; }
+
 }  // namespace
 
 TurnSources FindTurnSources(const UnattendedRun& run) {
   TurnSources sources;
-  if (!run.changes && !run.trends) return sources;
+  if (!run.changes && !run.trends && run.exportFolder.empty()) return sources;
   sources.gameDir = CurrentDirectory();
   return sources;
 }
@@ -88,20 +122,18 @@ TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
 
 TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry,
                                  const TurnSources& sources) {
-  const int current = game.genData.turnNumber();
+  const std::vector<OpenTurn> open = OpenTurns(game, entry, sources, "the picture");
   std::vector<TurnTotals> turns;
-  // The turn open now is the one the run sees, recorded or not.
-  turns.push_back({current, ComputeAnalysisTotals(game)});
-  for (const KeptTurn& kept : sources.turns) {
-    if (kept.turn == current) continue;
-    EarlierTurn turn = OpenEarlierTurn(game, kept.folder, entry);
-    if (!turn.game) {
-      ReportWarning("recorded turn " + std::to_string(kept.turn),
-                    "left out of the picture: " + turn.failure->why);
-      continue;
-    }
-    turns.push_back({kept.turn, ComputeAnalysisTotals(*turn.game)});
-  }
-  std::ranges::sort(turns, {}, &TurnTotals::turn);
+  turns.reserve(open.size());
+  for (const OpenTurn& turn : open) turns.push_back({turn.turn, ComputeAnalysisTotals(*turn.game)});
   return {ChartSvg(TrendsChart(turns, TrendsTitle(game.currentPlayer, turns))), std::nullopt};
+}
+
+ExportFailure WriteHistoryExport(const Game& game, const std::string& folder, DataFormat format,
+                                 const std::optional<std::string>& entry, const TurnSources& sources) {
+  const std::vector<OpenTurn> open = OpenTurns(game, entry, sources, "history." + FormatExtension(format));
+  std::vector<const Game*> turns;
+  turns.reserve(open.size());
+  for (const OpenTurn& turn : open) turns.push_back(turn.game);
+  return WriteDataFile(HistoryTable(turns), folder, "history", format);
 }

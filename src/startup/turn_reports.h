@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "export/data_export.h"
 #include "platform/run_failure.h"
 
 struct Game;
@@ -49,3 +50,9 @@ TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
 // damaged files) is left out, with a warning line.
 TurnReportText TrendsPictureText(const Game& game, const std::optional<std::string>& entry,
                                  const TurnSources& sources);
+
+// history.csv (or history.json) of --export into `folder`: a row for each
+// kept turn that opens to `entry` and for the open one, in empire.csv's
+// columns. A kept turn that does not open is left out, with a warning line.
+ExportFailure WriteHistoryExport(const Game& game, const std::string& folder, DataFormat format,
+                                 const std::optional<std::string>& entry, const TurnSources& sources);

@@ -10,6 +10,7 @@
 #include "game_writer.h"
 #include "gamedata/game.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/game_files.h"
 #include "case_name.h"
 #include "scratch_dir.h"
 #include "startup/command_line.h"
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr int kPlayer = 3;
+
+std::string ReadText(const std::string& path) {
+  auto bytes = ReadGameFile(path, 1 << 20);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "";
+}
 
 PlanetRecord Planet(int id, int owner, int clans) {
   PlanetRecord p;
@@ -265,6 +271,39 @@ TEST(TurnReportOptions, SinceNamesATurnByDigitsOnly) {
   EXPECT_FALSE(SinceIsTurnNumber("9a"));
   EXPECT_FALSE(SinceIsTurnNumber("-3"));
   EXPECT_FALSE(SinceIsTurnNumber("123456"));  // no turn has so many digits
+}
+
+TEST_F(ChangesSinceRecordedTurn, HistoryOfEveryTurnThatOpensInEmpireColumns) {
+  for (DataFormat format : {DataFormat::Csv, DataFormat::Json}) {
+    ResetPlatform();
+    const ExportFailure failure = WriteHistoryExport(*game, scratch.path, format, std::nullopt, sources);
+    ASSERT_EQ(failure.error, 0) << failure.path;
+    const bool csv = format == DataFormat::Csv;
+    const std::string text = ReadText(scratch.path + (csv ? "/history.csv" : "/history.json"));
+    // empire.csv's columns, the turn first; a row for turns 5, 7, 8 (the
+    // open one, 120 clans) and 9, not 6, which does not open.
+    if (csv) {
+      EXPECT_TRUE(text.starts_with("turn,mined_fuel,")) << text.substr(0, 40);
+      std::vector<std::string> rows;
+      for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        rows.push_back(text.substr(at, end - at));
+        at = end + 2;
+      }
+      ASSERT_EQ(rows.size(), 5u);
+      const char* const turns[] = {"5,", "7,", "8,", "9,"};
+      for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(rows[i + 1].starts_with(turns[i])) << rows[i + 1];
+    } else {
+      for (const char* turn : {"{\"turn\": 5,", "{\"turn\": 7,", "{\"turn\": 8,", "{\"turn\": 9,"})
+        EXPECT_NE(text.find(turn), std::string::npos) << turn;
+      EXPECT_EQ(text.find("{\"turn\": 6,"), std::string::npos);
+    }
+    const char* const clans[] = {",500,", ",700,", ",120,", ",900,"};
+    if (csv) {
+      for (const char* figure : clans) EXPECT_NE(text.find(figure), std::string::npos) << figure;
+    }
+    EXPECT_NE(Fake().standardError.find("recorded turn 6: warning: left out of history."), std::string::npos);
+  }
 }
 
 }  // namespace
