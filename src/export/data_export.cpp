@@ -22,10 +22,6 @@ struct DataFile {
 constexpr DataFile kFiles[] = {
     {"planets", PlanetData}, {"ships", ShipData}, {"bases", BaseData}, {"empire", EmpireData}};
 
-std::string PathIn(const std::string& folder, const std::string& name) {
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 int WriteFile(const std::string& path, const std::string& text) {
   TextStream file;
   CreateTextFile(file, path);
@@ -39,7 +35,7 @@ int WriteFile(const std::string& path, const std::string& text) {
 ExportFailure WriteDataFile(const DataTable& table, const std::string& folder, const std::string& name,
                             DataFormat format) {
   const bool csv = format == DataFormat::Csv;
-  const std::string path = PathIn(folder, name + (csv ? ".csv" : ".json"));
+  const std::string path = PathInFolder(folder, name + (csv ? ".csv" : ".json"));
   if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
   return {};
 }

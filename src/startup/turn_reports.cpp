@@ -33,18 +33,16 @@ std::optional<RunFailure> AsRecordedTurn(std::optional<RunFailure> failure, int 
 }
 
 // The recorded turn that --since names, or the latest before the current one.
-std::optional<KeptTurn> EarlierKeptTurn(const std::string& since, int current, const TurnSources& sources) {
+std::optional<RecordedTurn> EarlierRecordedTurn(const std::string& since, int current,
+                                                const TurnSources& sources) {
   const auto& turns = sources.turns;
   if (!since.empty()) {
     const int wanted = std::stoi(since);
-    auto found = std::ranges::find(turns, wanted, &KeptTurn::turn);
+    auto found = std::ranges::find(turns, wanted, &RecordedTurn::turn);
     if (found == turns.end()) return std::nullopt;
     return *found;
   }
-  std::optional<KeptTurn> latest;
-  for (const KeptTurn& turn : turns)
-    if (turn.turn < current) latest = turn;
-  return latest;
+  return LatestTurnBefore(turns, current);
 }
 
 // Why --since TURN names no recorded turn.
@@ -76,7 +74,7 @@ std::vector<OpenTurn> OpenTurns(const Game& game, const std::optional<std::strin
   const int current = game.genData.turnNumber();
   std::vector<OpenTurn> turns;
   turns.push_back({current, &game, nullptr});
-  for (const KeptTurn& kept : sources.turns) {
+  for (const RecordedTurn& kept : sources.turns) {
     if (kept.turn == current) continue;
     EarlierTurn turn = OpenEarlierTurn(game, kept.folder, entry);
     if (!turn.game) {
@@ -95,10 +93,12 @@ std::string FormatExtension(DataFormat format) { return format == DataFormat::Cs
 
 }  // namespace
 
-TurnSources FindTurnSources(const UnattendedRun& run) {
+TurnSources FindTurnSources(const UnattendedRun& run, const HistoryPlace& history, int player) {
   TurnSources sources;
   if (!run.changes && !run.trends && run.exportFolder.empty()) return sources;
   sources.gameDir = CurrentDirectory();
+  sources.historyKept = !history.root.empty();
+  sources.turns = RecordedTurnsOfCurrentGame(history, player);
   return sources;
 }
 
@@ -112,7 +112,7 @@ TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
     GuardFiles({sources.gameDir, ".", run.since}, GameFileNames());
     return {TextOf(ChangesReportLines(game, CompareTurns(*earlier.game, game))), std::nullopt};
   }
-  const std::optional<KeptTurn> kept = EarlierKeptTurn(run.since, current, sources);
+  const std::optional<RecordedTurn> kept = EarlierRecordedTurn(run.since, current, sources);
   if (!kept && !run.since.empty()) return {"", NotRecorded(run.since, game.currentPlayer, sources)};
   if (!kept) return {TextOf({NoEarlierTurnLine(current, sources.historyKept)}), std::nullopt};
   EarlierTurn earlier = OpenEarlierTurn(game, kept->folder, entry);

@@ -8,27 +8,23 @@
 #include <vector>
 
 #include "export/data_export.h"
+#include "history/recorded_turns.h"
 #include "platform/run_failure.h"
 
 struct Game;
 struct UnattendedRun;
 
-// A turn of the player kept in the history: its four files in `folder`.
-struct KeptTurn {
-  int turn = 0;
-  std::string folder;
-};
-
 // Where the earlier turns of the player open in the game are found.
 struct TurnSources {
-  std::string gameDir;          // the game directory's full path
-  bool historyKept = false;     // whether a history is kept at all
-  std::vector<KeptTurn> turns;  // the player's turns in it, ascending
+  std::string gameDir;              // the game directory's full path
+  bool historyKept = false;         // whether a history is kept at all
+  std::vector<RecordedTurn> turns;  // the player's turns in it, ascending
 };
 
 // The sources of the game of the current directory, its game directory, for
-// the reports over turns `run` chooses (nothing is looked up for none).
-TurnSources FindTurnSources(const UnattendedRun& run);
+// the reports over turns `run` chooses (nothing is looked up for none): the
+// turns of `player` that `history` holds.
+TurnSources FindTurnSources(const UnattendedRun& run, const HistoryPlace& history, int player);
 
 // A report's text, or why it cannot be made.
 struct TurnReportText {

@@ -75,6 +75,11 @@ std::string TakePrinter(UnattendedRun& run, std::string_view /*value*/) {
   return "";
 }
 
+std::string TakeVerbose(UnattendedRun& run, std::string_view /*value*/) {
+  run.verbose = true;
+  return "";
+}
+
 std::string TakeShowAll(UnattendedRun& run, std::string_view /*value*/) {
   run.showAll = true;
   return "";
@@ -113,6 +118,22 @@ std::string TakeEncoding(UnattendedRun& run, std::string_view value) {
     run.encoding = ReportEncoding::Cp437;
   else
     return "--encoding takes utf-8 or cp437";
+  return "";
+}
+
+std::string TakeNoHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.history.noHistory = true;
+  return "";
+}
+
+std::string TakeGameName(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--game-name takes the name the game is recorded by";
+  run.history.gameName = value;
+  return "";
+}
+
+std::string TakeListHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.listHistory = true;
   return "";
 }
 
@@ -162,12 +183,16 @@ constexpr UnattendedOption kOptions[] = {
     {"--report", true, false, TakeReports},
     {"--output", true, true, TakeOutput},
     {"--printer", false, false, TakePrinter},
+    {"--verbose", false, false, TakeVerbose},
     {"--show-all", false, false, TakeShowAll},
     {"--filter", true, true, TakeFilter},
     {"--minimum", true, true, TakeMinimum},
     {"--minerals", true, true, TakeMinerals},
     {"--password-file", true, true, TakePasswordFile},
     {"--encoding", true, true, TakeEncoding},
+    {"--no-history", false, false, TakeNoHistory, true},
+    {"--game-name", true, true, TakeGameName, true},
+    {"--history", false, false, TakeListHistory, true},
     {"--export", true, true, TakeExport},
     {"--format", true, true, TakeFormat},
     {"--owner", true, true, TakeOwner},

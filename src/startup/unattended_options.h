@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/history_place.h"
 #include "listings/planet_filter.h"
 #include "output/report_encoding.h"
 
@@ -24,12 +25,15 @@ struct UnattendedRun {
   std::array<bool, kLastReport + 1> reports{};  // --report: index 1..7 the report menu's keys, then 8, 9
   std::string output;    // --output: a file for one report, a folder for several, - for standard output
   bool printer = false;  // --printer
+  bool verbose = false;  // --verbose: a line on each job printed
   bool showAll = false;  // --show-all: "y" at "Show all planets (y/n) ?"
   int filterKey = -1;    // --filter: the filter menu's key 0..9; -1 when not given
   std::optional<std::int16_t> minimum;              // --minimum
   char minerals = 0;                                // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;                         // --password-file
   ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
+  HistoryChoice history;                            // --no-history, --game-name: also at the menus
+  bool listHistory = false;                         // --history
   std::string exportFolder;                         // --export: the folder of the data files
   char format = 0;                                  // --format: 'C' (csv) or 'J' (json); 0 when not given
   bool ownerGiven = false;                          // --owner
@@ -48,6 +52,7 @@ struct UnattendedOption {
   // Records `value` (empty for an option that takes none); the complaint
   // about a value that is no answer, or empty.
   std::string (*take)(UnattendedRun& run, std::string_view value);
+  bool anyRun = false;  // also for the menus: alone it makes no unattended run
 };
 
 // The option `name` (before any "=VALUE"), or nullptr when it is none.

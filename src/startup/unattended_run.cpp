@@ -13,13 +13,17 @@
 #include "gamedata/game.h"
 #include "gamedata/player_layouts.h"
 #include "gamedata/player_loader.h"
+#include "history/history_place.h"
+#include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
 #include "platform/environment.h"
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
+#include "platform/printer_outcome.h"
 #include "platform/run_failure.h"
+#include "platform/standard_output.h"
 #include "platform/text_stream.h"
 #include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
@@ -40,11 +44,22 @@ constexpr char kOutsideReports[] = "reading the game";
 constexpr std::size_t kGenPasswordBytes = 128;
 
 // The failure of a report's output that the code below noted, or else the
-// run's own account of `error`: `kind` for a file, the printer's state else.
+// run's own account of `error`: `kind` for a file, what the print service
+// said else.
 RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error, Failure kind) {
   if (auto noted = TakeNotedFailure()) return *noted;
-  if (run.printer) return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
+  if (run.printer) return PrinterFailure(LastPrinterOutcome());
   return {kind, name, ErrorText(error)};
+}
+
+// With --verbose, where a report's print job went: "starledger: listing 3:
+// print queue ledger, job 17" (a page printer takes no initialisation, so
+// every report printed is a job).
+void TellPrinted(const UnattendedRun& run, const std::string& report) {
+  if (!run.printer || !run.verbose) return;
+  const PrinterOutcome& outcome = LastPrinterOutcome();
+  WriteStandardError("starledger: " + report + ": print queue " + outcome.queue + ", job " +
+                     std::to_string(outcome.job) + "\n");
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
@@ -89,6 +104,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, ListingPrintJob(game, static_cast<Layout>(report)).report);
   return 0;
 }
 
@@ -152,6 +168,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, "analysis");
   return 0;
 }
 
@@ -165,11 +182,13 @@ int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::strin
   TakeNotedFailure();
   if (run.printer) {
     TextStream job;
-    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    const std::string report = picture ? "trends" : "changes";
+    OpenPrinterStream(job, PrintJobKind::Text, {report, game.currentPlayer, game.genData.turnNumber()});
     Write(job, made.text);
     Close(job);
     if (int error = TakeIoResult(); error != 0)
       return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    TellPrinted(run, report);
     return 0;
   }
   EncodedOutput encoded;
@@ -220,9 +239,16 @@ std::optional<RunFailure> PlayerFilesFailure(Game& game, int player, const std::
   return std::nullopt;
 }
 
+// Records the turn the gate let the player in to; a failure is a warning
+// only, which changes neither the reports nor the status.
+void RecordTurnSeen(const HistoryPlace& history, int player) {
+  std::string warning = RecordingWarning(RecordPlayerTurn(history, player));
+  if (!warning.empty()) ReportWarning("history", warning);
+}
+
 // Loads the player's files and passes the gate; nothing, or the failure.
 std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword& given,
-                                     const std::string& shownDir) {
+                                     const std::string& shownDir, const HistoryPlace& history) {
   const std::string who = "player " + std::to_string(player);
   const std::string planets = PlayerFileName(PlayerFile::Planets, player);
   if (!game.playerPresent[static_cast<std::size_t>(player)])
@@ -243,6 +269,7 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
     if (!PasswordMatches(*password, *given.entry))
       return RunFailure{Failure::Password, who, "wrong password"};
   }
+  RecordTurnSeen(history, player);
   MaskForeignPlanets(game, player);
   return std::nullopt;
 }
@@ -305,7 +332,7 @@ namespace {
 // The run up to its status, its line written; the current directory is
 // left wherever the run took it.
 int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
-              const std::string& startDir) {
+              const std::string& startDir, const HistoryPlace& history) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -319,12 +346,13 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   if (player < 0)
     return ReportFailure(Failure::Usage, "", "the game has several players: choose one with --player KEY");
   int status = 0;
-  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
   // Where the reports over turns find the earlier turns, told from the game directory.
-  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
+  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run, history, player);
   if (failure) {
     status = ReportFailure(*failure);
-  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && !ToStandardOutput(run) &&
+             IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
     // started; a relative one never lands in the game directory instead.
     status = ReportFailure(Failure::CannotCreate, run.output,
@@ -338,10 +366,12 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
 
 }  // namespace
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+                  const HistoryChoice& history) {
   const std::string startDir = CurrentDirectory();
+  const HistoryPlace place = FindHistoryPlace(history, startDir);
   SetWriteTarget(kOutsideReports);
-  int status = RunInGame(game, run, gameArgument, startDir);
+  int status = RunInGame(game, run, gameArgument, startDir, place);
   EnterDirectory(startDir);
   return status;
 }

@@ -85,7 +85,9 @@ class UnattendedRunTest : public testing::Test {
     return run;
   }
   int Run(const UnattendedRun& run, const std::string& gameArgument = "game") {
-    return RunUnattended(*game, run, gameArgument);
+    HistoryChoice noHistory;
+    noHistory.noHistory = true;
+    return RunUnattended(*game, run, gameArgument, noHistory);
   }
   ScratchDir scratch;
   const std::string start = scratch.path + "/start";

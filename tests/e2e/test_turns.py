@@ -124,7 +124,7 @@ class ChangesOnThePrinter(TurnsTestCase):
         finally:
             self.printer.on()
         self.assertEqual(status, 75)
-        self.assertIn(b"printer", err)
+        self.assertIn(b"print queue", err)
 
 
 def have(program):
