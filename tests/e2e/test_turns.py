@@ -1,13 +1,17 @@
 """Reports over turns end to end: the changes report between two kept game
 folders, byte for byte, and the trends picture as a well-formed SVG that a
 renderer draws."""
+import csv
+import io
 import os
+import re
 import shutil
 import subprocess
+import tempfile
 import unittest
 
 from game_files import write_game
-from harness import STARLEDGER, GameDirTestCase, make_sample_game, session_env
+from harness import SAMPLE_GAME_MAKER, STARLEDGER, GameDirTestCase, make_sample_game, session_env
 from printer_fixture import TEXT_JOB, printed_pages, report_lines, start_page_printer
 from turn_fixtures import EXPECTED_CHANGES, NAMES, PLAYER, TURN_9, TURN_10
 
@@ -173,6 +177,98 @@ class TrendsPicture(TurnsTestCase):
                                           "trends", "--printer", "game")
         self.assertEqual(status, 64)  # a usage error
         self.assertIn(b"the trends picture is a file: give --output FILE.svg", err)
+
+
+TURNS = 10
+MENU_TURNS = (3, 6)  # seen through the menus; the others unattended
+
+
+class TenTurns(GameDirTestCase):
+    """The maker's ten turns copied one after the other into one game folder,
+    as the host would, player 2 seen each turn: its analysis page kept, and
+    the changes report of turns 9 and 10."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.work = tempfile.mkdtemp(prefix="starledger-ten-turns-")
+        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
+        cls.env = session_env(STARLEDGER_HISTORY=os.path.join(cls.work, "history"))
+        sequence = os.path.join(cls.work, "sequence")
+        subprocess.run([SAMPLE_GAME_MAKER, "--turns", str(TURNS), sequence], check=True,
+                       stdout=subprocess.DEVNULL)
+        cls.game = os.path.join(cls.work, "game")
+        os.mkdir(cls.game)
+        cls.pw = os.path.join(cls.work, "pw")
+        with open(cls.pw, "w") as f:
+            f.write("star2\n")
+        os.chmod(cls.pw, 0o600)
+        cls.totals = {}
+        for turn in range(1, TURNS + 1):
+            for name in os.listdir(os.path.join(sequence, "turn-%d" % turn)):
+                shutil.copy(os.path.join(sequence, "turn-%d" % turn, name), cls.game)
+            page = os.path.join(cls.work, "analysis-%d.txt" % turn)
+            if turn in MENU_TURNS:
+                # The page's name is taken in the game folder, at most 30 letters.
+                keys = ("2star2\n7f../analysis-%d.txt\n00" % turn).encode()
+                done = subprocess.run([STARLEDGER, cls.game], input=keys, capture_output=True,
+                                      env=cls.env, timeout=RUN_TIMEOUT)
+            else:
+                done = subprocess.run(cls.program("--report", "7", "--output", page), capture_output=True,
+                                      env=cls.env, timeout=RUN_TIMEOUT)
+            assert done.returncode == 0, done.stderr
+            with open(page, "rb") as f:
+                cls.totals[turn] = int(re.search(rb"Total score :\s*(-?\d+)", f.read()).group(1))
+            if turn >= TURNS - 1:
+                subprocess.run(cls.program("--report", "changes", "--output",
+                                           os.path.join(cls.work, "changes-%d.txt" % turn)),
+                               check=True, env=cls.env, timeout=RUN_TIMEOUT)
+
+    @classmethod
+    def program(cls, *args):
+        return [STARLEDGER, "--player", "2", "--password-file", cls.pw, *args, cls.game]
+
+    def changes(self, turn):
+        with open(os.path.join(self.work, "changes-%d.txt" % turn), "rb") as f:
+            return f.read()
+
+    def test_changes_since_turn_9(self):
+        report = self.changes(10)
+        self.assertTrue(report.startswith(b"turn :  10    changes since turn :   9\r\n\r\n"))
+        total = re.search(rb"\r\n {21}total score +(-?\d+) +(-?\d+) +([-+]?\d+)\r\n", report)
+        self.assertEqual([int(total.group(i)) for i in (1, 2, 3)],
+                         [self.totals[9], self.totals[10], self.totals[10] - self.totals[9]])
+        self.assertTrue(all(len(line) <= 79 for line in report.split(b"\r\n")))
+
+    def test_the_colony_of_turn_9(self):
+        # The maker's sequence: player 2 founds a colony in turn 9.
+        report = self.changes(9)
+        self.assertTrue(report.startswith(b"turn :   9    changes since turn :   8\r\n"))
+        gained = report.split(b"Planets gained :\r\n", 1)[1].split(b"\r\n\r\n", 1)[0].split(b"\r\n")
+        self.assertEqual(gained[0], b" ID Name             from")
+        self.assertEqual(len(gained), 2)
+        self.assertTrue(gained[1].endswith(b"nobody"), gained[1])
+
+    def test_trends_draw_the_ten_turns(self):
+        svg = self.path("trends.svg")
+        subprocess.run(self.program("--report", "trends", "--output", svg), check=True, env=self.env,
+                       timeout=RUN_TIMEOUT)
+        with open(svg, "rb") as f:
+            picture = f.read()
+        self.assertIn(b"<title>Player 2, turns 1 to 10</title>", picture)
+        lines = re.findall(rb'<polyline [^>]* points="([^"]*)"', picture)
+        self.assertEqual([len(points.split()) for points in lines], [TURNS] * 7)
+        self.assertEqual(subprocess.run(["xmllint", "--noout", svg]).returncode, 0)
+
+    def test_history_csv_holds_every_turn(self):
+        subprocess.run(self.program("--export", self.path("out")), check=True, env=self.env,
+                       timeout=RUN_TIMEOUT)
+        with open(self.path("out", "history.csv"), newline="", encoding="utf-8") as f:
+            rows = list(csv.DictReader(f))
+        self.assertEqual([int(row["turn"]) for row in rows], list(range(1, TURNS + 1)))
+        self.assertEqual({int(row["turn"]): int(row["total_score"]) for row in rows}, self.totals)
+        with open(self.path("out", "empire.csv"), newline="", encoding="utf-8") as f:
+            self.assertEqual(list(csv.DictReader(f)), rows[-1:])
 
 
 if __name__ == "__main__":
