@@ -55,7 +55,7 @@ BENCH_CONFIGURE = cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTAR
 bench-build:
 	@scripts/install-deps build bench
 	@$(BENCH_CONFIGURE)
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target starledger starledger-sample-game starledger_bench starledger-io-floor starledger-pty-floor starledger-print-bench
 
 # Every test again on a Release build, the build packages are made from
 # (its optimisation changes what valgrind sees). The same build folder as
@@ -81,6 +81,7 @@ bench: bench-build
 	@$(BENCH_BUILD)/starledger_bench
 	@bench/ratios --build $(BENCH_BUILD) --kit $(PERF_KIT)
 	@bench/session --build $(BENCH_BUILD) --soft $(BENCH_SOFT_BUILD)/starledger
+	@bench/print --build $(BENCH_BUILD) --kit $(PERF_KIT)
 
 # Every unit and end-to-end test (and the replay of the kept fuzz inputs)
 # under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.

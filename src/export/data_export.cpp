@@ -22,10 +22,6 @@ struct DataFile {
 constexpr DataFile kFiles[] = {
     {"planets", PlanetData}, {"ships", ShipData}, {"bases", BaseData}, {"empire", EmpireData}};
 
-std::string PathIn(const std::string& folder, const std::string& name) {
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 int WriteFile(const std::string& path, const std::string& text) {
   TextStream file;
   CreateTextFile(file, path);
@@ -41,7 +37,7 @@ ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataF
   for (const DataFile& file : kFiles) {
     DataTable table = file.table(game);
     const bool csv = format == DataFormat::Csv;
-    const std::string path = PathIn(folder, std::string(file.name) + (csv ? ".csv" : ".json"));
+    const std::string path = PathInFolder(folder, std::string(file.name) + (csv ? ".csv" : ".json"));
     if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
   }
   return {};

@@ -17,7 +17,7 @@ constexpr std::string_view kSynopsis =
     "Usage: starledger [--] [GAME-DIRECTORY]\n"
     "       starledger --report N[,N...]|all --output PATH|--printer [--player KEY]\n"
     "         [--show-all | --filter KEY [--minimum N] [--minerals m|g|a]]\n"
-    "         [--password-file FILE] [--] [GAME-DIRECTORY]\n"
+    "         [--password-file FILE] [--encoding utf-8] [--] [GAME-DIRECTORY]\n"
     "       starledger --history [GAME] | --help | -h | --version\n";
 
 constexpr std::string_view kDescription =

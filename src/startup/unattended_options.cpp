@@ -75,6 +75,11 @@ std::string TakePrinter(UnattendedRun& run, std::string_view /*value*/) {
   return "";
 }
 
+std::string TakeVerbose(UnattendedRun& run, std::string_view /*value*/) {
+  run.verbose = true;
+  return "";
+}
+
 std::string TakeShowAll(UnattendedRun& run, std::string_view /*value*/) {
   run.showAll = true;
   return "";
@@ -178,6 +183,7 @@ constexpr UnattendedOption kOptions[] = {
     {"--report", true, false, TakeReports},
     {"--output", true, true, TakeOutput},
     {"--printer", false, false, TakePrinter},
+    {"--verbose", false, false, TakeVerbose},
     {"--show-all", false, false, TakeShowAll},
     {"--filter", true, true, TakeFilter},
     {"--minimum", true, true, TakeMinimum},

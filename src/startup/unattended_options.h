@@ -25,6 +25,7 @@ struct UnattendedRun {
   std::array<bool, kLastReport + 1> reports{};  // --report: index 1..7 the report menu's keys, then 8, 9
   std::string output;    // --output: a file for one report, a folder for several, - for standard output
   bool printer = false;  // --printer
+  bool verbose = false;  // --verbose: a line on each job printed
   bool showAll = false;  // --show-all: "y" at "Show all planets (y/n) ?"
   int filterKey = -1;    // --filter: the filter menu's key 0..9; -1 when not given
   std::optional<std::int16_t> minimum;              // --minimum

@@ -42,10 +42,10 @@ TEST(UnattendedPassword, FilesOfWindowsToolsAreReadAsText) {
   };
   const Case cases[] = {
       {"star2\r\n", "star2"},
-      {"\xEF\xBB\xBFstar2\r\n", "star2"},  // UTF-8 with its mark
+      {"\xEF\xBB\xBFstar2\r\n", "star2"},                       // UTF-8 with its mark
       {Literal("\xFF\xFEs\0t\0a\0r\0002\0\r\0\n\0"), "star2"},  // UTF-16 LE
       {Literal("\xFE\xFF\0s\0t\0a\0r\0002\0\r\0\n"), "star2"},  // UTF-16 BE
-      {Literal("\xFF\xFE\xE9\0t\0"), "\xC3\xA9t"},                // é as UTF-8
+      {Literal("\xFF\xFE\xE9\0t\0"), "\xC3\xA9t"},              // é as UTF-8
   };
   for (const Case& c : cases) {
     ResetPlatform();

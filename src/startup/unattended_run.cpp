@@ -21,7 +21,9 @@
 #include "platform/file_output.h"
 #include "platform/game_files.h"
 #include "platform/io_result.h"
+#include "platform/printer_outcome.h"
 #include "platform/run_failure.h"
+#include "platform/standard_output.h"
 #include "platform/text_stream.h"
 #include "startup/encoded_output.h"
 #include "startup/game_file_problem.h"
@@ -42,11 +44,22 @@ constexpr char kOutsideReports[] = "reading the game";
 constexpr std::size_t kGenPasswordBytes = 128;
 
 // The failure of a report's output that the code below noted, or else the
-// run's own account of `error`: `kind` for a file, the printer's state else.
+// run's own account of `error`: `kind` for a file, what the print service
+// said else.
 RunFailure OutputFailure(const UnattendedRun& run, const std::string& name, int error, Failure kind) {
   if (auto noted = TakeNotedFailure()) return *noted;
-  if (run.printer) return {Failure::PrinterOff, "printer", "may be turned off (" + ErrorText(error) + ")"};
+  if (run.printer) return PrinterFailure(LastPrinterOutcome());
   return {kind, name, ErrorText(error)};
+}
+
+// With --verbose, where a report's print job went: "starledger: listing 3:
+// print queue ledger, job 17" (a page printer takes no initialisation, so
+// every report printed is a job).
+void TellPrinted(const UnattendedRun& run, const std::string& report) {
+  if (!run.printer || !run.verbose) return;
+  const PrinterOutcome& outcome = LastPrinterOutcome();
+  WriteStandardError("starledger: " + report + ": print queue " + outcome.queue + ", job " +
+                     std::to_string(outcome.job) + "\n");
 }
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
@@ -91,6 +104,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, ListingPrintJob(game, static_cast<Layout>(report)).report);
   return 0;
 }
 
@@ -152,6 +166,7 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, "analysis");
   return 0;
 }
 
@@ -165,11 +180,13 @@ int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::strin
   TakeNotedFailure();
   if (run.printer) {
     TextStream job;
-    OpenPrinterStream(job, PrintJobKind::Text, {"changes", game.currentPlayer, game.genData.turnNumber()});
+    const std::string report = picture ? "trends" : "changes";
+    OpenPrinterStream(job, PrintJobKind::Text, {report, game.currentPlayer, game.genData.turnNumber()});
     Write(job, made.text);
     Close(job);
     if (int error = TakeIoResult(); error != 0)
       return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+    TellPrinted(run, report);
     return 0;
   }
   EncodedOutput encoded;
@@ -332,7 +349,8 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
   if (failure) {
     status = ReportFailure(*failure);
-  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && !ToStandardOutput(run) &&
+             IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
     // started; a relative one never lands in the game directory instead.
     status = ReportFailure(Failure::CannotCreate, run.output,

@@ -129,6 +129,10 @@ class PrintService:
                 result.append((doc_format, f.read()))
         return result
 
+    def job_numbers(self):
+        """The print service's number of every job so far, oldest first."""
+        return [int(name[4:-4]) for name in self._job_names()]
+
     def job_titles(self):
         """The title of every job so far, oldest first."""
         titles = []

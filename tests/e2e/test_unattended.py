@@ -12,7 +12,9 @@ from printer_fixture import TEXT_JOB, start_print_service
 # would outlast it.
 RUN_TIMEOUT = 20
 PASSWORD_2 = "star2"  # the sample game's password of player 2; player 1 has none
-PRINTER_OFF = b"starledger: printer: may be turned off (Input/output error)"
+# The test runs' print service is a socket that does not exist (harness.session_env).
+NO_PRINT_SERVICE = (b"starledger: print service /nonexistent/starledger-tests-have-no-printer: "
+                    b"no print service there")
 
 
 def listing_keys(choice):
@@ -300,8 +302,8 @@ class FailureTest(UnattendedTestCase):
              listing + ["--output", "/dev/full", "game"]),
             (74, b"starledger: /dev/full: No space left on device",
              ["--player", "1", "--report", "7", "--output", "/dev/full", "game"]),
-            (75, PRINTER_OFF, listing + ["--printer", "game"]),
-            (75, PRINTER_OFF, ["--player", "1", "--report", "7", "--printer", "game"]),
+            (69, NO_PRINT_SERVICE, listing + ["--printer", "game"]),
+            (69, NO_PRINT_SERVICE, ["--player", "1", "--report", "7", "--printer", "game"]),
         ]
         for status, line, args in cases:
             with self.subTest(args=args):

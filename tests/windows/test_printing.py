@@ -81,6 +81,15 @@ class WindowsPrintingTest(GameDirTestCase):
         self.assertEqual(self.new_jobs(1), [self.read_bytes("analysis.txt")])
         self.assertEqual(self.new_titles(), [ANALYSIS_TITLE])
 
+    def test_an_unattended_run_names_the_printer_and_the_job(self):
+        status, console = run_exe(STARLEDGER_EXE, ["--report", "3", "--show-all", "--printer",
+                                                   "--verbose", "."], self.dir,
+                                  env={**PLAIN, **self.printer.env})
+        self.assertEqual(status, 0, console)
+        self.assertEqual(len(self.new_jobs(1)), 1)
+        self.assertEqual(self.new_titles(), [LISTING_TITLE % 3])
+        self.assertRegex(console, rb"^starledger: listing 3: print queue ledger, job \d+\r?\n$")
+
 
 class WindowsPagePrinterTest(GameDirTestCase):
     """A printer with any other driver gets the reports drawn on sheets:
@@ -144,6 +153,12 @@ class WindowsPrinterOffTest(GameDirTestCase):
         super().setUp()
         make_sample_game_exe(self.dir)
         keep_only_player(self.dir, 1)
+
+    def test_an_unattended_run_says_there_is_no_printer(self):
+        status, console = run_exe(STARLEDGER_EXE, ["--report", "7", "--printer", "."], self.dir,
+                                  env={**PLAIN, **client_env(self)})
+        self.assertEqual((status, console),
+                         (69, b"starledger: printer: no default print queue\n"))
 
     def test_same_prompts_and_status_as_the_linux_build(self):
         # (keys, exit status)

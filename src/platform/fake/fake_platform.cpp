@@ -106,6 +106,8 @@ WindowSize ConsoleWindowSize() {
 
 bool PrinterReady() { return Fake().printerReady; }
 
+const PrinterOutcome& LastPrinterOutcome() { return Fake().printerOutcome; }
+
 int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& job) {
   if (Fake().printerSubmitError != 0) return Fake().printerSubmitError;
   Fake().printerJobs.push_back({std::string(bytes), kind, job});

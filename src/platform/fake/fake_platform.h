@@ -11,6 +11,7 @@
 #include "terminal/key.h"
 #include "terminal/screen_rows.h"
 #include "platform/printer.h"
+#include "platform/printer_outcome.h"
 
 struct FakePlatform {
   std::deque<Key> keys;           // ReadKey takes from the front
@@ -27,6 +28,7 @@ struct FakePlatform {
     PrintJobDescription description;
   };
   std::vector<Job> printerJobs;
+  PrinterOutcome printerOutcome;  // what LastPrinterOutcome tells
   // ConsoleWindowSize gives the front one, and takes it away while others
   // follow: a script of the window's sizes, read after read.
   std::deque<WindowSize> windowSizes = {{25, 80, false}};

@@ -18,10 +18,10 @@ bool Bind(void* library, const char* name, Function& function) {
 }
 
 bool BindAll(void* library, CupsLibrary& cups) {
-  return Bind(library, "cupsServer", cups.server) && Bind(library, "ippPort", cups.port) &&
+  return Bind(library, "cupsServer", cups.server) && Bind(library, "cupsUser", cups.user) &&
+         Bind(library, "ippPort", cups.port) && Bind(library, "cupsLastError", cups.lastError) &&
          Bind(library, "cupsEncryption", cups.encryption) && Bind(library, "httpConnect2", cups.connect) &&
-         Bind(library, "httpSetTimeout", cups.setTimeout) && Bind(library, "httpError", cups.error) &&
-         Bind(library, "httpClose", cups.close) &&
+         Bind(library, "httpError", cups.error) && Bind(library, "httpClose", cups.close) &&
          Bind(library, "cupsSetPasswordCB2", cups.setPasswordCallback) &&
          Bind(library, "cupsGetNamedDest", cups.getNamedDest) &&
          Bind(library, "cupsGetOption", cups.getOption) && Bind(library, "cupsFreeDests", cups.freeDests) &&
@@ -53,6 +53,13 @@ const CupsLibrary* Load() {
     return nullptr;
   }
   cups.setPasswordCallback(NoPassword, nullptr);
+  // The settings every exchange reads (client.conf, the user's name from the
+  // password database), read here once: each exchange's child inherits them
+  // rather than reading them again.
+  cups.server();
+  cups.port();
+  cups.encryption();
+  cups.user();
   return &cups;
 }
 

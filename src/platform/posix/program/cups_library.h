@@ -8,11 +8,12 @@
 // library's own header.
 struct CupsLibrary {
   decltype(&::cupsServer) server;
+  decltype(&::cupsUser) user;
   decltype(&::ippPort) port;
   decltype(&::cupsEncryption) encryption;
   decltype(&::httpConnect2) connect;
-  decltype(&::httpSetTimeout) setTimeout;
   decltype(&::httpError) error;
+  decltype(&::cupsLastError) lastError;
   decltype(&::httpClose) close;
   decltype(&::cupsSetPasswordCB2) setPasswordCallback;
   decltype(&::cupsGetNamedDest) getNamedDest;

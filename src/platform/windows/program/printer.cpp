@@ -15,6 +15,7 @@
 
 #include "platform/print_layout.h"
 #include "platform/windows/program/spooler_library.h"
+#include "platform/windows/core/wide_text.h"
 
 namespace {
 
@@ -195,27 +196,51 @@ int Submit(const SpoolerLibrary& spooler, HANDLE printer, const std::wstring& na
 
 }  // namespace
 
-bool SpoolerReady() {
-  const SpoolerLibrary* spooler = Spooler();
-  if (spooler == nullptr) return false;
-  std::wstring name = DefaultPrinter(*spooler);
+namespace {
+
+// The default printer opened, its name in `outcome`; null, with the
+// trouble in `outcome`, when there is none or it cannot be opened.
+HANDLE OpenDefaultPrinter(const SpoolerLibrary* spooler, std::wstring& name, PrinterOutcome& outcome) {
+  if (spooler == nullptr) {
+    outcome.trouble = PrinterTrouble::NoPrintLibrary;
+    return nullptr;
+  }
+  name = DefaultPrinter(*spooler);
+  if (name.empty()) {
+    outcome.trouble = PrinterTrouble::NoDefaultQueue;
+    return nullptr;
+  }
+  outcome.queue = Utf8Text(name);
   HANDLE printer = OpenPrinterNamed(*spooler, name);
+  if (printer == nullptr) outcome.trouble = PrinterTrouble::NoSuchQueue;
+  return printer;
+}
+
+}  // namespace
+
+bool SpoolerReady(PrinterOutcome& outcome) {
+  const SpoolerLibrary* spooler = Spooler();
+  std::wstring name;
+  HANDLE printer = OpenDefaultPrinter(spooler, name, outcome);
   if (printer == nullptr) return false;
   std::vector<BYTE> buffer;
   const PRINTER_INFO_2W* info = PrinterInfo(*spooler, printer, buffer);
-  bool ready = info != nullptr && StatusReady(*info);
+  if (info == nullptr)
+    outcome.trouble = PrinterTrouble::ServiceSilent;
+  else if (!StatusReady(*info))
+    outcome.trouble = PrinterTrouble::Stopped;
   spooler->closePrinter(printer);
-  return ready;
+  return outcome.trouble == PrinterTrouble::None;
 }
 
 int SpoolerSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& description,
-                  std::atomic<DWORD>& job) {
+                  PrinterOutcome& outcome, std::atomic<DWORD>& job) {
   const SpoolerLibrary* spooler = Spooler();
-  if (spooler == nullptr) return EIO;
-  std::wstring name = DefaultPrinter(*spooler);
-  HANDLE printer = OpenPrinterNamed(*spooler, name);
+  std::wstring name;
+  HANDLE printer = OpenDefaultPrinter(spooler, name, outcome);
   if (printer == nullptr) return EIO;
   int error = Submit(*spooler, printer, name, bytes, kind, description, job);
+  if (error != 0) outcome.trouble = PrinterTrouble::Refused;
   spooler->closePrinter(printer);
   return error;
 }

@@ -25,6 +25,7 @@ struct Exchange {
   std::string bytes;
   PrintJobKind kind = PrintJobKind::Raw;
   PrintJobDescription description;
+  PrinterOutcome outcome;  // the worker's; read only once it has finished
   std::atomic<DWORD> job{0};
   std::atomic<int> result{EIO};
 };
@@ -46,31 +47,45 @@ DWORD WINAPI Work(void* parameter) {
   std::unique_ptr<std::shared_ptr<Exchange>> owned(static_cast<std::shared_ptr<Exchange>*>(parameter));
   Exchange& exchange = **owned;
   switch (exchange.task) {
-    case Task::CheckReady: exchange.result = SpoolerReady() ? 0 : EIO; break;
+    case Task::CheckReady: exchange.result = SpoolerReady(exchange.outcome) ? 0 : EIO; break;
     case Task::Submit:
-      exchange.result = SpoolerSubmit(exchange.bytes, exchange.kind, exchange.description, exchange.job);
+      exchange.result =
+          SpoolerSubmit(exchange.bytes, exchange.kind, exchange.description, exchange.outcome, exchange.job);
       break;
     case Task::Cancel: exchange.result = CancelJob(exchange.job); break;
   }
   return 0;
 }
 
+// What the last exchange found (printer_outcome.h).
+PrinterOutcome lastOutcome;
+
 // The exchange's result, or EIO when the worker could not start or did not
-// finish in time; `job` is the job it had begun.
+// finish in time; `job` is the job it had begun. Keeps what the exchange
+// found in lastOutcome; a worker cut off has found nothing the program may read.
 int Run(const std::shared_ptr<Exchange>& exchange, DWORD milliseconds, DWORD& job) {
+  lastOutcome = PrinterOutcome{};
   auto* share = new std::shared_ptr<Exchange>(exchange);
   HANDLE worker = CreateThread(nullptr, 0, Work, share, 0, nullptr);
   if (worker == nullptr) {
     delete share;
+    lastOutcome.trouble = PrinterTrouble::NoService;
     return EIO;
   }
   bool finished = WaitForSingleObject(worker, milliseconds) == WAIT_OBJECT_0;
   CloseHandle(worker);
   job = exchange->job;
-  return finished ? exchange->result.load() : EIO;
+  if (!finished) {
+    lastOutcome.trouble = PrinterTrouble::ServiceSilent;
+    return EIO;
+  }
+  lastOutcome = exchange->outcome;
+  return exchange->result.load();
 }
 
 }  // namespace
+
+const PrinterOutcome& LastPrinterOutcome() { return lastOutcome; }
 
 bool PrinterReady() {
   auto exchange = std::make_shared<Exchange>();
@@ -87,12 +102,19 @@ int PrinterSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescr
   exchange->description = job;
   DWORD spooled = 0;
   int error = Run(exchange, kSubmitDeadlineMilliseconds, spooled);
+  lastOutcome.job = static_cast<int>(spooled);
   if (error == 0 || spooled == 0) return error;
   // Cut (or failed) with a job begun: it must not print after the failure.
+  // A cut job may have reached the printer (or, under Wine, the print
+  // service) before it was deleted: that is said rather than "off".
+  PrinterOutcome outcome = lastOutcome;
+  if (outcome.trouble == PrinterTrouble::ServiceSilent) outcome.trouble = PrinterTrouble::MayStillPrint;
+  outcome.job = static_cast<int>(spooled);
   auto cancel = std::make_shared<Exchange>();
   cancel->task = Task::Cancel;
   cancel->job = spooled;
   DWORD none = 0;
   Run(cancel, kCancelDeadlineMilliseconds, none);
+  lastOutcome = outcome;
   return error;
 }

@@ -12,10 +12,12 @@
 #include <string_view>
 
 #include "platform/printer.h"
+#include "platform/printer_outcome.h"
 
 // What the worker runs (printer.cpp): the check of the default printer, and
 // the submission of one job, which stores the spooler's id of the job in
-// `job` as soon as it has one.
-bool SpoolerReady();
+// `job` as soon as it has one. Each tells the printer's name and any trouble
+// in `outcome`.
+bool SpoolerReady(PrinterOutcome& outcome);
 int SpoolerSubmit(std::string_view bytes, PrintJobKind kind, const PrintJobDescription& description,
-                  std::atomic<DWORD>& job);
+                  PrinterOutcome& outcome, std::atomic<DWORD>& job);
