@@ -169,7 +169,14 @@ int MakeSampleGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = MakeSampleGame(argc, argv);
+  int status = kWriteStatus;
+  // What the file system or the memory refuse beyond the writing itself (a
+  // name it cannot take, for one) is one line too, not an abort.
+  try {
+    status = MakeSampleGame(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "starledger-sample-game: %s\n", e.what());
+  }
 #if defined(_WIN32)
   WaitForKeyOnOwnConsole();
 #endif

@@ -26,7 +26,7 @@ TEST(RowColumns, MineralsInGroundWithEveryKindOfDensity) {
     LineBuffer line;
     AppendMineralsInGround(line, planet);
     std::string expected;
-    for (int k = kFuel; k <= kMolybdenum; ++k) expected += IntField(7 * k, 5) + c.expected;
+    for (int k = kFuel; k <= kMolybdenum; ++k) expected += IntField(std::int64_t{7} * k, 5) + c.expected;
     EXPECT_EQ(Text(line), expected) << c.density;
   }
 }
