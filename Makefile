@@ -194,8 +194,8 @@ aarch64:
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target starledger starledger-sample-game
 
 # The unit tests under qemu-user, then the sample-game maker's files, every
-# report of the compare-reports set and the reports over turns against the
-# x86-64 build's, byte for byte.
+# report of the compare-reports set, every data export and the reports over
+# turns against the x86-64 build's, byte for byte.
 # The death tests (label "death") fork, and a forked child spins for ever
 # under qemu-user (the other style re-executes the test program, which needs
 # binfmt_misc): their exit paths are the same code on every processor and
@@ -209,6 +209,8 @@ test-aarch64: aarch64
 	  -E '^(e2e\.|fuzz\.|layers|death_tests_named$$)' -LE '^death$$'
 	@bench/compare-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)" --old-maker $(BUILD)/starledger-sample-game
+	@scripts/compare-exports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
+	  --emulator "$(AARCH64_EMULATOR)"
 	@tests/compare-turn-reports $(BUILD)/starledger $(AARCH64_BUILD)/starledger \
 	  --emulator "$(AARCH64_EMULATOR)"
 

@@ -7,6 +7,7 @@
 #include "platform/io_result.h"
 #include "platform/program_arguments.h"
 #include "startup/command_line.h"
+#include "startup/history_run.h"
 #include "startup/startup.h"
 #include "startup/unattended_run.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   // Only a script or a typed command gives options: no window waits for a key.
   if (line.request == InfoRequest::UsageError) return WriteUsageError(line.usageError);
   if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
+  if (line.listHistory) ExitProgram(ListHistory(line.history, line.gameArgument));
   if (line.unattended)
     ConsoleInitUnattended();
   else
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
   std::set_new_handler(OutOfMemory);
   // Made at compile time: its zeroed tables cost nothing at start.
   constinit static Game game;
-  int status = line.unattended ? RunUnattended(game, *line.unattended, line.gameArgument)
-                               : RunStarledger(game, line.gameArgument);
+  int status = line.unattended ? RunUnattended(game, *line.unattended, line.gameArgument, line.history)
+                               : RunStarledger(game, line.gameArgument, line.history);
   ExitProgram(status);
 }

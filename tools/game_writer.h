@@ -14,6 +14,9 @@ using Bytes = std::vector<std::uint8_t>;
 template <typename Record>
 Bytes RecordFileBytes(const std::vector<Record>& records) {
   Bytes bytes;
+  // Sized at once: GCC 12 at -O3 warns falsely of a copy past the two count
+  // bytes when the vector grows from them.
+  bytes.reserve(2 + records.size() * Record::kSize);
   auto count = static_cast<std::uint16_t>(records.size());
   bytes.push_back(static_cast<std::uint8_t>(count & 0xFF));
   bytes.push_back(static_cast<std::uint8_t>(count >> 8));

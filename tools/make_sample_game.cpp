@@ -1,4 +1,5 @@
 // starledger-sample-game [--records N] [--force] [--] DIR
+// starledger-sample-game --turns N [--force] [--] DIR
 //
 // Writes the invented sample game (sample_game.h) into DIR, creating it and
 // any missing folder above it. Prints nothing on success. Options come
@@ -19,6 +20,7 @@
 #include "gamedata/file_names.h"
 #include "platform/program_arguments.h"
 #include "sample_game.h"
+#include "turn_sequence.h"
 
 #if defined(_WIN32)
 #include "platform/windows/program/console_owner.h"
@@ -34,6 +36,8 @@ constexpr int kWriteStatus = 74;
 int Usage() {
   std::fprintf(stderr, "usage: starledger-sample-game [--records N] [--force] [--] DIR   (N = 0..%ld)\n",
                kMostRecords);
+  std::fprintf(stderr, "       starledger-sample-game --turns N [--force] [--] DIR   (N = 1..%d)\n",
+               kMostTurns);
   return kUsageStatus;
 }
 
@@ -46,6 +50,7 @@ int Refuse(const std::string& complaint) {
 struct MakerLine {
   std::optional<std::string> dir;
   int records = -1;  // the sample game's own mix
+  int turns = 0;     // --turns: DIR/turn-1 ... DIR/turn-N instead of one game
   bool force = false;
   bool help = false;
   bool version = false;
@@ -87,10 +92,16 @@ std::string ParseMakerLine(const std::vector<std::string>& args, MakerLine& line
       auto records = value ? Count(*value, kMostRecords) : std::nullopt;
       if (!records) return "--records takes a number 0.." + std::to_string(kMostRecords);
       line.records = *records;
+    } else if (name == "--turns") {
+      if (!value && i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
+      auto turns = value ? Count(*value, kMostTurns) : std::nullopt;
+      if (!turns || *turns == 0) return "--turns takes a number 1.." + std::to_string(kMostTurns);
+      line.turns = *turns;
     } else {
       return "unknown option " + std::string(arg);
     }
   }
+  if (line.turns != 0 && line.records >= 0) return "--turns and --records exclude each other";
   if (!line.help && !line.version && !line.dir) return "which directory? give DIR";
   return "";
 }
@@ -99,9 +110,9 @@ std::string ParseMakerLine(const std::vector<std::string>& args, MakerLine& line
 std::string GameFileIn(const std::string& dir) {
   for (const std::string& name : GameFileNames()) {
     std::error_code error;
-    std::string path = dir;
-    path.append("/").append(name);
-    if (std::filesystem::exists(std::u8string(path.begin(), path.end()), error)) return name;
+    std::filesystem::path path = std::u8string(dir.begin(), dir.end());
+    path /= std::u8string(name.begin(), name.end());
+    if (std::filesystem::exists(path, error)) return name;
   }
   return "";
 }
@@ -119,8 +130,9 @@ int MakeSampleGame(int argc, char** argv) {
         "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
         "player 1 without a password, player N with the password starN.\n"
         "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n"
-        "--force: replace the game files DIR holds already (else they are left alone).\n",
-        kMostRecords);
+        "--force: replace the game files DIR holds already (else they are left alone).\n"
+        "--turns N: turns 1..N of one game in DIR/turn-1 ... DIR/turn-N (1..%d).\n",
+        kMostRecords, kMostTurns);
     return 0;
   }
   if (line.version) {
@@ -128,9 +140,11 @@ int MakeSampleGame(int argc, char** argv) {
     return 0;
   }
   const std::string& dir = *line.dir;
-  if (std::string held = GameFileIn(dir); !held.empty() && !line.force) {
+  // A sequence's first turn says whether DIR holds one already.
+  const std::string first = line.turns != 0 ? dir + "/turn-1" : dir;
+  if (std::string held = GameFileIn(first); !held.empty() && !line.force) {
     std::fprintf(stderr, "starledger-sample-game: %s holds a game already (%s): give --force to replace it\n",
-                 dir.c_str(), held.c_str());
+                 first.c_str(), held.c_str());
     return kCannotCreateStatus;
   }
   std::error_code error;
@@ -141,7 +155,10 @@ int MakeSampleGame(int argc, char** argv) {
     return kCannotCreateStatus;
   }
   try {
-    WriteSampleGame(dir, line.records);
+    if (line.turns != 0)
+      WriteTurnSequence(dir, line.turns);
+    else
+      WriteSampleGame(dir, line.records);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "starledger-sample-game: %s\n", e.what());
     return kWriteStatus;
@@ -152,7 +169,14 @@ int MakeSampleGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = MakeSampleGame(argc, argv);
+  int status = kWriteStatus;
+  // What the file system or the memory refuse beyond the writing itself (a
+  // name it cannot take, for one) is one line too, not an abort.
+  try {
+    status = MakeSampleGame(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "starledger-sample-game: %s\n", e.what());
+  }
 #if defined(_WIN32)
   WaitForKeyOnOwnConsole();
 #endif

@@ -9,6 +9,7 @@
 // (a full game for benchmarks).
 
 #include "sample_game.h"
+#include "sample_universe.h"
 
 #include <algorithm>
 #include <array>
@@ -22,16 +23,13 @@
 #include "game_writer.h"
 #include "gamedata/game.h"
 
-namespace {
+namespace sample {
 
-constexpr std::array<int, 7> kPresentPlayers = {1, 2, 3, 4, 6, 9, 10};
 constexpr std::int16_t kTurnNumber = 42;
-constexpr std::uint64_t kSeed = 0x5EED'1A7E'2026'0042ULL;
 
 // Own planets per player 1..kPlayers in the universe; player 1 has enough for a
 // listing that pages on a 25-line screen.
 constexpr std::array<int, kPlayers + 1> kOwnPlanetCount = {0, 34, 22, 18, 25, 10, 15, 10, 10, 20, 16, 10};
-constexpr int kScannedPerPlayer = 100;
 
 std::int16_t S16(int v) { return static_cast<std::int16_t>(v); }
 
@@ -44,9 +42,6 @@ void PutText(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::size_t
 
 // ---------------------------------------------------------------------------
 // Specification tables
-
-// Hull kinds cycle with the hull type, so every player's 20 slots hold each kind.
-enum class ShipKind { Freighter = 0, BeamShip = 1, TorpedoShip = 2, Carrier = 3 };
 
 ShipKind HullKind(int hullType) { return static_cast<ShipKind>((hullType - 1) % 4); }
 
@@ -139,13 +134,6 @@ std::string InventedName(Prng& prng, int id) {
 
 // ---------------------------------------------------------------------------
 // The universe
-
-struct Universe {
-  std::array<PlanetRecord, kPlanets + 1> planets{};
-  std::array<std::vector<int>, kPlayers + 1> ownPlanets;  // planet ids by owner, ascending
-  std::vector<ShipRecord> ships;                          // every ship, ascending id
-  std::vector<BaseRecord> bases;                          // every starbase, ascending planet id
-};
 
 std::string FriendlyCode(Prng& prng) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -364,13 +352,6 @@ void MakeUniverse(Prng& prng, Game& game, Universe& u) {
 // ---------------------------------------------------------------------------
 // One player's files
 
-struct PlayerFiles {
-  std::vector<PlanetRecord> planets;
-  std::vector<ShipRecord> ships;
-  std::vector<BaseRecord> bases;
-  GenRecord gen;
-};
-
 // The planet ids in the player's pdata: own ones first (at most `total`),
 // then a fixed choice of the others; ascending.
 std::vector<int> VisiblePlanets(Prng& prng, const Universe& u, int player, int total) {
@@ -439,9 +420,10 @@ void WritePlayerFiles(const std::string& dir, int player, const PlayerFiles& fil
   WriteBytes(dir + "/gen" + n + ".dat", Bytes(files.gen.bytes.begin(), files.gen.bytes.end()));
 }
 
-}  // namespace
+}  // namespace sample
 
 void WriteSampleGame(const std::string& dir, int records) {
+  using namespace sample;
   Prng prng{kSeed};
   auto game = std::make_unique<Game>();
   auto universe = std::make_unique<Universe>();

@@ -5,14 +5,10 @@
 #include "analysis/analysis_totals.h"
 #include "analysis/derived_scores.h"
 #include "analysis/report_io.h"
+#include "gamedata/player_layouts.h"
 #include "output/field_format.h"
 
 namespace {
-
-// A total per own planet; 0 for a player without planets.
-std::int32_t PerPlanet(std::int32_t total, const AnalysisTotals& totals) {
-  return totals.planetCount == 0 ? 0 : total / totals.planetCount;
-}
 
 // The four minerals, then their averages per planet.
 std::string MineralLine(const char* label, const MineralSums& sums, const AnalysisTotals& totals) {
@@ -26,11 +22,8 @@ std::string MineralLine(const char* label, const MineralSums& sums, const Analys
 // Average densities of the planets rich in each mineral.
 std::string ResourcesLine(const AnalysisTotals& totals) {
   std::string line = "resources   : ";
-  for (std::size_t k = 0; k < totals.densitySum.size(); ++k) {
-    std::int32_t count = totals.richPlanetCount[k] == 0 ? 1 : totals.richPlanetCount[k];
-    // A count is never negative, so the quotient cannot overflow.
-    line += IntField(totals.densitySum[k] / count, k == 0 ? 8 : 5) + "%";
-  }
+  for (int k = kFuel; k <= kMolybdenum; ++k)
+    line += IntField(DensityAverage(totals, k), k == kFuel ? 8 : 5) + "%";
   return line;
 }
 

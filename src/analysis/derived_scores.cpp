@@ -28,3 +28,14 @@ std::int32_t ScorePercentage(std::int32_t part, std::int32_t totalScore) {
   if (totalScore == 0) return 0;
   return RoundHalfEven(static_cast<Extended>(WrapMul(part, 100)) / static_cast<Extended>(totalScore));
 }
+
+std::int32_t PerPlanet(std::int32_t total, const AnalysisTotals& totals) {
+  return totals.planetCount == 0 ? 0 : total / totals.planetCount;
+}
+
+std::int32_t DensityAverage(const AnalysisTotals& totals, int k) {
+  const auto index = static_cast<std::size_t>(k);
+  std::int32_t count = totals.richPlanetCount[index] == 0 ? 1 : totals.richPlanetCount[index];
+  // A count is never negative, so the quotient cannot overflow.
+  return totals.densitySum[index] / count;
+}

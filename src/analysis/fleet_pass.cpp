@@ -40,8 +40,21 @@ void AddCargo(const ShipRecord& ship, AnalysisTotals& totals) {
   AddTo(totals.mined[kMolybdenum], ship.cargoMolybdenum() + one.molybdenum + two.molybdenum);
 }
 
+// The player's k-th hull type, or 0 (worth nothing) for a player outside the table.
+int TrueHullType(const Game& game, int slot) {
+  if (game.currentPlayer < 1 || game.currentPlayer > kPlayers) return 0;
+  return game.trueHulls.hullType(game.currentPlayer, slot);
+}
+
+}  // namespace
+
 bool IsFreighter(const ShipRecord& ship) {
   return ship.launcherCount() == 0 && ship.beamCount() == 0 && ship.fighterBays() == 0;
+}
+
+std::int32_t ShipValue(const Game& game, const ShipRecord& ship) {
+  if (IsFreighter(ship)) return HullAndEnginesValue(game, ship);
+  return WrapAdd(HullAndEnginesValue(game, ship), ArmamentValue(game, ship));
 }
 
 std::int32_t StarbaseValue(const BaseRecord& base) {
@@ -50,12 +63,6 @@ std::int32_t StarbaseValue(const BaseRecord& base) {
   AddTo(value, WrapMul(kBaseDefenseValue, base.baseDefense()));
   AddTo(value, WrapMul(kFighterValue, base.baseFighters()));
   return value;
-}
-
-// The player's k-th hull type, or 0 (worth nothing) for a player outside the table.
-int TrueHullType(const Game& game, int slot) {
-  if (game.currentPlayer < 1 || game.currentPlayer > kPlayers) return 0;
-  return game.trueHulls.hullType(game.currentPlayer, slot);
 }
 
 std::int32_t StoredPartsValue(const Game& game, const BaseRecord& base) {
@@ -74,8 +81,6 @@ std::int32_t StoredPartsValue(const Game& game, const BaseRecord& base) {
   return value;
 }
 
-}  // namespace
-
 void AccumulateShips(const Game& game, AnalysisTotals& totals) {
   for (int id = 1; id <= kPlanets; ++id) {
     const auto& entry = game.shipTable[static_cast<std::size_t>(id)];
@@ -85,10 +90,10 @@ void AccumulateShips(const Game& game, AnalysisTotals& totals) {
       AddTo(totals.freighterCount, 1);
       if (const HullSpec* hull = FindHull(game, ship.hullType()))
         AddTo(totals.freighterCapacity, hull->cargoCapacity());
-      AddTo(totals.freighterScore, HullAndEnginesValue(game, ship));
+      AddTo(totals.freighterScore, ShipValue(game, ship));
     } else {
       AddTo(totals.warshipCount, 1);
-      AddTo(totals.warshipScore, WrapAdd(HullAndEnginesValue(game, ship), ArmamentValue(game, ship)));
+      AddTo(totals.warshipScore, ShipValue(game, ship));
     }
     AddCargo(ship, totals);
   }

@@ -58,11 +58,6 @@ std::int32_t HardwareRoundHalfEven(long double x) {
   return SaturateToInt32(nearest);
 }
 
-std::int32_t HardwareTruncTowardZero(long double x) {
-  if (IsNaN(x)) return 0;
-  if (!IsFinite(x)) return SaturateToInt32(x);
-  return SaturateToInt32(x < 0 ? -Floor(-x) : Floor(x));
-}
 #endif
 
 // The software type's roundings read the whole part and the fraction off its
@@ -120,5 +115,8 @@ std::int32_t TruncTowardZero(SoftExtended x) {
 
 #if LDBL_MANT_DIG == 64
 std::int32_t RoundHalfEven(long double x) { return HardwareRoundHalfEven(x); }
-std::int32_t TruncTowardZero(long double x) { return HardwareTruncTowardZero(x); }
+// Off the value's bits, as for the software type: Floor's frndint is slow
+// and the dearest x87 operation of the listings' truncations
+// (docs/performance.md).
+std::int32_t TruncTowardZero(long double x) { return TruncTowardZero(SoftExtended::FromBits(BitsOf(x))); }
 #endif

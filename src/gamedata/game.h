@@ -11,6 +11,9 @@
 
 // A planet's name: the first 15 bytes of its planet.nm record, as stored.
 using PlanetName = std::array<char, kPlanetNameLength>;
+// The last 5 bytes of the record: no listing shows them, the data export
+// gives the whole name.
+using PlanetNameEnd = std::array<char, kPlanetNameRecordSize - kPlanetNameLength>;
 
 struct Game {
   // Static tables; entry 0 of each is unused so that type numbers index directly.
@@ -20,6 +23,7 @@ struct Game {
   std::array<EngineSpec, kEngineTypes + 1> engineSpecs{};
   TrueHullTable trueHulls{};
   std::array<PlanetName, kPlanets + 1> planetNames{};
+  std::array<PlanetNameEnd, kPlanets + 1> planetNameEnds{};
 
   // The chosen player's records, indexed 1..500 by planet id, by the id of the
   // planet a base stands at, and by ship id.

@@ -8,10 +8,11 @@
 // torpspec.dat   10 records of 38 bytes   TorpSpec    torpedo type 1..10
 // engspec.dat     9 records of 66 bytes   EngineSpec  engine type 1..9
 // truehull.dat    one block of 440 bytes  TrueHullTable  player 1..11, slot 1..20
-// planet.nm     500 records of 20 bytes   planet names, first 15 bytes kept
+// planet.nm     500 records of 20 bytes   planet names: the listings' 15 bytes and the 5 after them
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "gamedata/little_endian.h"
 
@@ -25,10 +26,20 @@ constexpr int kPlanets = 500;
 constexpr std::size_t kPlanetNameRecordSize = 20;
 constexpr std::size_t kPlanetNameLength = 15;
 
+// The name of a hull, engine, beam or torpedo type: the first bytes of its
+// record, code page 437 padded with blanks. The reports' figures never use it;
+// the data export and the fleet reports show it.
+template <std::size_t N>
+std::string_view SpecName(const std::array<std::uint8_t, N>& bytes, std::size_t length) {
+  return {reinterpret_cast<const char*>(bytes.data()), length};
+}
+
 struct HullSpec {
   static constexpr std::size_t kSize = 60;
+  static constexpr std::size_t kNameLength = 30;
   std::array<std::uint8_t, kSize> bytes{};
-  // 0..33 not used
+  std::string_view name() const { return SpecName(bytes, kNameLength); }
+  // 30..33 not used
   std::int16_t mineralCost(int i) const { return ReadS16(bytes, 34 + 2 * i); }  // i = 0..2
   void set_mineralCost(int i, std::int16_t v) { WriteS16(bytes, 34 + 2 * i, v); }
   // 40..43 not used
@@ -43,8 +54,9 @@ struct HullSpec {
 template <std::size_t Size>
 struct ComponentSpec {
   static constexpr std::size_t kSize = Size;
+  static constexpr std::size_t kNameLength = 20;
   std::array<std::uint8_t, kSize> bytes{};
-  // 0..19 not used
+  std::string_view name() const { return SpecName(bytes, kNameLength); }
   RECORD_S16(megacreditCost, 20)
   std::int16_t mineralCost(int i) const { return ReadS16(bytes, 22 + 2 * i); }  // i = 0..2
   void set_mineralCost(int i, std::int16_t v) { WriteS16(bytes, 22 + 2 * i, v); }
@@ -55,8 +67,9 @@ using BeamSpec = ComponentSpec<36>;
 
 struct TorpSpec {
   static constexpr std::size_t kSize = 38;
+  static constexpr std::size_t kNameLength = 20;
   std::array<std::uint8_t, kSize> bytes{};
-  // 0..19 not used
+  std::string_view name() const { return SpecName(bytes, kNameLength); }
   RECORD_S16(torpedoCost, 20)
   RECORD_S16(launcherMegacreditCost, 22)
   std::int16_t launcherMineralCost(int i) const { return ReadS16(bytes, 24 + 2 * i); }  // i = 0..2

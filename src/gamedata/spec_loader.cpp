@@ -41,8 +41,11 @@ bool LoadSpecFiles(Game& game) {
 bool LoadPlanetNames(Game& game) {
   auto bytes = ReadGameFile(kPlanetNamesFile, kPlanets * kPlanetNameRecordSize);
   if (!bytes || bytes->size() < kPlanets * kPlanetNameRecordSize) return false;
-  for (std::size_t i = 0; i < kPlanets; ++i)
-    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(i * kPlanetNameRecordSize), kPlanetNameLength,
-                game.planetNames[i + 1].begin());
+  for (std::size_t i = 0; i < kPlanets; ++i) {
+    auto record = bytes->begin() + static_cast<std::ptrdiff_t>(i * kPlanetNameRecordSize);
+    std::copy_n(record, kPlanetNameLength, game.planetNames[i + 1].begin());
+    std::copy_n(record + kPlanetNameLength, kPlanetNameRecordSize - kPlanetNameLength,
+                game.planetNameEnds[i + 1].begin());
+  }
   return true;
 }

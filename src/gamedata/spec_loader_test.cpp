@@ -148,6 +148,11 @@ TEST_F(SpecLoaderTest, NamesKeepTheir15StoredBytes) {
   EXPECT_EQ(text(500),
             "Cara\xA4"
             "a         ");
+  // The data export gives the whole record: its last five bytes are kept apart.
+  const PlanetNameEnd& end = game->planetNameEnds[1];
+  EXPECT_EQ(std::string(end.begin(), end.end()), "XXXXX");
+  const PlanetNameEnd& plain = game->planetNameEnds[2];
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), "     ");
 }
 
 TEST(NameTablesTest, EntriesAndOutOfRange) {

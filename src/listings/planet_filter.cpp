@@ -36,3 +36,14 @@ bool PassesFilter(const PlanetRecord& planet, int filterCode, std::int16_t minim
   bool mined = filterCode < kInGround || filterCode >= kMinedAndInGround;
   return MineralAmount(planet, mineralCode, mined, ground) >= threshold;
 }
+
+bool PassesOwner(const PlanetRecord& planet, const OwnerChoice& choice, int currentPlayer) {
+  switch (choice.kind) {
+    case OwnerKind::Any: return true;
+    case OwnerKind::Own: return planet.owner() == currentPlayer;
+    case OwnerKind::Foreign: return planet.owner() != currentPlayer && planet.owner() != 0;
+    case OwnerKind::Unowned: return planet.owner() == 0;
+    case OwnerKind::Player: return planet.owner() == choice.player;
+  }
+  return true;
+}

@@ -29,3 +29,16 @@ constexpr bool IsMineralFilter(int filterCode) {
 // Whether `planet` is listed under `filterCode` with the threshold `minimum`,
 // in the own-planets section (`scanned` false) or among the scanned planets.
 bool PassesFilter(const PlanetRecord& planet, int filterCode, std::int16_t minimum, bool scanned);
+
+// Whose planets a listing of an unattended run shows, beyond the filter:
+// every planet, the player's own (no scanned section then), those of other
+// players, the unowned ones, or those of one player.
+enum class OwnerKind { Any, Own, Foreign, Unowned, Player };
+struct OwnerChoice {
+  OwnerKind kind = OwnerKind::Any;
+  int player = 0;  // for OwnerKind::Player
+};
+
+// Whether `planet` is one of the planets `choice` lets through for the
+// player `currentPlayer`.
+bool PassesOwner(const PlanetRecord& planet, const OwnerChoice& choice, int currentPlayer);

@@ -91,3 +91,35 @@ TEST(PlanetFilterTest, SumsWrapIn32Bits) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OwnerCase {
+  OwnerChoice choice;
+  // Whether planets owned by the player (4), by player 7, and by nobody pass.
+  bool own, other, unowned;
+  const char* what;
+};
+
+TEST(OwnerChoiceTest, EachChoiceLetsItsOwnersThrough) {
+  const OwnerCase cases[] = {
+      {{OwnerKind::Any, 0}, true, true, true, "every owner"},
+      {{OwnerKind::Own, 0}, true, false, false, "own"},
+      {{OwnerKind::Foreign, 0}, false, true, false, "foreign"},
+      {{OwnerKind::Unowned, 0}, false, false, true, "none"},
+      {{OwnerKind::Player, 7}, false, true, false, "player 7"},
+      {{OwnerKind::Player, 4}, true, false, false, "the player's own number"},
+      {{OwnerKind::Player, 9}, false, false, false, "a player with no planet here"},
+  };
+  for (const OwnerCase& c : cases) {
+    PlanetRecord planet;
+    planet.set_owner(4);
+    EXPECT_EQ(PassesOwner(planet, c.choice, 4), c.own) << c.what;
+    planet.set_owner(7);
+    EXPECT_EQ(PassesOwner(planet, c.choice, 4), c.other) << c.what;
+    planet.set_owner(0);
+    EXPECT_EQ(PassesOwner(planet, c.choice, 4), c.unowned) << c.what;
+  }
+}
+
+}  // namespace

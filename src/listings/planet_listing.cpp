@@ -65,6 +65,7 @@ struct Listing {
   ReportSink& sink;
   int filterCode = kNoFilter;
   std::int16_t minimumAmount = 0;
+  OwnerChoice owner{};
   // On the screen a page holds what fits in the window once long lines wrap:
   // the window as it was when the page began, the rows its text takes so
   // far, and whether a planet's row is on it yet.
@@ -161,6 +162,7 @@ bool WriteSection(Listing& listing, bool scanned) {
     const auto& entry = listing.game.planetTable[static_cast<std::size_t>(id)];
     if (!entry || (entry->owner() == listing.game.currentPlayer) == scanned) continue;
     if (!PassesFilter(*entry, listing.filterCode, listing.minimumAmount, scanned)) continue;
+    if (!PassesOwner(*entry, listing.owner, listing.game.currentPlayer)) continue;
     if (!WritePlanetRow(listing, id, scanned)) return false;
   }
   return true;
@@ -191,9 +193,13 @@ void WriteListing(Game& game, Layout layout, ReportSink& sink, const ListingChoi
   Listing listing{game, layout, sink};
   listing.filterCode = choices.filterCode;
   listing.minimumAmount = choices.minimumAmount;
+  listing.owner = choices.owner;
+  // Own planets alone have no scanned section.
+  const bool ownOnly = choices.owner.kind == OwnerKind::Own || (choices.owner.kind == OwnerKind::Player &&
+                                                                choices.owner.player == game.currentPlayer);
   StartPage(listing);
   if (WriteSection(listing, /*scanned=*/false)) {
-    WriteScannedSection(listing);
+    if (!ownOnly) WriteScannedSection(listing);
     if (listing.onScreen()) {
       WriteLine(Console(), kClosingPrompt);
       ShowHeldPage();

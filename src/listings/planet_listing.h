@@ -15,6 +15,7 @@ struct ReportSink;
 struct ListingChoices {
   int filterCode = kNoFilter;
   std::int16_t minimumAmount = 0;
+  OwnerChoice owner;  // the menus show every owner's planets
 };
 
 // The filter code the filter menu's key (0..9) gives with, for the mineral

@@ -10,6 +10,7 @@
 
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "output/output_device.h"
 #include "platform/fake/fake_platform.h"
 #include "scratch_dir.h"
 
@@ -201,6 +202,39 @@ TEST_F(PlanetListingTest, ATinyWindowStillShowsARowAPage) {
   EXPECT_EQ(Count(Fake().screen, kPagePrompt), 3u);
   EXPECT_EQ(Count(Fake().screen, "<clear>"), 4u);
   EXPECT_EQ(Count(Fake().screen, kClosingPrompt), 1u);
+}
+
+// The owner choice of an unattended run: a further condition on each
+// section; own planets alone have no scanned section at all.
+TEST_F(PlanetListingTest, OwnerChoiceKeepsItsPlanetsAndTheirSections) {
+  AddPlanets(2, 3);  // planets 1, 2 own, 3..5 of player 7
+  game.planetTable[5]->set_owner(0);
+  struct Case {
+    OwnerChoice owner;
+    std::vector<int> ids;
+    bool caption;
+  };
+  const Case cases[] = {
+      {{OwnerKind::Any, 0}, {1, 2, 3, 4, 5}, true}, {{OwnerKind::Own, 0}, {1, 2}, false},
+      {{OwnerKind::Player, 4}, {1, 2}, false},      {{OwnerKind::Foreign, 0}, {3, 4}, true},
+      {{OwnerKind::Unowned, 0}, {5}, true},         {{OwnerKind::Player, 7}, {3, 4}, true},
+  };
+  for (const Case& c : cases) {
+    ScratchDir scratch;
+    ReportSink sink;
+    OpenFileSink(sink, scratch.path + "/out.txt");
+    ListingChoices choices;
+    choices.owner = c.owner;
+    WritePlanetListing(game, Layout::Minerals, sink, choices);
+    std::ifstream in(scratch.path + "/out.txt", std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::vector<int> ids;
+    std::size_t at = text.find("\r\n", text.find("\r\n") + 2) + 2;  // after the two header lines
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      if (end - at > 3 && text.compare(at, 7, "Scanned") != 0) ids.push_back(std::stoi(text.substr(at, 3)));
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(text.find("Scanned planets :") != std::string::npos, c.caption);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "listings/row_columns.h"
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "gamedata/game.h"
 #include "listings/planet_figures.h"
 #include "output/field_format.h"
@@ -33,11 +37,28 @@ void AppendMineralsMined(LineBuffer& line, const PlanetRecord& planet, int width
   for (int k = kFuel; k <= kMolybdenum; ++k) AppendInt(line, planet.mined(k), width);
 }
 
+namespace {
+// "( 0)" .. "(99)": a density of 0 to 99 in width 2 and its parentheses,
+// one four-byte piece instead of three fields (docs/performance.md).
+constexpr std::array<std::array<char, 4>, 100> kDensityFields = [] {
+  std::array<std::array<char, 4>, 100> fields{};
+  for (std::size_t d = 0; d < fields.size(); ++d)
+    fields[d] = {'(', d < 10 ? ' ' : static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10), ')'};
+  return fields;
+}();
+}  // namespace
+
 void AppendMineralsInGround(LineBuffer& line, const PlanetRecord& planet) {
   for (int k = kFuel; k <= kMolybdenum; ++k) {
     AppendInt(line, planet.ground(k), 5);
+    int density = planet.density(k);
+    if (density >= 0 && density < 100) {
+      const std::array<char, 4>& field = kDensityFields[static_cast<std::size_t>(density)];
+      Append(line, std::string_view(field.data(), field.size()));
+      continue;
+    }
     Append(line, '(');
-    AppendInt(line, planet.density(k), 2);
+    AppendInt(line, density, 2);
     Append(line, ')');
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -147,6 +149,7 @@ struct Magnitude {
   int binaryExponent = 0;
 };
 
+#if LDBL_MANT_DIG != 64
 Magnitude MagnitudeOf(long double value) {
   Magnitude m;
   long double fraction = std::frexp(std::fabs(value), &m.binaryExponent);
@@ -155,6 +158,7 @@ Magnitude MagnitudeOf(long double value) {
   m.bits = static_cast<std::uint64_t>(fraction * 0x1p64L);
   return m;
 }
+#endif
 
 // The 18 significant digits of `magnitude`, rounded to nearest with ties to
 // even: what printf's "%.17Le" writes, worked out exactly on the binary value
@@ -327,11 +331,23 @@ void AppendFinite(LineBuffer& line, bool negative, Magnitude magnitude, int widt
 }  // namespace
 
 void AppendReal(LineBuffer& line, long double value, int width, int decimals) {
+#if LDBL_MANT_DIG == 64
+  // An x87 value is read off its bits: frexp and the scaling into 64 bits
+  // (whose conversion switches the x87 rounding mode) were a third of a
+  // real field's cost.
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &value, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof significand,
+              sizeof signAndExponent);
+  AppendX87Real(line, significand, signAndExponent, width, decimals);
+#else
   if (!std::isfinite(value)) {
     AppendText(line, std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf", width);
     return;
   }
   AppendFinite(line, std::signbit(value) && value != 0, MagnitudeOf(value), width, decimals);
+#endif
 }
 
 void AppendX87Real(LineBuffer& line, std::uint64_t significand, std::uint16_t signAndExponent, int width,
@@ -344,6 +360,11 @@ void AppendX87Real(LineBuffer& line, std::uint64_t significand, std::uint16_t si
   }
   // frexp's exponent: the leading bit is worth 2^(exponent - 16383).
   Magnitude magnitude{significand, significand == 0 ? 0 : exponent - 16383 + 1};
+  if (exponent == 0 && significand != 0) {
+    // A denormal: its leading bit moved up to the top, worth 2^(-16382 - shift).
+    int shift = std::countl_zero(significand);
+    magnitude = {significand << shift, -16381 - shift};
+  }
   AppendFinite(line, negative && significand != 0, magnitude, width, decimals);
 }
 

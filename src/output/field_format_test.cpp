@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 TEST(IntAndTextFields, RightAlignedAndWrittenInFullWhenLonger) {
@@ -181,6 +182,19 @@ TEST(RealField, NearTiesAgreeWithTheCLibrarysEighteenDigits) {
     value = AsX87(value);
     ASSERT_EQ(RealField(value, 0, decimals), ReferenceField(value, decimals))
         << static_cast<double>(value) << " with " << decimals;
+  }
+}
+
+// The smallest values there are, shown to their first digits: a denormal
+// read off its bits is worth what its bits say.
+TEST(RealField, DenormalsAreWorthTheirBits) {
+  for (int decimals : {4951, 4955}) {
+    long double tiny = std::numeric_limits<long double>::denorm_min() * 3;
+    std::vector<char> printed(6000);
+    std::snprintf(printed.data(), printed.size(), "%.*Lf", decimals, tiny);
+    std::string field = RealField(tiny, 0, decimals);
+    EXPECT_EQ(field.substr(field.size() - 8), std::string(printed.data()).substr(field.size() - 8))
+        << decimals;
   }
 }
 

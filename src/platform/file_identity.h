@@ -39,9 +39,10 @@ void ReleaseDirectory(HeldDirectory directory);
 std::optional<FileIdentity> IdentifyFileIn(HeldDirectory directory, const std::string& name);
 
 // The identities of the entry `name` in `directory`: of the file it leads to
-// and, when it is a symbolic link, of the link itself. Empty when there is
-// no such entry.
-std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name);
+// and, when it is a symbolic link (`isLink` then set), of the link itself.
+// Empty when there is no such entry.
+std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name,
+                                          bool* isLink = nullptr);
 
 // One entry of a directory: its name, the number the directory gives it
 // (POSIX: the inode number; 0 where the system gives none), so that a

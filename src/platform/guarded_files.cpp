@@ -10,6 +10,7 @@ struct SeenEntry {
   std::string name;
   std::uint64_t serial = 0;
   std::vector<FileIdentity> identities;
+  bool link = false;  // a symbolic link: the file it leads to may change alone
 };
 
 // A directory of the game, held open, and what it held when last looked at.
@@ -55,8 +56,9 @@ std::vector<SeenEntry> LookInto(HeldDirectory directory, const std::vector<SeenE
   std::optional<std::vector<DirectoryEntry>> entries = ReadDirectory(directory);
   if (!entries) {
     for (const std::string& name : guard.names) {
-      std::vector<FileIdentity> identities = IdentifyEntryIn(directory, name);
-      if (!identities.empty()) seen.push_back({name, 0, std::move(identities)});
+      bool link = false;
+      std::vector<FileIdentity> identities = IdentifyEntryIn(directory, name, &link);
+      if (!identities.empty()) seen.push_back({name, 0, std::move(identities), link});
     }
     return seen;
   }
@@ -69,23 +71,30 @@ std::vector<SeenEntry> LookInto(HeldDirectory directory, const std::vector<SeenE
       seen.push_back(*same);
       continue;
     }
+    bool link = false;
     std::vector<FileIdentity> identities;
     if (entry.identity)
       identities.push_back(*entry.identity);
     else
-      identities = IdentifyEntryIn(directory, entry.name);
-    if (!identities.empty()) seen.push_back({std::move(entry.name), entry.serial, std::move(identities)});
+      identities = IdentifyEntryIn(directory, entry.name, &link);
+    if (!identities.empty())
+      seen.push_back({std::move(entry.name), entry.serial, std::move(identities), link});
   }
   return seen;
 }
 
 // Looks into the folder again only when an entry of it may have changed
-// since the last look: its stamp differs, or was too fresh to tell.
+// since the last look: its stamp differs, or was too fresh to tell. A link's
+// file is asked for every time: it may be replaced where the link leads,
+// which changes nothing here.
 void Refresh(HeldFolder& folder) {
   std::optional<DirectoryStamp> stamp = StampDirectory(folder.directory);
-  if (stamp && folder.stamp && folder.stamp->settled && stamp->parts == folder.stamp->parts) return;
-  folder.entries = LookInto(folder.directory, folder.entries);
-  folder.stamp = stamp;
+  if (!stamp || !folder.stamp || !folder.stamp->settled || stamp->parts != folder.stamp->parts) {
+    folder.entries = LookInto(folder.directory, folder.entries);
+    folder.stamp = stamp;
+  }
+  for (SeenEntry& entry : folder.entries)
+    if (entry.link) entry.identities = IdentifyEntryIn(folder.directory, entry.name);
 }
 
 }  // namespace

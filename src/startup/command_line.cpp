@@ -17,8 +17,8 @@ constexpr std::string_view kSynopsis =
     "Usage: starledger [--] [GAME-DIRECTORY]\n"
     "       starledger --report N[,N...]|all --output PATH|--printer [--player KEY]\n"
     "         [--show-all | --filter KEY [--minimum N] [--minerals m|g|a]]\n"
-    "         [--password-file FILE] [--] [GAME-DIRECTORY]\n"
-    "       starledger --help | -h | --version\n";
+    "         [--password-file FILE] [--encoding utf-8] [--] [GAME-DIRECTORY]\n"
+    "       starledger --history [GAME] | --help | -h | --version\n";
 
 constexpr std::string_view kDescription =
     "\n"
@@ -94,6 +94,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   Arguments args{argc, argv};
   std::vector<std::string_view> given;  // the options that take one answer, as given
+  bool reportsAsked = false;            // an option of reports, not only of the history
   std::vector<std::string> operands;
   bool optionsEnded = false;
   // Only the first argument is ever the switch word; a directory of that
@@ -134,11 +135,22 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       complaint = std::string(name) + " is given twice: give each answer once";
     given.push_back(name);
     if (!line.unattended) line.unattended.emplace();
+    if (!option->anyRun) reportsAsked = true;
     if (complaint.empty()) complaint = option->take(*line.unattended, value);
     if (!complaint.empty()) return UsageError(complaint);
   }
   if (operands.size() > 1) return UsageError("one game directory only: " + operands[1] + " is a second one");
   if (!operands.empty()) line.gameArgument = operands[0];
+  // The history's options go with the menus too: alone they ask for no report.
+  if (line.unattended) {
+    line.history = line.unattended->history;
+    line.listHistory = line.unattended->listHistory;
+    if (!reportsAsked) line.unattended.reset();
+  }
+  if (line.listHistory && line.unattended)
+    return UsageError("--history lists the recorded turns: it makes no report");
+  if (line.listHistory && line.history.noHistory)
+    return UsageError("--history and --no-history exclude each other");
   if (line.unattended) {
     if (std::string complaint = CheckUnattendedRun(*line.unattended); !complaint.empty())
       return UsageError(complaint);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "history/history_place.h"
 #include "startup/unattended_options.h"
 
 enum class InfoRequest { None, Help, Version, UnknownOption, UsageError };
@@ -16,6 +17,8 @@ struct CommandLine {
   std::string usageError;                   // the complaint, for UsageError
   std::string gameArgument;                 // the game directory as given; empty when none
   std::optional<UnattendedRun> unattended;  // given any of its options: reports made without a question
+  HistoryChoice history;                    // --no-history, --game-name NAME
+  bool listHistory = false;                 // --history: list the recorded turns (of the game `gameArgument`)
 };
 
 // Options and the game directory in any order, the GNU way: "--help" or

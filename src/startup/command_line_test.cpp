@@ -96,8 +96,8 @@ TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
             "Usage: starledger [--] [GAME-DIRECTORY]\n"
             "       starledger --report N[,N...]|all --output PATH|--printer [--player KEY]\n"
             "         [--show-all | --filter KEY [--minimum N] [--minerals m|g|a]]\n"
-            "         [--password-file FILE] [--] [GAME-DIRECTORY]\n"
-            "       starledger --help | -h | --version\n");
+            "         [--password-file FILE] [--encoding utf-8] [--] [GAME-DIRECTORY]\n"
+            "       starledger --history [GAME] | --help | -h | --version\n");
 
   ResetPlatform();
   EXPECT_EQ(WriteUnknownOption("-x"), 64);

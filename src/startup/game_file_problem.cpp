@@ -4,6 +4,7 @@
 
 #include "gamedata/file_names.h"
 #include "gamedata/spec_layouts.h"
+#include "platform/file_output.h"
 #include "platform/game_files.h"
 
 namespace {
@@ -23,8 +24,7 @@ constexpr NeededFile kSpecFiles[] = {
 }  // namespace
 
 std::string ShownGameFile(const std::string& shownDir, const std::string& name) {
-  if (shownDir.empty()) return name;
-  return shownDir.back() == '/' ? shownDir + name : shownDir + "/" + name;
+  return PathInFolder(shownDir, name);
 }
 
 RunFailure GameFileFailure(const std::string& shownDir, const std::string& name, std::size_t neededBytes) {

@@ -7,14 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "gamedata/player_password.h"
+
 struct Game;
-
-// The 10 password bytes the game derives from the 20 stored bytes b1..b20:
-// p[i] = (b[i] - b[21-i] + 32) mod 256.
-std::array<std::uint8_t, 10> DerivePassword(const std::uint8_t* storedBytes);
-
-// Whether `entry` opens a player whose derived password is `password`.
-bool PasswordMatches(const std::array<std::uint8_t, 10>& password, const std::string& entry);
 
 // At most this many characters of an entry count: the prompt keeps no more.
 constexpr std::size_t kPasswordEntryLength = 30;
@@ -22,9 +17,6 @@ constexpr std::size_t kPasswordEntryLength = 30;
 // The player's derived password, from the password bytes of genN.dat; nothing
 // when the file cannot be read or is too short.
 std::optional<std::array<std::uint8_t, 10>> StoredPassword(int player);
-
-// Whether the derived password is the game's mark of a player without one.
-bool HasNoPassword(const std::array<std::uint8_t, 10>& password);
 
 // Reads genN.dat's password bytes and, unless the player has none, asks for
 // the password with nothing of it shown. True when the player may see the data.

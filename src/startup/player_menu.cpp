@@ -6,6 +6,7 @@
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_loader.h"
+#include "history/turn_recording.h"
 #include "output/field_format.h"
 #include "output/wait_key.h"
 #include "platform/console.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Loads the player's files, passes the gate and runs the reports. False when
 // the player's reports could not be shown.
-bool WorkWithPlayer(Game& game, int player) {
+bool WorkWithPlayer(Game& game, int player, const HistoryPlace& history) {
   if (!LoadPlayerFiles(game, player)) {
     CheckedWriteLine(Console());
     CheckedWriteLine(Console(), "sorry, data files not found");
@@ -32,6 +33,8 @@ bool WorkWithPlayer(Game& game, int player) {
     WaitKey();
     return false;
   }
+  // The menus say nothing of the history: the screen stays as it was.
+  RecordPlayerTurn(history, player);
   MaskForeignPlanets(game, player);
   ReportMenu(game);
   return true;
@@ -99,7 +102,7 @@ void FindPlayerFiles(Game& game) {
         IsRegularFile(PlayerFileName(PlayerFile::Planets, player));
 }
 
-int PlayerMenu(Game& game) {
+int PlayerMenu(Game& game, const HistoryPlace& history) {
   int present = 0;
   game.currentPlayer = 0;
   for (int player = 1; player <= kPlayers; ++player) {
@@ -116,7 +119,7 @@ int PlayerMenu(Game& game) {
       CheckedWriteLine(Console(), "sorry, no player data files found");
       return 1;
     }
-    bool shown = WorkWithPlayer(game, game.currentPlayer);
+    bool shown = WorkWithPlayer(game, game.currentPlayer, history);
     FreeTables(game);
     return shown ? 0 : 1;
   }
@@ -130,7 +133,7 @@ int PlayerMenu(Game& game) {
       return 0;
     }
     game.currentPlayer = choice;
-    WorkWithPlayer(game, choice);
+    WorkWithPlayer(game, choice, history);
     FreeTables(game);
   }
 }

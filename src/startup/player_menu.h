@@ -2,6 +2,7 @@
 // Discovery of the players whose files are present, and the player menu.
 
 struct Game;
+struct HistoryPlace;
 
 // Sets game.playerPresent[N] for each pdataN.dat (N = 1..kPlayers) that is a
 // regular file in the current directory.
@@ -17,6 +18,7 @@ int PlayerOfMenuKey(int key);
 bool LoadPlayerFiles(Game& game, int player);
 
 // Runs the player menu (two or more players) or the single-player path, and
-// the work with each chosen player. Returns the exit status: 0 when the user
-// leaves, 1 when the single-player path could not show any report.
-int PlayerMenu(Game& game);
+// the work with each chosen player, whose turn is recorded in the history at
+// `history` once the gate lets the player in. Returns the exit status: 0 when
+// the user leaves, 1 when the single-player path could not show any report.
+int PlayerMenu(Game& game, const HistoryPlace& history);

@@ -5,6 +5,7 @@
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/spec_loader.h"
+#include "history/history_place.h"
 #include "platform/game_files.h"
 #include "platform/guarded_files.h"
 #include "platform/text_stream.h"
@@ -53,9 +54,10 @@ bool SaidWhyNotOpened(GameOpening opening) {
 
 }  // namespace
 
-int RunStarledger(Game& game, const std::string& gameArgument) {
+int RunStarledger(Game& game, const std::string& gameArgument, const HistoryChoice& history) {
   std::string startDir = CurrentDirectory();
-  int status = SaidWhyNotOpened(OpenGame(game, gameArgument, startDir)) ? 1 : PlayerMenu(game);
+  const HistoryPlace place = FindHistoryPlace(history, startDir);
+  int status = SaidWhyNotOpened(OpenGame(game, gameArgument, startDir)) ? 1 : PlayerMenu(game, place);
   // The current directory does not outlive the process: a start directory
   // that went away is no failure of the user's, whose status stands.
   EnterDirectory(startDir);

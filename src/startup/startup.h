@@ -5,6 +5,7 @@
 #include <string>
 
 struct Game;
+struct HistoryChoice;
 
 // How far OpenGame came.
 enum class GameOpening { Opened, NoSpecFiles, NoPlanetNames };
@@ -17,5 +18,6 @@ enum class GameOpening { Opened, NoSpecFiles, NoPlanetNames };
 GameOpening OpenGame(Game& game, const std::string& gameArgument, const std::string& startDir);
 
 // Runs the whole program on the game directory argument (empty when none was
-// given); returns the exit status of an orderly end.
-int RunStarledger(Game& game, const std::string& gameArgument);
+// given), recording each turn a player is let in to as `history` says;
+// returns the exit status of an orderly end.
+int RunStarledger(Game& game, const std::string& gameArgument, const HistoryChoice& history);

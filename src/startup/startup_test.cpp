@@ -13,6 +13,7 @@
 
 #include "game_writer.h"
 #include "gamedata/game.h"
+#include "history/history_place.h"
 #include "platform/fake/fake_platform.h"
 #include "scratch_dir.h"
 
@@ -44,7 +45,11 @@ class StartupTest : public testing::Test {
     WriteBytes(gameDir + "/gen1.dat", Bytes(gen.bytes.begin(), gen.bytes.end()));
   }
   void TearDown() override { ResetPlatform(); }
-  int Run() { return RunStarledger(*game, gameDir); }
+  int Run() {
+    HistoryChoice noHistory;
+    noHistory.noHistory = true;
+    return RunStarledger(*game, gameDir, noHistory);
+  }
   // The same directory, whichever way the system spells its path.
   bool InStartDirectory() { return std::filesystem::equivalent(std::filesystem::current_path(), start); }
   ScratchDir scratch;

@@ -151,7 +151,8 @@ TEST(TurnReportOptions, ChangesTrendsAndSince) {
       {{"--report", "changes", "--since=", "--output", "o"},
        "--since takes a turn number or the folder of an earlier turn"},
       {{"--report", "change", "--output", "o"},
-       "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
+       "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, a list "
+       "such as 1,3,7, or all"},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = {"starledger"};

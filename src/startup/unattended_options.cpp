@@ -23,14 +23,19 @@ int ReportKey(std::string_view key) {
   return key[0] - '0';
 }
 
-// One item of a --report list: a key, a range of keys such as 1-3, or all.
+// One item of a --report list: a key, a range of keys such as 1-3, ships,
+// bases, or all (which makes ships and bases too).
 bool TakeReportItem(UnattendedRun& run, std::string_view item) {
   if (item == "changes" || item == "trends") {
     (item == "changes" ? run.changes : run.trends) = true;
     return true;
   }
+  if (item == "ships" || item == "bases") {
+    run.reports[static_cast<std::size_t>(item == "ships" ? kShipsReport : kBasesReport)] = true;
+    return true;
+  }
   int first = 1;
-  int last = kAnalysisReport;
+  int last = kLastReport;
   if (!SameLetters(item, "all")) {
     std::size_t dash = item.find('-');
     first = ReportKey(item.substr(0, dash));
@@ -45,7 +50,8 @@ std::string TakeReports(UnattendedRun& run, std::string_view list) {
   for (;;) {
     std::string_view item = list.substr(0, list.find(','));
     if (!TakeReportItem(run, item))
-      return "--report takes a report 1..7, a range such as 1-3, a list such as 1,3,7, or all";
+      return "--report takes a report 1..7, ships, bases, changes or trends, a range such as 1-3, "
+             "a list such as 1,3,7, or all";
     if (item.size() == list.size()) return "";
     list.remove_prefix(item.size() + 1);
   }
@@ -115,6 +121,57 @@ std::string TakeEncoding(UnattendedRun& run, std::string_view value) {
   return "";
 }
 
+std::string TakeNoHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.history.noHistory = true;
+  return "";
+}
+
+std::string TakeGameName(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--game-name takes the name the game is recorded by";
+  run.history.gameName = value;
+  return "";
+}
+
+std::string TakeListHistory(UnattendedRun& run, std::string_view /*value*/) {
+  run.listHistory = true;
+  return "";
+}
+
+std::string TakeExport(UnattendedRun& run, std::string_view value) {
+  if (value.empty()) return "--export takes the name of a folder";
+  run.exportFolder = value;
+  return "";
+}
+
+std::string TakeFormat(UnattendedRun& run, std::string_view value) {
+  if (value != "csv" && value != "json") return "--format takes csv or json";
+  run.format = value == "csv" ? 'C' : 'J';
+  return "";
+}
+
+// own, foreign, none or a player's number 1..kPlayers.
+std::string TakeOwner(UnattendedRun& run, std::string_view value) {
+  constexpr char kComplaint[] = "--owner takes own, foreign, none or a player 1..11";
+  if (value == "own") {
+    run.owner.kind = OwnerKind::Own;
+  } else if (value == "foreign") {
+    run.owner.kind = OwnerKind::Foreign;
+  } else if (value == "none") {
+    run.owner.kind = OwnerKind::Unowned;
+  } else {
+    if (value.empty() || value.size() > 2 || value[0] == '0') return kComplaint;
+    int player = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9') return kComplaint;
+      player = player * 10 + (c - '0');
+    }
+    if (player > kPlayers) return kComplaint;
+    run.owner = {OwnerKind::Player, player};
+  }
+  run.ownerGiven = true;
+  return "";
+}
+
 std::string TakeSince(UnattendedRun& run, std::string_view value) {
   if (value.empty()) return "--since takes a turn number or the folder of an earlier turn";
   run.since = value;
@@ -122,12 +179,24 @@ std::string TakeSince(UnattendedRun& run, std::string_view value) {
 }
 
 constexpr UnattendedOption kOptions[] = {
-    {"--player", true, true, TakePlayer},     {"--report", true, false, TakeReports},
-    {"--output", true, true, TakeOutput},     {"--printer", false, false, TakePrinter},
-    {"--verbose", false, false, TakeVerbose}, {"--show-all", false, false, TakeShowAll},
-    {"--filter", true, true, TakeFilter},     {"--minimum", true, true, TakeMinimum},
-    {"--minerals", true, true, TakeMinerals}, {"--password-file", true, true, TakePasswordFile},
-    {"--encoding", true, true, TakeEncoding}, {"--since", true, true, TakeSince},
+    {"--player", true, true, TakePlayer},
+    {"--report", true, false, TakeReports},
+    {"--output", true, true, TakeOutput},
+    {"--printer", false, false, TakePrinter},
+    {"--verbose", false, false, TakeVerbose},
+    {"--show-all", false, false, TakeShowAll},
+    {"--filter", true, true, TakeFilter},
+    {"--minimum", true, true, TakeMinimum},
+    {"--minerals", true, true, TakeMinerals},
+    {"--password-file", true, true, TakePasswordFile},
+    {"--encoding", true, true, TakeEncoding},
+    {"--no-history", false, false, TakeNoHistory, true},
+    {"--game-name", true, true, TakeGameName, true},
+    {"--history", false, false, TakeListHistory, true},
+    {"--export", true, true, TakeExport},
+    {"--format", true, true, TakeFormat},
+    {"--owner", true, true, TakeOwner},
+    {"--since", true, true, TakeSince},
 };
 
 bool AsksMinimum(int filterKey) { return filterKey >= 1 && filterKey <= 8; }
@@ -146,11 +215,19 @@ struct RunRule {
 };
 
 constexpr RunRule kRunRules[] = {
-    {[](const UnattendedRun& r) { return ReportCount(r) == 0; },
-     "no report chosen: give --report 1..7, a range such as 1-3, a list such as 1,3,7, or all"},
+    {[](const UnattendedRun& r) { return r.format != 0 && r.exportFolder.empty(); },
+     "--format is the format of --export DIR"},
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && r.exportFolder.empty(); },
+     "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as "
+     "1,3,7, or all; or --export DIR"},
+    // An export alone: the data files go into its folder.
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && (r.printer || !r.output.empty()); },
+     "--output and --printer say where reports go, and none is chosen (--export writes into its DIR)"},
+    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && r.encoding != ReportEncoding::Cp437; },
+     "--encoding is for the reports, and none is chosen: the data files of --export are UTF-8"},
     {[](const UnattendedRun& r) { return r.printer && !r.output.empty(); },
      "--output and --printer exclude each other"},
-    {[](const UnattendedRun& r) { return !r.printer && r.output.empty(); },
+    {[](const UnattendedRun& r) { return ReportCount(r) > 0 && !r.printer && r.output.empty(); },
      "where do the reports go? give --output PATH or --printer"},
     {[](const UnattendedRun& r) { return !r.since.empty() && !r.changes; },
      "--since is for --report changes"},
@@ -161,6 +238,8 @@ constexpr RunRule kRunRules[] = {
     {[](const UnattendedRun& r) { return !HasListing(r) && AnswersListings(r); },
      "--show-all, --filter, --minimum and --minerals answer the listings' questions "
      "(reports 1 to 6), and none is chosen"},
+    {[](const UnattendedRun& r) { return !HasListing(r) && r.ownerGiven; },
+     "--owner chooses the planets of the listings (reports 1 to 6), and none is chosen"},
     // From here on a listing is chosen, or no listing's answer was given.
     {[](const UnattendedRun& r) { return r.showAll && Filtered(r); },
      "--show-all and --filter exclude each other"},

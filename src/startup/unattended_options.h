@@ -9,14 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "history/history_place.h"
+#include "listings/planet_filter.h"
 #include "output/report_encoding.h"
 
 // The report menu's key of the analysis page; 1..6 are the listings.
 constexpr int kAnalysisReport = 7;
+// The ship and starbase reports, which no menu offers: --report ships, bases.
+constexpr int kShipsReport = 8;
+constexpr int kBasesReport = 9;
+constexpr int kLastReport = kBasesReport;
 
 struct UnattendedRun {
-  int player = 0;                                   // --player: 1..kPlayers; 0 when not given
-  std::array<bool, kAnalysisReport + 1> reports{};  // --report: index 1..7, the report menu's keys
+  int player = 0;                               // --player: 1..kPlayers; 0 when not given
+  std::array<bool, kLastReport + 1> reports{};  // --report: index 1..7 the report menu's keys, then 8, 9
   std::string output;    // --output: a file for one report, a folder for several, - for standard output
   bool printer = false;  // --printer
   bool verbose = false;  // --verbose: a line on each job printed
@@ -26,6 +32,12 @@ struct UnattendedRun {
   char minerals = 0;                                // --minerals: 'M', 'G' or 'A'; 0 when not given
   std::string passwordFile;                         // --password-file
   ReportEncoding encoding = ReportEncoding::Cp437;  // --encoding: of report files and standard output
+  HistoryChoice history;                            // --no-history, --game-name: also at the menus
+  bool listHistory = false;                         // --history
+  std::string exportFolder;                         // --export: the folder of the data files
+  char format = 0;                                  // --format: 'C' (csv) or 'J' (json); 0 when not given
+  bool ownerGiven = false;                          // --owner
+  OwnerChoice owner;                                // --owner: whose planets the listings show
   bool changes = false;                             // --report changes: what moved since an earlier turn
   bool trends = false;                              // --report trends: the recorded turns as an SVG picture
   std::string since;                                // --since: the earlier turn's number or folder
@@ -40,6 +52,7 @@ struct UnattendedOption {
   // Records `value` (empty for an option that takes none); the complaint
   // about a value that is no answer, or empty.
   std::string (*take)(UnattendedRun& run, std::string_view value);
+  bool anyRun = false;  // also for the menus: alone it makes no unattended run
 };
 
 // The option `name` (before any "=VALUE"), or nullptr when it is none.

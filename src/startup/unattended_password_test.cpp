@@ -11,6 +11,12 @@
 
 namespace {
 
+// A literal's bytes, NUL bytes within it included.
+template <std::size_t N>
+std::string Literal(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
 TEST(UnattendedPassword, TheFirstLineAsTheGateTakesIt) {
   struct Case {
     std::string text;
@@ -36,10 +42,10 @@ TEST(UnattendedPassword, FilesOfWindowsToolsAreReadAsText) {
   };
   const Case cases[] = {
       {"star2\r\n", "star2"},
-      {"\xEF\xBB\xBFstar2\r\n", "star2"},                               // UTF-8 with its mark
-      {std::string("\xFF\xFEs\0t\0a\0r\0002\0\r\0\n\0", 16), "star2"},  // UTF-16 LE
-      {std::string("\xFE\xFF\0s\0t\0a\0r\0002\0\r\0\n", 16), "star2"},  // UTF-16 BE
-      {std::string("\xFF\xFE\xE9\0t\0", 6), "\xC3\xA9t"},               // é as UTF-8
+      {"\xEF\xBB\xBFstar2\r\n", "star2"},                       // UTF-8 with its mark
+      {Literal("\xFF\xFEs\0t\0a\0r\0002\0\r\0\n\0"), "star2"},  // UTF-16 LE
+      {Literal("\xFE\xFF\0s\0t\0a\0r\0002\0\r\0\n"), "star2"},  // UTF-16 BE
+      {Literal("\xFF\xFE\xE9\0t\0"), "\xC3\xA9t"},              // é as UTF-8
   };
   for (const Case& c : cases) {
     ResetPlatform();

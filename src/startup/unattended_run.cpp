@@ -7,10 +7,14 @@
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
+#include "export/data_export.h"
+#include "fleet/fleet_reports.h"
 #include "gamedata/file_names.h"
 #include "gamedata/game.h"
 #include "gamedata/player_layouts.h"
 #include "gamedata/player_loader.h"
+#include "history/history_place.h"
+#include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
 #include "platform/environment.h"
@@ -31,6 +35,10 @@
 #include "startup/unattended_password.h"
 
 namespace {
+
+// What a fatal I/O error outside a report's writing failed at: the game's
+// files (no descriptor left to open one), never a report.
+constexpr char kOutsideReports[] = "reading the game";
 
 // The bytes of genN.dat the gate reads: up to the end of the password.
 constexpr std::size_t kGenPasswordBytes = 128;
@@ -56,6 +64,7 @@ void TellPrinted(const UnattendedRun& run, const std::string& report) {
 
 ListingChoices ChoicesOf(const UnattendedRun& run) {
   ListingChoices choices;
+  choices.owner = run.owner;
   if (run.showAll) return choices;
   choices.filterCode = FilterCodeOfKeys(run.filterKey, run.minerals);
   choices.minimumAmount = run.minimum.value_or(0);
@@ -88,7 +97,7 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   // A row that cannot be written ends the run there, as a failure to write it.
   SetWriteTarget(run.printer ? "printer" : name);
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
-  SetWriteTarget("standard error");
+  SetWriteTarget(kOutsideReports);
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
@@ -97,6 +106,43 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   }
   TellPrinted(run, ListingPrintJob(game, static_cast<Layout>(report)).report);
   return 0;
+}
+
+// The ships or the bases report; 0, or the status of the failure.
+int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
+  const std::string name = ReportFileName(run, report);
+  const bool ships = report == kShipsReport;
+  ReportSink sink;
+  EncodedOutput encoded;
+  TakeNotedFailure();
+  if (!WrittenAsMade(run)) {
+    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
+    OpenMemoryStream(sink.stream);
+    sink.device = OutputDevice::File;
+  } else if (run.printer) {
+    OpenPrinterSink(sink, FleetPrintJob(game, ships));
+  } else {
+    OpenFileSink(sink, name);
+  }
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
+  WriteFleetSheet(sink, ships ? ShipsSheet(game) : BasesSheet(game));
+  if (int error = TakeIoResult(); error != 0)
+    return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
+  if (!WrittenAsMade(run)) {
+    if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
+  }
+  return 0;
+}
+
+// The data files of --export; 0, or the status of the failure.
+int MakeExport(const Game& game, const UnattendedRun& run) {
+  TakeNotedFailure();
+  const ExportFailure failure =
+      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv);
+  if (failure.error == 0) return 0;
+  if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
+  return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
 }
 
 int MakeAnalysis(const Game& game, const UnattendedRun& run) {
@@ -156,9 +202,11 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int error = CreateFolders(run.output); error != 0)
       return ReportFailure(Failure::CannotCreate, run.output, ErrorText(error));
   }
-  for (int report = 1; report <= kAnalysisReport; ++report) {
+  for (int report = 1; report <= kLastReport; ++report) {
     if (!run.reports[static_cast<std::size_t>(report)]) continue;
-    int status = report == kAnalysisReport ? MakeAnalysis(game, run) : MakeListing(game, run, report);
+    int status = report == kAnalysisReport  ? MakeAnalysis(game, run)
+                 : report > kAnalysisReport ? MakeFleetReport(game, run, report)
+                                            : MakeListing(game, run, report);
     if (status != 0) return status;
   }
   if (run.changes) {
@@ -171,6 +219,7 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
       return status;
   }
+  if (!run.exportFolder.empty()) return MakeExport(game, run);
   return 0;
 }
 
@@ -188,9 +237,16 @@ std::optional<RunFailure> PlayerFilesFailure(Game& game, int player, const std::
   return std::nullopt;
 }
 
+// Records the turn the gate let the player in to; a failure is a warning
+// only, which changes neither the reports nor the status.
+void RecordTurnSeen(const HistoryPlace& history, int player) {
+  std::string warning = RecordingWarning(RecordPlayerTurn(history, player));
+  if (!warning.empty()) ReportWarning("history", warning);
+}
+
 // Loads the player's files and passes the gate; nothing, or the failure.
 std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword& given,
-                                     const std::string& shownDir) {
+                                     const std::string& shownDir, const HistoryPlace& history) {
   const std::string who = "player " + std::to_string(player);
   const std::string planets = PlayerFileName(PlayerFile::Planets, player);
   if (!game.playerPresent[static_cast<std::size_t>(player)])
@@ -211,6 +267,7 @@ std::optional<RunFailure> OpenPlayer(Game& game, int player, const GivenPassword
     if (!PasswordMatches(*password, *given.entry))
       return RunFailure{Failure::Password, who, "wrong password"};
   }
+  RecordTurnSeen(history, player);
   MaskForeignPlanets(game, player);
   return std::nullopt;
 }
@@ -262,8 +319,10 @@ std::string ReportFileName(const UnattendedRun& run, const std::string& name) {
 }
 
 std::string ReportFileName(const UnattendedRun& run, int report) {
-  return ReportFileName(
-      run, report == kAnalysisReport ? "analysis.txt" : "listing" + std::to_string(report) + ".txt");
+  return ReportFileName(run, report == kAnalysisReport ? "analysis.txt"
+                             : report == kShipsReport  ? "ships.txt"
+                             : report == kBasesReport  ? "bases.txt"
+                                                       : "listing" + std::to_string(report) + ".txt");
 }
 
 namespace {
@@ -271,7 +330,7 @@ namespace {
 // The run up to its status, its line written; the current directory is
 // left wherever the run took it.
 int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
-              const std::string& startDir) {
+              const std::string& startDir, const HistoryPlace& history) {
   if (auto failure = GameDirectoryFailure(gameArgument, startDir)) return ReportFailure(*failure);
   const GivenPassword given = ReadGivenPassword(run);
   // The switch word names no directory: the files are the start directory's.
@@ -285,12 +344,13 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   if (player < 0)
     return ReportFailure(Failure::Usage, "", "the game has several players: choose one with --player KEY");
   int status = 0;
-  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir);
+  const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
   // Where the reports over turns find the earlier turns, told from the game directory.
   const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
   if (failure) {
     status = ReportFailure(*failure);
-  } else if (EnterDirectory(startDir) != 0 && !run.printer && IsRelativePath(run.output)) {
+  } else if (EnterDirectory(startDir) != 0 && !run.printer && !ToStandardOutput(run) &&
+             IsRelativePath(run.output)) {
     // The reports' names are the user's, given where the program was
     // started; a relative one never lands in the game directory instead.
     status = ReportFailure(Failure::CannotCreate, run.output,
@@ -304,11 +364,12 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
 
 }  // namespace
 
-int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument) {
+int RunUnattended(Game& game, const UnattendedRun& run, const std::string& gameArgument,
+                  const HistoryChoice& history) {
   const std::string startDir = CurrentDirectory();
-  // Before any report is written, a fatal I/O error can only be the console's.
-  SetWriteTarget("standard error");
-  int status = RunInGame(game, run, gameArgument, startDir);
+  const HistoryPlace place = FindHistoryPlace(history, startDir);
+  SetWriteTarget(kOutsideReports);
+  int status = RunInGame(game, run, gameArgument, startDir, place);
   EnterDirectory(startDir);
   return status;
 }

@@ -17,6 +17,13 @@
 #include "scratch_dir.h"
 #include "startup/unattended_options.h"
 
+// How the system joins a folder and a name.
+#ifdef _WIN32
+#define SEP "\\"
+#else
+#define SEP "/"
+#endif
+
 namespace {
 
 void SetVariable(const char* name, const char* value) {
@@ -78,7 +85,9 @@ class UnattendedRunTest : public testing::Test {
     return run;
   }
   int Run(const UnattendedRun& run, const std::string& gameArgument = "game") {
-    return RunUnattended(*game, run, gameArgument);
+    HistoryChoice noHistory;
+    noHistory.noHistory = true;
+    return RunUnattended(*game, run, gameArgument, noHistory);
   }
   ScratchDir scratch;
   const std::string start = scratch.path + "/start";
@@ -98,16 +107,16 @@ TEST_F(UnattendedRunTest, EachFailureHasItsStatusAndOneLine) {
   const Case cases[] = {
       {"", 1, "game", 0, ""},
       {"", 1, "no-game", 66, "starledger: no-game: no such directory\n"},
-      {"", 3, "game", 66, "starledger: player 3: no files here (game/pdata3.dat is missing)\n"},
+      {"", 3, "game", 66, "starledger: player 3: no files here (game" SEP "pdata3.dat is missing)\n"},
       {"", 2, "game", 77,
        "starledger: player 2: has a password: give it with --password-file FILE or in "
        "STARLEDGER_PASSWORD\n"},
-      {"rm engspec.dat", 1, "game", 66, "starledger: game/engspec.dat: missing\n"},
+      {"rm engspec.dat", 1, "game", 66, "starledger: game" SEP "engspec.dat: missing\n"},
       {"cut planet.nm", 1, "game", 65,
-       "starledger: game/planet.nm: too short: 100 bytes of the 10000 it must hold\n"},
-      {"rm bdata1.dat", 1, "game", 66, "starledger: game/bdata1.dat: missing\n"},
+       "starledger: game" SEP "planet.nm: too short: 100 bytes of the 10000 it must hold\n"},
+      {"rm bdata1.dat", 1, "game", 66, "starledger: game" SEP "bdata1.dat: missing\n"},
       {"cut pdata1.dat", 1, "game", 65,
-       "starledger: game/pdata1.dat: damaged: it holds fewer records than it counts\n"},
+       "starledger: game" SEP "pdata1.dat: damaged: it holds fewer records than it counts\n"},
   };
   for (const Case& c : cases) {
     ResetPlatform();
@@ -201,9 +210,9 @@ TEST(UnattendedRunHelpers, EachReportHasItsFileName) {
   const Case cases[] = {
       {{3}, "r.txt", 3, "r.txt"},
       {{7}, "dir/", 7, "dir/"},  // one report: the name as given
-      {{1, 7}, "out", 1, "out/listing1.txt"},
+      {{1, 7}, "out", 1, "out" SEP "listing1.txt"},
       {{1, 7}, "out/", 7, "out/analysis.txt"},
-      {{2, 6}, "a/b", 6, "a/b/listing6.txt"},
+      {{2, 6}, "a/b", 6, "a/b" SEP "listing6.txt"},
       {{1, 7}, "-", 7, "-"},
   };
   for (const Case& c : cases) {

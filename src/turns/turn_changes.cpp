@@ -60,6 +60,7 @@ std::vector<HullCount> ShipsNotIn(const std::map<int, int>& from, const std::map
     if (other == to.end() || other->second != hull) ++byHull[hull];
   }
   std::vector<HullCount> counts;
+  counts.reserve(byHull.size());
   for (const auto& [hull, count] : byHull) counts.push_back({hull, count});
   return counts;
 }

@@ -3,7 +3,11 @@
 The program, the sample-game maker and the goldens' printer come from the
 environment (CTest sets STARLEDGER, SAMPLE_GAME_MAKER and PRINT_GOLDEN). Every
 test works in a temporary directory of its own.
+
+Every run records its turns in a scratch history of the test process
+(HISTORY_SCRATCH, named by STARLEDGER_HISTORY), never in the user's.
 """
+import atexit
 import functools
 import os
 import shutil
@@ -18,6 +22,10 @@ STARLEDGER = os.environ.get("STARLEDGER", os.path.abspath("../../build/starledge
 SAMPLE_GAME_MAKER = os.environ.get(
     "SAMPLE_GAME_MAKER", os.path.abspath("../../build/starledger-sample-game"))
 PRINT_GOLDEN = os.environ.get("PRINT_GOLDEN", os.path.abspath("../../build/print_golden"))
+
+HISTORY_SCRATCH = tempfile.mkdtemp(prefix="starledger-history-")
+atexit.register(shutil.rmtree, HISTORY_SCRATCH, ignore_errors=True)
+os.environ["STARLEDGER_HISTORY"] = HISTORY_SCRATCH
 
 PLAYERS = range(1, 12)  # the game's players, 1..11
 # The players the sample game has files for, and their passwords (player 1

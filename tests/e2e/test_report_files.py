@@ -103,6 +103,16 @@ class StartDirectoryGoneTest(SampleGameTestCase):
                                         b"exists; give --output as a full path\n" % start.encode())
         self.assertEqual(sorted(os.listdir(self.dir)), before)
 
+    def test_standard_output_needs_no_start_directory(self):
+        start = self.dir + "-start"
+        os.mkdir(start)
+        result = subprocess.run(
+            [STARLEDGER, "--player", "1", "--report", "7", "--output", "-", self.dir],
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            env=session_env(), cwd=start, timeout=RUN_TIMEOUT, preexec_fn=lambda: os.rmdir(start))
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertGreater(len(result.stdout), 0)
+
 
 if __name__ == "__main__":
     unittest.main()

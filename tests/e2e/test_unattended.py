@@ -94,8 +94,10 @@ class SameBytesAsTheMenusTest(UnattendedTestCase):
         self.assert_made("--player", "2", "--report", "all", "--output", "turn/12", "--show-all",
                          "game", env={"STARLEDGER_PASSWORD": PASSWORD_2})
         # The folder and its missing parent were made, below the start directory.
+        # "all" makes the ships and bases reports too, which no menu offers.
         self.assertEqual(sorted(os.listdir(self.path("turn", "12"))),
-                         ["analysis.txt"] + ["listing%d.txt" % n for n in range(1, 7)])
+                         ["analysis.txt", "bases.txt"] + ["listing%d.txt" % n for n in range(1, 7)]
+                         + ["ships.txt"])
         for n in range(1, 8):
             name = "analysis.txt" if n == 7 else "listing%d.txt" % n
             self.assertEqual(self.read_bytes("turn", "12", name), menu["m%d.txt" % n], name)
@@ -138,6 +140,17 @@ class SameBytesAsTheMenusTest(UnattendedTestCase):
         self.assertEqual(self.read_bytes("game", "listing5.txt"), self.read_bytes("game", "z.txt"))
         self.assertEqual(self.read_bytes("game", "analysis.txt"), menu["m7.txt"])
         self.assertNotEqual(self.read_bytes("game", "listing5.txt"), menu["m5.txt"])
+
+    def test_a_cron_line_with_the_options_after_the_directory(self):
+        # The game directory first, options after it and around "--".
+        menu = self.menu_reports("2%s\n" % PASSWORD_2, [("3fm3.txt\ny", "m3.txt"), ("7fm7.txt\n", "m7.txt")])
+        self.assert_made("game", "--player", "2", "--report=3,7", "--show-all", "--output", "out",
+                         env={"STARLEDGER_PASSWORD": PASSWORD_2})
+        self.assertEqual(self.read_bytes("out", "listing3.txt"), menu["m3.txt"])
+        self.assertEqual(self.read_bytes("out", "analysis.txt"), menu["m7.txt"])
+        self.assert_made("--player", "2", "--report", "all", "--output", "all", "--show-all", "--",
+                         "game", env={"STARLEDGER_PASSWORD": PASSWORD_2})
+        self.assertEqual(self.read_bytes("all", "listing3.txt"), menu["m3.txt"])
 
     def test_without_the_options_the_menus_are_as_before(self):
         s = Session(["game"], cwd=self.dir)
@@ -272,6 +285,11 @@ class FailureTest(UnattendedTestCase):
              ["--report", "7", "--output", "r.txt", "game"]),
             (64, b"starledger: filter 1 asks for a minimum amount: give --minimum N",
              ["--player", "1", "--report", "3", "--output", "r.txt", "--filter", "1", "game"]),
+            (64, b"starledger: --output needs a value, and --printer is an option (a name that "
+                 b"begins with -- is given as ./--printer)",
+             ["--player", "1", "--report", "7", "--output", "--printer", "game"]),
+            (64, b"starledger: one game directory only: extra is a second one",
+             ["--player", "1", "--report", "7", "--output", "r.txt", "game", "extra"]),
             (73, b"starledger: no/r.txt: No such file or directory",
              listing + ["--output", "no/r.txt", "game"]),
             (73, b"starledger: %s: that is the game's pdata1.dat; reports never overwrite game "

@@ -25,10 +25,11 @@ class OutputTestCase(GameDirTestCase):
         return done.returncode, done.stdout, done.stderr
 
     def reports_in_files(self, *options):
-        """The seven reports of player 1 as files, in the menu's order."""
+        """The seven reports of player 1 as files, in the menu's order, then the
+        ships and bases reports, which "all" makes too."""
         status, out, err = self.run_program(*PLAYER_1_ALL, "--output", "files", *options, "game")
         self.assertEqual((status, out, err), (0, b"", b""))
-        names = ["listing%d.txt" % n for n in range(1, 7)] + ["analysis.txt"]
+        names = ["listing%d.txt" % n for n in range(1, 7)] + ["analysis.txt", "ships.txt", "bases.txt"]
         return [self.read_bytes("files", name) for name in names]
 
 

@@ -95,6 +95,30 @@ class ConsoleSessionTest(GameDirTestCase):
         self.assertFalse(screen.cursor.attrs.bold)
         self.assertEqual(screen.cursor.x, 0)
 
+    def test_a_listing_to_the_console_by_name_shows_no_control(self):
+        # CONOUT$ is the console as a file name: a planet name's escape
+        # sequences reach it as characters, as on the screen.
+        with open(os.path.join(self.dir, "planet.nm"), "wb") as f:
+            f.write(b"\x1b[?1000h\x1b=\x82\x9a".ljust(20, b" ") * 500)
+        s = self.start()
+        s.send("1")
+        s.expect(REPORT_MENU)
+        s.send("3")
+        s.expect("(S)creen")
+        s.send("F")
+        s.expect("Name:")
+        s.send("CONOUT$\r")
+        s.expect("Show all planets (y/n) ?")
+        s.send("y")
+        s.expect(REPORT_MENU)
+        # Wine's console draws its screen anew: what it shows is the test.
+        shown = "\n".join(render(s.output, 25).display)
+        s.send("0")
+        s.expect(PLAYER_PROMPT)
+        s.send("0")
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertIn("\u2190[?1000h\u2190=\u00e9\u00dc", shown)
+
     def test_modified_special_keys_are_no_choice_and_no_character(self):
         s = self.start()
         s.send(MODIFIED_SPECIAL_KEYS)

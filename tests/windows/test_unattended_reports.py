@@ -8,8 +8,8 @@ import subprocess
 from harness import GameDirTestCase, session_env
 from test_unattended import choice_options, listing_keys
 from test_console import ASK_FOR_KEY
-from wine import (STARLEDGER_EXE, TIMEOUT, WINEPREFIX, make_sample_game_exe, run_exe, session,
-                  wine_command)
+from wine import (SAMPLE_GAME_MAKER_EXE, STARLEDGER_EXE, TIMEOUT, WINEPREFIX, make_sample_game_exe,
+                  run_exe, session, wine_command)
 
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
 
@@ -74,9 +74,9 @@ class WindowsUnattendedTest(GameDirTestCase):
         cases = [
             (77, b"starledger: player 2: wrong password\n", ["--player", "2", *listing, "game"],
              {"STARLEDGER_PASSWORD": "SeCrEt"}),
-            (66, b"starledger: player 5: no files here (game/pdata5.dat is missing)\n",
+            (66, b"starledger: player 5: no files here (game\\pdata5.dat is missing)\n",
              ["--player", "5", *listing, "game"], {}),
-            (66, b"starledger: game/ship1.dat: missing\n", ["--player", "1", *listing, "game"], {}),
+            (66, b"starledger: game\\ship1.dat: missing\n", ["--player", "1", *listing, "game"], {}),
             (66, b"starledger: no-game: no such directory\n", ["--player", "1", *listing, "no-game"], {}),
             (66, b"starledger: the password file named in --password-file does not exist\n",
              ["--player", "2", "--password-file", "SeCrEt", *listing, "game"], {}),
@@ -165,3 +165,27 @@ class WindowsUnattendedTest(GameDirTestCase):
         s.expect("starledger: player 2: has a password")
         self.assertEqual(s.wait_exit(), 77)
         self.assertNotIn(ASK_FOR_KEY.encode(), s.output)
+
+
+class WindowsSampleGameMakerTest(GameDirTestCase):
+    def test_a_folder_holding_a_game_is_left_alone_without_force(self):
+        game = self.path("game")
+        os.mkdir(game)
+        with open(os.path.join(game, "GEN2.DAT"), "wb") as f:  # names as Windows compares them
+            f.write(b"the player's own")
+        status, output = run_exe(SAMPLE_GAME_MAKER_EXE, [game], cwd=self.dir)
+        self.assertEqual(status, 73)
+        self.assertIn(b"holds a game already (gen2.dat): give --force to replace it", output)
+        self.assertEqual(os.listdir(game), ["GEN2.DAT"])
+        # Options after the folder, as before it.
+        status, output = run_exe(SAMPLE_GAME_MAKER_EXE, [game, "--records", "3", "--force"], cwd=self.dir)
+        self.assertEqual(status, 0, output)
+        with open(os.path.join(game, "pdata1.dat"), "rb") as f:
+            self.assertEqual(f.read(2), b"\x03\x00")
+
+    def test_usage_errors_are_status_64(self):
+        for args in (["-x"], ["one", "two"], ["--records", "x", "game"]):
+            with self.subTest(args=args):
+                status, _ = run_exe(SAMPLE_GAME_MAKER_EXE, args, cwd=self.dir)
+                self.assertEqual(status, 64)
+        self.assertEqual(os.listdir(self.dir), [])

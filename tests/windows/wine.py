@@ -33,12 +33,17 @@ def wine_command(program, *args):
     return [WINE_RUN, "--prefix", WINEPREFIX, program, *args]
 
 
+def windows_env(env):
+    """`env` for a Windows program: the scratch history under its Windows name."""
+    return {"STARLEDGER_HISTORY": windows_path(harness.HISTORY_SCRATCH), **(env or {})}
+
+
 def run_exe(program, args, cwd, keys=b"", env=None):
     """Runs `program` under Wine with `keys` on a pipe as standard input;
     returns (exit status, standard output and error)."""
     done = subprocess.run(wine_command(program, *args), cwd=cwd, input=keys,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                          env=harness.session_env(**(env or {})), timeout=TIMEOUT)
+                          env=harness.session_env(**windows_env(env)), timeout=TIMEOUT)
     return done.returncode, done.stdout
 
 
@@ -77,7 +82,7 @@ def console(program, *args, cwd=None, rows=25, cols=80, env=None, timeout=60):
     """`program` under Wine in a pseudo-terminal of `rows` x `cols`: Wine's
     console reads the terminal and draws on it."""
     return WineSession(["--prefix", WINEPREFIX, program, *args], cwd=cwd, rows=rows,
-                       cols=cols, env=env, timeout=timeout, program=WINE_RUN)
+                       cols=cols, env=windows_env(env), timeout=timeout, program=WINE_RUN)
 
 
 def session(args=(), cwd=None, rows=25, cols=80, env=None, timeout=60, own_console=False):

@@ -55,11 +55,12 @@ std::optional<FileIdentity> IdentifyFileIn(HeldDirectory directory, const std::s
   return IdentityOf(info);
 }
 
-std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name) {
+std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name, bool* isLink) {
   std::vector<FileIdentity> identities;
   auto fd = static_cast<int>(directory.handle);
   struct stat entry {};
   if (::fstatat(fd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return identities;
+  if (isLink != nullptr) *isLink = S_ISLNK(entry.st_mode);
   if (S_ISLNK(entry.st_mode)) {
     // A game file that is a link: the file it leads to is the game's, and
     // the link must stay a link.

@@ -1,6 +1,8 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,16 +53,28 @@ class FileOutputTest : public testing::Test {
 };
 
 TEST_F(FileOutputTest, TwoFilesOfOneInodeNumberOnTwoDevicesAreTwoFiles) {
-  // The roots of two pseudo file systems share inode number 1.
-  struct stat proc = {};
-  struct stat sys = {};
-  if (::stat("/proc", &proc) != 0 || ::stat("/sys", &sys) != 0 || proc.st_ino != sys.st_ino ||
-      proc.st_dev == sys.st_dev)
-    GTEST_SKIP() << "needs /proc and /sys with one inode number";
-  EXPECT_NE(IdentifyFile("/proc"), IdentifyFile("/sys"));
-  GuardFiles({"/"}, {"proc"});
-  EXPECT_TRUE(Guarded("/proc"));
-  EXPECT_FALSE(Guarded("/sys"));
+  // The roots of pseudo file systems mounted side by side share inode
+  // number 1. (A folder below the root: an emulator may show another root.)
+  struct Pair {
+    const char* folder;
+    const char* guarded;
+    const char* other;
+  };
+  for (const Pair& pair : {Pair{"/dev", "pts", "shm"}, Pair{"/", "proc", "sys"}}) {
+    const std::string guarded = std::string(pair.folder) + "/" + pair.guarded;
+    const std::string other = std::string(pair.folder) + "/" + pair.other;
+    struct stat a {};
+    struct stat b {};
+    if (::stat(guarded.c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0 || a.st_ino != b.st_ino ||
+        a.st_dev == b.st_dev)
+      continue;
+    EXPECT_NE(IdentifyFile(guarded), IdentifyFile(other));
+    GuardFiles({pair.folder}, {pair.guarded});
+    EXPECT_TRUE(Guarded(guarded)) << guarded;
+    EXPECT_FALSE(Guarded(other)) << other;
+    return;
+  }
+  GTEST_SKIP() << "needs two mounted roots of one inode number (/dev/pts and /dev/shm, or /proc and /sys)";
 }
 
 TEST_F(FileOutputTest, AGameFileThatIsALinkGuardsTheLinkAndItsFile) {
@@ -78,6 +92,12 @@ TEST_F(FileOutputTest, AGameFileThatIsALinkGuardsTheLinkAndItsFile) {
   EXPECT_EQ(Contents(Path("real/p1.dat")), "planets");
   EXPECT_EQ(std::filesystem::read_symlink(Path("game/pdata1.dat")), "../real/p1.dat");
   EXPECT_FALSE(std::filesystem::exists(Path("out/real")));
+  // The file the link leads to replaced where it lies, the link untouched:
+  // the new one is the game's now.
+  std::ofstream(Path("real/next.dat")) << "next turn";
+  std::filesystem::rename(Path("real/next.dat"), Path("real/p1.dat"));
+  EXPECT_EQ(Report(Path("real/p1.dat"), "a report"), EACCES);
+  EXPECT_EQ(Contents(Path("real/p1.dat")), "next turn");
 }
 
 TEST_F(FileOutputTest, AReplacedFileKeepsItsModeAndALinkStaysALink) {
@@ -95,6 +115,55 @@ TEST_F(FileOutputTest, AReplacedFileKeepsItsModeAndALinkStaysALink) {
   ASSERT_EQ(Report(Path("dangling"), "new"), 0);
   EXPECT_EQ(Contents(Path("first.txt")), "new");
   EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling")));
+}
+
+// A folder in which nothing may be made while the object lives: by its mode,
+// or for a superuser, whom no mode stops, by the file system's immutable
+// flag. `locked` tells whether either held.
+struct LockedFolder {
+  explicit LockedFolder(const std::string& path) : path(path) {
+    if (::geteuid() != 0) {
+      locked = ::chmod(path.c_str(), 0555) == 0;
+      return;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      locked = immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+  }
+  ~LockedFolder() {
+    if (!immutable) {
+      ::chmod(path.c_str(), 0755);
+      return;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+  std::string path;
+  bool locked = false;
+  bool immutable = false;
+};
+
+TEST_F(FileOutputTest, AFileInAFolderWhereNothingMayBeMadeIsWrittenInPlace) {
+  std::filesystem::create_directories(Path("locked"));
+  const std::string name = Path("locked/report.txt");
+  std::ofstream(name) << "an earlier, longer report";
+  ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+  LockedFolder folder(Path("locked"));
+  if (!folder.locked) GTEST_SKIP() << "cannot forbid making files in a folder here";
+  EXPECT_EQ(Report(name, "this week"), 0);
+  EXPECT_EQ(Contents(name), "this week");
 }
 
 TEST_F(FileOutputTest, AFileMadeUnderAGameNameLongAfterTheStartIsGuarded) {

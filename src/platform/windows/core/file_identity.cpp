@@ -75,7 +75,7 @@ std::optional<FileIdentity> IdentifyFileIn(HeldDirectory directory, const std::s
   return IdentifyWide(folder + L"\\" + WideText(name));
 }
 
-std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name) {
+std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::string& name, bool* isLink) {
   std::vector<FileIdentity> identities;
   std::wstring folder = PathOf(directory);
   if (folder.empty()) return identities;
@@ -87,7 +87,10 @@ std::vector<FileIdentity> IdentifyEntryIn(HeldDirectory directory, const std::st
   if (link != INVALID_HANDLE_VALUE) {
     std::optional<FileIdentity> own = IdentityOfHandle(link);
     CloseHandle(link);
-    if (own && (identities.empty() || identities.front() != *own)) identities.push_back(*own);
+    if (own && (identities.empty() || identities.front() != *own)) {
+      identities.push_back(*own);
+      if (isLink != nullptr) *isLink = true;
+    }
   }
   return identities;
 }

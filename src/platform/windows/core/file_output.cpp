@@ -180,13 +180,24 @@ int CreateOutputFile(const std::string& name, OutputFile& file) {
     }
     return CreateBeside(place, 0, file);
   }
+  if (GetFileType(existing) == FILE_TYPE_CHAR) {
+    // The console tells itself only to a handle that may read it too.
+    HANDLE console = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareReadWrite, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+      CloseHandle(existing);
+      existing = console;
+      file.terminal = true;
+    } else if (console != INVALID_HANDLE_VALUE) {
+      CloseHandle(console);
+    }
+  }
   int fd = -1;
   if (int error = Descriptor(existing, fd); error != 0) return error;
+  // A device (NUL, a printer port, the console) or a pipe: written directly.
   if (GetFileType(existing) != FILE_TYPE_DISK) {
-    // A device (NUL, a printer port, the console) or a pipe: written directly.
-    DWORD mode = 0;
     file.handle = fd;
-    file.terminal = GetFileType(existing) == FILE_TYPE_CHAR && GetConsoleMode(existing, &mode);
     return 0;
   }
   std::optional<FileIdentity> identity = IdentifyOpenFile(fd);

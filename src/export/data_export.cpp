@@ -1,0 +1,44 @@
+#include "export/data_export.h"
+
+#include "export/base_data.h"
+#include "export/csv_text.h"
+#include "export/empire_data.h"
+#include "export/json_text.h"
+#include "export/planet_data.h"
+#include "export/ship_data.h"
+#include "platform/file_output.h"
+#include "platform/io_result.h"
+#include "platform/text_stream.h"
+
+namespace {
+
+using TableMaker = DataTable (*)(const Game&);
+
+struct DataFile {
+  const char* name;
+  TableMaker table;
+};
+
+constexpr DataFile kFiles[] = {
+    {"planets", PlanetData}, {"ships", ShipData}, {"bases", BaseData}, {"empire", EmpireData}};
+
+int WriteFile(const std::string& path, const std::string& text) {
+  TextStream file;
+  CreateTextFile(file, path);
+  Write(file, text);
+  Close(file);
+  return TakeIoResult();
+}
+
+}  // namespace
+
+ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format) {
+  if (int error = CreateFolders(folder); error != 0) return {error, folder};
+  for (const DataFile& file : kFiles) {
+    DataTable table = file.table(game);
+    const bool csv = format == DataFormat::Csv;
+    const std::string path = PathInFolder(folder, std::string(file.name) + (csv ? ".csv" : ".json"));
+    if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
+  }
+  return {};
+}
