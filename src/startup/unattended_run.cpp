@@ -132,6 +132,7 @@ int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
   if (!WrittenAsMade(run)) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, FleetPrintJob(game, ships).report);
   return 0;
 }
 
