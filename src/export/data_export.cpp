@@ -32,13 +32,20 @@ int WriteFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+ExportFailure WriteDataFile(const DataTable& table, const std::string& folder, const std::string& name,
+                            DataFormat format) {
+  const bool csv = format == DataFormat::Csv;
+  const std::string path = PathInFolder(folder, name + (csv ? ".csv" : ".json"));
+  if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
+  return {};
+}
+
 ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format) {
   if (int error = CreateFolders(folder); error != 0) return {error, folder};
   for (const DataFile& file : kFiles) {
-    DataTable table = file.table(game);
-    const bool csv = format == DataFormat::Csv;
-    const std::string path = PathInFolder(folder, std::string(file.name) + (csv ? ".csv" : ".json"));
-    if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
+    if (ExportFailure failure = WriteDataFile(file.table(game), folder, file.name, format);
+        failure.error != 0)
+      return failure;
   }
   return {};
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "export/data_table.h"
+
 struct Game;
 
 enum class DataFormat { Csv, Json };
@@ -14,6 +16,11 @@ struct ExportFailure {
   int error = 0;
   std::string path;
 };
+
+// Writes `table` as NAME.csv (or NAME.json) into the existing `folder`,
+// replaced whole.
+ExportFailure WriteDataFile(const DataTable& table, const std::string& folder, const std::string& name,
+                            DataFormat format);
 
 // Makes `folder` (and any missing folder above it) and writes planets.csv,
 // ships.csv, bases.csv and empire.csv (or .json) into it, each replaced
