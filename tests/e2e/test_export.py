@@ -334,7 +334,8 @@ class ExportTest(GameDirTestCase):
     def test_a_spreadsheet_reads_every_figure_as_a_number_in_its_own_column(self):
         soffice = shutil.which("soffice")
         if soffice is None:
-            self.skipTest("LibreOffice (soffice, libreoffice-calc-nogui) is not installed")
+            self.skipTest("LibreOffice's soffice is not installed (optional: "
+                          "scripts/install-deps office); the csv module and jq still read the files")
         game = self.make_game("sample")
         self.export(game, 2, self.path("out"))
         for name in DATA_FILES:
