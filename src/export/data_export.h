@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "output/report_encoding.h"
+
 struct Game;
 
 enum class DataFormat { Csv, Json };
@@ -17,5 +19,8 @@ struct ExportFailure {
 
 // Makes `folder` (and any missing folder above it) and writes planets.csv,
 // ships.csv, bases.csv and empire.csv (or .json) into it, each replaced
-// whole. Stops at the first file that cannot be written.
-ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format);
+// whole. Stops at the first file that cannot be written. The files are
+// UTF-8 either way; `encoding` Utf8 (--encoding utf-8) ends the CSV's lines
+// in LF instead of RFC 4180's CR LF.
+ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format,
+                              ReportEncoding encoding);

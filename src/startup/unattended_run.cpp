@@ -139,7 +139,7 @@ int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
 int MakeExport(const Game& game, const UnattendedRun& run) {
   TakeNotedFailure();
   const ExportFailure failure =
-      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv);
+      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv, run.encoding);
   if (failure.error == 0) return 0;
   if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
   return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
