@@ -1,15 +1,12 @@
 #include "fleet/fleet_sheet.h"
 
 #include "output/output_device.h"
+#include "output/page_prompts.h"
 #include "platform/console.h"
 #include "platform/text_stream.h"
 #include "terminal/screen_rows.h"
 
 namespace {
-
-// The listings' prompts.
-constexpr char kPagePrompt[] = "             ... press a key ( q for quit)";
-constexpr char kClosingPrompt[] = "             ... press a key";
 
 struct Pages {
   ReportSink& sink;

@@ -37,6 +37,7 @@ struct FakePlatform {
   int standardOutputError = 0;          // when not 0, WriteStandardOutput fails with it
   std::string standardError;            // what WriteStandardError wrote
   int standardErrorError = 0;           // when not 0, WriteStandardError fails with it
+  bool standardStreamsAreTerminal = false;  // StandardStreamsAreTerminal
 };
 
 // The fake's state; ResetPlatform() starts it afresh.
