@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
@@ -18,6 +19,7 @@
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
 #include "output/page_prompts.h"
+#include "output/paged_sheet.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/file_output.h"
@@ -120,7 +122,8 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   ReportSink sink;
   EncodedOutput encoded;
   TakeNotedFailure();
-  if (auto failure = OpenReportSink(sink, encoded, run, name, ListingPrintJob(game, static_cast<Layout>(report))))
+  if (auto failure =
+          OpenReportSink(sink, encoded, run, name, ListingPrintJob(game, static_cast<Layout>(report))))
     return ReportFailure(*failure);
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
@@ -161,8 +164,8 @@ int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
 // The data files of --export; 0, or the status of the failure.
 int MakeExport(const Game& game, const UnattendedRun& run) {
   TakeNotedFailure();
-  const ExportFailure failure =
-      WriteDataExport(game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv, run.encoding);
+  const ExportFailure failure = WriteDataExport(
+      game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv, run.encoding);
   if (failure.error == 0) return 0;
   if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
   return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
@@ -195,12 +198,29 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   } else if (page.kind != StreamKind::Closed) {
     ReportClose(io, page);
   }
-  if (io.failed) return ReportFailure(OutputFailure(run, OutputName(run, name), io.error, Failure::WriteFailed));
+  if (io.failed)
+    return ReportFailure(OutputFailure(run, OutputName(run, name), io.error, Failure::WriteFailed));
   if (route == Route::Encoded) {
     if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
   }
   TellPrinted(run, "analysis");
   return 0;
+}
+
+// A report made whole as text (its lines end in CR LF) on the screen, in
+// pages with its first line, the turn's, at the top of each.
+void ShowLinesOnScreen(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t end = text.find("\r\n");
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+  }
+  if (lines.empty()) return;
+  ReportSink sink;
+  OpenConsoleStream(sink.stream);
+  sink.device = OutputDevice::Screen;
+  WritePagedSheet(sink, {lines.front()}, {lines.begin() + 1, lines.end()});
 }
 
 // A report over turns, made whole as `made` (code page 437 text, or a
@@ -220,6 +240,12 @@ int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::strin
     if (int error = TakeIoResult(); error != 0)
       return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
     TellPrinted(run, report);
+    return 0;
+  }
+  if (!picture && RouteOf(run) == Route::Screen) {
+    ShowLinesOnScreen(made.text);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, OutputName(run, name), error, Failure::WriteFailed));
     return 0;
   }
   EncodedOutput encoded;

@@ -2,6 +2,7 @@
 them on the screen as the menus show a listing, page by page with the same
 prompts and the same rule for the window's size; a pipe, or keys that come
 from no terminal, get the report's bytes unchanged."""
+import os
 import subprocess
 import unittest
 
@@ -11,7 +12,9 @@ import pyte
 from harness import (CLOSING_PROMPT, DEVICE_PROMPT, PAGE_PROMPT, PLAYER_PROMPT,
                      REPORT_MENU_END, SHOW_ALL, STARLEDGER, SampleGameTestCase, Session,
                      session_env)
+from game_files import write_game
 from pages import listing_lines, page_lines
+from turn_fixtures import EXPECTED_CHANGES, NAMES, PLAYER, TURN_9, TURN_10
 
 CLEAR = b"\x1b[H\x1b[2J"  # xterm-256color's clear, which begins every page
 PAGE_END = PAGE_PROMPT.encode() + b"\r\r\n"
@@ -101,6 +104,20 @@ class ReportScreenTest(SampleGameTestCase):
                 _, screens = shown_pages(s)
                 self.assertEqual(s.wait_exit(), 0)
                 self.check_pages(screens, heading, lines, rows, 80)
+
+    def test_the_changes_report_pages_with_its_turn_line_on_every_page(self):
+        for name, turn, files in (("turn-9", 9, TURN_9), ("turn-10", 10, TURN_10)):
+            os.mkdir(self.path(name))
+            write_game(self.path(name), NAMES, {PLAYER: files}, turn=turn)
+        text = EXPECTED_CHANGES.decode("cp437")
+        self.assertTrue(text.endswith("\r\n"))
+        lines = text.split("\r\n")[:-1]
+        s = Session(["--report", "changes", "--since", "turn-9", "--output", "-", "turn-10"],
+                    cwd=self.dir, rows=10)
+        _, screens = shown_pages(s)
+        self.assertEqual(s.wait_exit(), 0)
+        self.assertGreater(len(screens), 1)
+        self.check_pages(screens, lines[:1], lines[1:], 10, 80)
 
     def test_q_at_a_page_prompt_ends_the_report_and_the_next_follows(self):
         # The analysis page first, as in the menu's order, then the ships.
