@@ -52,6 +52,8 @@ EarlierTurn LoadHere(const Game& game, const std::string& directory,
 EarlierTurn OpenEarlierTurn(const Game& game, const std::string& directory,
                             const std::optional<std::string>& entry) {
   const std::string here = CurrentDirectory();
+  // Without the way back, the run's reports would land in the earlier turn's folder.
+  if (here.empty()) return Refused(Failure::MissingInput, directory, "the current folder cannot be told");
   if (EnterDirectory(directory) != 0) return Refused(Failure::MissingInput, directory, "no such folder");
   EarlierTurn turn = LoadHere(game, directory, entry);
   EnterDirectory(here);

@@ -158,14 +158,18 @@ int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
   if (RouteOf(run) == Route::Encoded) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
+  TellPrinted(run, FleetPrintJob(game, ships).report);
   return 0;
 }
 
 // The data files of --export; 0, or the status of the failure.
-int MakeExport(const Game& game, const UnattendedRun& run) {
+int MakeExport(const Game& game, const UnattendedRun& run, const GivenPassword& given,
+               const TurnSources& sources) {
   TakeNotedFailure();
-  const ExportFailure failure = WriteDataExport(
-      game, run.exportFolder, run.format == 'J' ? DataFormat::Json : DataFormat::Csv, run.encoding);
+  const DataFormat format = run.format == 'J' ? DataFormat::Json : DataFormat::Csv;
+  ExportFailure failure = WriteDataExport(game, run.exportFolder, format, run.encoding);
+  if (failure.error == 0)
+    failure = WriteHistoryExport(game, run.exportFolder, format, run.encoding, given.entry, sources);
   if (failure.error == 0) return 0;
   if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
   return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
@@ -278,7 +282,7 @@ int MakeReports(Game& game, const UnattendedRun& run, const GivenPassword& given
     if (int status = WriteTurnReport(game, run, ReportFileName(run, "trends.svg"), made, true); status != 0)
       return status;
   }
-  if (!run.exportFolder.empty()) return MakeExport(game, run);
+  if (!run.exportFolder.empty()) return MakeExport(game, run, given, sources);
   return 0;
 }
 
@@ -405,7 +409,7 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   int status = 0;
   const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
   // Where the reports over turns find the earlier turns, told from the game directory.
-  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run);
+  const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run, history, player);
   if (failure) {
     status = ReportFailure(*failure);
   } else if (EnterDirectory(startDir) != 0 && !run.printer && !ToStandardOutput(run) &&

@@ -19,7 +19,9 @@ from harness import (SAMPLE_PASSWORDS, SAMPLE_PLAYERS, STARLEDGER, GameDirTestCa
                      make_sample_game, player_key, session_env)
 
 RUN_TIMEOUT = 60
-DATA_FILES = ("planets", "ships", "bases", "empire")
+# history: a row for each recorded turn and the current one (here the current
+# one alone: each test's history is empty).
+DATA_FILES = ("planets", "ships", "bases", "empire", "history")
 MINERALS = ("Fuel", "Tritanium", "Duranium", "Molybdenum")
 
 # planets.csv's record columns and the PlanetRecord field each holds.
