@@ -11,9 +11,9 @@
 #include "platform/game_files.h"
 #include "platform/guarded_files.h"
 #include "startup/earlier_turn.h"
-#include "turns/history_table.h"
 #include "startup/unattended_options.h"
 #include "turns/changes_report.h"
+#include "turns/history_table.h"
 #include "turns/trends_chart.h"
 #include "turns/turn_changes.h"
 
