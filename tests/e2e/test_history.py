@@ -18,6 +18,10 @@ PLAYER_FILES = ("pdata%d.dat", "ship%d.dat", "bdata%d.dat", "gen%d.dat")
 TURNS = 4  # of the maker's sequence, enough for a replace and a kill test
 
 
+# What a turn folder holds beside the game's files.
+RECORD_FILES = ("SHA256SUMS", "FINGERPRINTS")
+
+
 def turn_files(player):
     return [name % player for name in PLAYER_FILES]
 
@@ -135,8 +139,16 @@ class HistoryTestCase(GameDirTestCase):
         return files
 
     def assert_whole(self, files, player):
-        """`files` (a turn folder's) are the four files and their digests."""
-        self.assertEqual(sorted(files), sorted(turn_files(player) + ["SHA256SUMS"]))
+        """`files` (a turn folder's) are the four files and their digests,
+        and the fingerprints of the game's files that vouch for those digests
+        when the files were settled at a run."""
+        names = sorted(turn_files(player) + ["SHA256SUMS"])
+        if "FINGERPRINTS" in files:
+            names = sorted(names + ["FINGERPRINTS"])
+            prints = files["FINGERPRINTS"].decode().splitlines(keepends=True)
+            self.assertEqual([line.split(" ")[0] for line in prints[:4]], turn_files(player))
+            self.assertEqual("".join(prints[4:]), files["SHA256SUMS"].decode())
+        self.assertEqual(sorted(files), names)
         lines = ["%s  %s\n" % (hashlib.sha256(files[n]).hexdigest(), n) for n in turn_files(player)]
         self.assertEqual(files["SHA256SUMS"].decode(), "".join(lines))
 
@@ -146,7 +158,7 @@ class HistoryTestCase(GameDirTestCase):
         self.assertEqual(sorted(recorded), sorted(turns))
         for turn, files in turns.items():
             self.assert_whole(recorded[turn], player)
-            kept = {n: b for n, b in recorded[turn].items() if n != "SHA256SUMS"}
+            kept = {n: b for n, b in recorded[turn].items() if n not in RECORD_FILES}
             self.assertEqual(kept, files, "turn %d" % turn)
 
     def leftovers(self):
@@ -199,7 +211,7 @@ class RecordingTest(HistoryTestCase):
         self.assertNotEqual(first, again)
         recorded = self.recorded(1)
         self.assertEqual(sorted(recorded), [1, 2])
-        self.assertEqual({n: b for n, b in recorded[2].items() if n != "SHA256SUMS"}, again)
+        self.assertEqual({n: b for n, b in recorded[2].items() if n not in RECORD_FILES}, again)
         self.assertEqual(self.leftovers(), [])
 
     def test_only_a_player_the_gate_lets_in_is_recorded(self):
