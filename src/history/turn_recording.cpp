@@ -135,8 +135,8 @@ std::optional<int> TidyPlayerFolder(const std::string& playerFolder) {
   std::optional<int> latest;
   for (const std::string& name : *names) {
     const std::string path = JoinPath(playerFolder, name);
-    if (auto turn = TurnOfFolderName(name)) {
-      if (!latest || *turn > *latest) latest = turn;
+    if (auto recorded = TurnOfFolderName(name)) {
+      if (!latest || *recorded > *latest) latest = recorded;
     } else if (name.starts_with(kOldPrefix)) {
       std::string rest = name.substr(std::strlen(kOldPrefix));
       std::optional<int> turn = TurnOfFolderName("turn-" + rest.substr(0, rest.find('.')));
