@@ -90,7 +90,9 @@ std::string SmallFile(const std::string& path) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-std::string KeptDigests(const std::string& turnFolder) { return SmallFile(JoinPath(turnFolder, kDigestsFile)); }
+std::string KeptDigests(const std::string& turnFolder) {
+  return SmallFile(JoinPath(turnFolder, kDigestsFile));
+}
 
 // Whether the turn kept in `turnFolder` has the files of `fingerprints`:
 // they are those it kept fingerprints of, and those fingerprints vouch for

@@ -24,8 +24,8 @@ enum class Recording {
 struct RecordingOutcome {
   Recording result = Recording::Off;
   int turn = 0;
-  std::string folder;   // the turn's folder in the history, once known
-  std::string problem;  // for Failed, and for Off with a reason: what went wrong
+  std::string folder;           // the turn's folder in the history, once known
+  std::string problem;          // for Failed, and for Off with a reason: what went wrong
   bool byFingerprints = false;  // Kept because the fingerprints matched: no game file read
 };
 

@@ -220,7 +220,6 @@ TEST_F(TurnRecordingTest, AKilledRunsTurnMovedAsideComesBackWhole) {
   EXPECT_TRUE(IsWholeTurn((player / "turn-7").string()));
 }
 
-
 // Game files whose last change lies beyond the time within which their
 // fingerprints are not trusted.
 void LetSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(2200)); }

@@ -164,7 +164,7 @@ std::optional<std::int64_t> SecondsSinceChanged(const std::string& path) {
 std::optional<FileFingerprint> FingerprintFile(const std::string& name) {
   struct stat info {};
   if (::stat(name.c_str(), &info) != 0) return std::nullopt;
-  timespec now {};
+  timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   const std::int64_t modified = Nanoseconds(info.st_mtim);
   const std::int64_t changed = Nanoseconds(info.st_ctim);

@@ -19,7 +19,8 @@ namespace {
 constexpr std::int64_t kSettledTicks = std::int64_t{2} * 10'000'000;
 
 std::int64_t Ticks(FILETIME time) {
-  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
 }
 
 int LastError() { return ErrnoOfWindowsError(GetLastError()); }
@@ -169,7 +170,8 @@ int RenameOverFile(const std::string& from, const std::string& to) {
   std::wstring wideFrom = WideText(from);
   std::wstring wideTo = WideText(to);
   if (wideFrom.empty() || wideTo.empty()) return ENOENT;
-  if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return 0;
   return LastError();
 }
 
