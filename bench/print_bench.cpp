@@ -7,9 +7,9 @@
 // the menus makes it: its printer was checked when "P" was pressed, before
 // the filter's keys, so the submission has a child of its own. Prints the
 // min and median in microseconds, as print-floor does ("total: min X med
-// Y us"). With PDF-OUT, first writes the PDF a page printer on Letter would
-// get, for the floor to send. libcups is loaded before the timing (a
-// session pays that once, at its first job).
+// Y us"), and the time libcups took to load, before the timing (a session
+// pays that once, at its first job). With PDF-OUT, first writes the PDF a
+// page printer on Letter would get, for the floor to send.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,10 +53,12 @@ int main(int argc, char** argv) {
         << PdfDocument(LayOutPrintJob(bytes, kind, PaperSize::Letter, job, "2027-01-03"));
   }
   if (rounds <= 0) return 0;
+  auto loading = std::chrono::steady_clock::now();
   if (Cups() == nullptr) {
     std::fprintf(stderr, "starledger-print-bench: no libcups\n");
     return 69;
   }
+  double loaded = Microseconds(std::chrono::steady_clock::now() - loading);
   const bool submitOnly = argv[1][0] != '\0' && std::string(argv[1]).ends_with("-submit");
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     times.push_back(Microseconds(std::chrono::steady_clock::now() - start));
   }
   std::sort(times.begin(), times.end());
-  std::printf("total: min %.0f med %.0f us\n", times.front(), times[times.size() / 2]);
+  std::printf("total: min %.0f med %.0f us; libcups loaded in %.0f us\n", times.front(),
+              times[times.size() / 2], loaded);
   return 0;
 }

@@ -19,18 +19,11 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
 
 AxisScale ScaleSpanning(std::int64_t least, std::int64_t most) {
   if (least > most) std::swap(least, most);
-  // Counts and sums near zero read best from zero.
-  if (least > 0 && least <= most / 2) least = 0;
-  if (most < 0 && most >= least / 2) most = 0;
-  if (least == most) {
-    if (least >= 0) {
-      least = least == 0 ? 0 : least - 1;
-      most = most + 1;
-    } else {
-      least -= 1;
-      most = most == -1 ? 0 : most + 1;
-    }
-  }
+  // Counts and sums near zero read best from zero, and so does a figure that
+  // stays the same.
+  if (least > 0 && (least <= most / 2 || least == most)) least = 0;
+  if (most < 0 && (most >= least / 2 || least == most)) most = 0;
+  if (least == most) most = 1;  // both zero
   for (std::int64_t power = 1;; power *= 10) {
     for (std::int64_t multiple : {1, 2, 5}) {
       const std::int64_t step = multiple * power;
@@ -48,7 +41,7 @@ std::string TickLabel(const AxisScale& scale, std::int64_t value) {
   const std::int64_t largest = std::max(std::llabs(scale.low), std::llabs(scale.high));
   std::int64_t unit = 1;
   const char* suffix = "";
-  if (largest >= 10'000'000) {
+  if (largest >= 1'000'000) {
     unit = 1'000'000;
     suffix = "M";
   } else if (largest >= 10'000) {

@@ -16,8 +16,8 @@ struct AxisScale {
 constexpr int kMostAxisSteps = 5;
 
 // Round ticks from at or below `least` to at or above `most`. A range that
-// lies near zero starts at zero, so small counts are not blown up; a single
-// value gets a step of room around it.
+// lies near zero starts at zero, so small counts are not blown up, and so
+// does a single value.
 AxisScale ScaleSpanning(std::int64_t least, std::int64_t most);
 
 // The number of ticks: low, low + step, ..., high.

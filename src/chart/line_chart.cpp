@@ -8,14 +8,16 @@
 
 namespace {
 
-// The page, in SVG units: narrow enough for a phone held upright, every text
-// at least 16 units, so a printed A4 or Letter sheet shows it at about 10 pt.
-constexpr std::int64_t kWidth = 640;
+// The page, in SVG units: narrow enough that a phone held upright shows its
+// 16-unit texts at 10 pixels, and an A4 or Letter sheet at about 10 points.
+constexpr std::int64_t kWidth = 560;
 constexpr std::int64_t kHeaderHeight = 56;
-constexpr std::int64_t kPanelHeight = 292;
+constexpr std::int64_t kPanelHeight = 292;  // with one row of legend
+constexpr std::int64_t kLegendRow = 24;     // each further row of legend
+constexpr std::int64_t kLegendLeft = 16;
 constexpr std::int64_t kPlotTop = 70;  // below the panel's title and legend
 constexpr std::int64_t kPlotHeight = 170;
-constexpr std::int64_t kAxisMargin = 78;   // room for a scale's tick labels
+constexpr std::int64_t kAxisMargin = 84;   // room for a scale's tick labels: seven digits
 constexpr std::int64_t kPlainMargin = 24;  // the right side of a panel with one scale
 constexpr std::int64_t kInset = 14;        // between the axes and the first and last point
 constexpr std::int64_t kMostXLabels = 12;
@@ -37,6 +39,38 @@ std::int64_t TextWidth(const std::string& text, std::int64_t fontSize) {
 std::int64_t Place(std::int64_t value, std::int64_t low, std::int64_t high, std::int64_t length) {
   if (high == low) return length / 2;
   return ((value - low) * length * 2 + (high - low)) / ((high - low) * 2);
+}
+
+// One line's entry in its panel's legend: its sample, marker and name.
+struct LegendEntry {
+  std::string name;
+  std::int64_t x = 0;  // in tenths, from the left of the page
+  std::int64_t row = 0;
+};
+
+// The entries side by side, a row further down when the next would not fit.
+std::vector<LegendEntry> LegendOf(const ChartPanel& panel) {
+  const bool twoScales = std::ranges::any_of(panel.series, [](const ChartSeries& s) { return s.rightScale; });
+  std::vector<LegendEntry> entries;
+  std::int64_t x = kLegendLeft * 10;
+  std::int64_t row = 0;
+  for (std::size_t s = 0; s < panel.series.size() && s < 2; ++s) {
+    std::string name = panel.series[s].name;
+    if (twoScales) name += panel.series[s].rightScale ? " (right scale)" : " (left scale)";
+    const std::int64_t width = 380 + TextWidth(name, 16) * 10;
+    if (s > 0 && x + width > (kWidth - kLegendLeft) * 10) {
+      x = kLegendLeft * 10;
+      ++row;
+    }
+    entries.push_back({name, x, row});
+    x += width + 300;
+  }
+  return entries;
+}
+
+std::int64_t PanelHeight(const ChartPanel& panel) {
+  const std::vector<LegendEntry> legend = LegendOf(panel);
+  return kPanelHeight + (legend.empty() ? 0 : legend.back().row) * kLegendRow;
 }
 
 struct Svg {
@@ -99,24 +133,21 @@ void DrawPanel(Svg& svg, const LineChart& chart, const ChartPanel& panel, std::i
   const bool twoScales = std::ranges::any_of(panel.series, [](const ChartSeries& s) { return s.rightScale; });
   const std::int64_t left = kAxisMargin * 10;
   const std::int64_t right = (kWidth - (twoScales ? kAxisMargin : kPlainMargin)) * 10;
-  const std::int64_t plotTop = (top + kPlotTop) * 10;
+  const std::vector<LegendEntry> legend = LegendOf(panel);
+  const std::int64_t plotTop = (top + kPlotTop + (PanelHeight(panel) - kPanelHeight)) * 10;
   const std::int64_t bottom = plotTop + kPlotHeight * 10;
 
-  svg.Label(160, (top + 24) * 10, panel.title, 20, "start", kInk, "bold");
+  svg.Label(kLegendLeft * 10, (top + 24) * 10, panel.title, 20, "start", kInk, "bold");
 
-  // The legend: each line's sample, marker and name, side by side.
-  std::int64_t legendX = 160;
-  const std::int64_t legendY = (top + 50) * 10;
-  for (std::size_t s = 0; s < panel.series.size() && s < 2; ++s) {
-    const ChartSeries& series = panel.series[s];
-    svg.text += "<line x1=\"" + Tenths(legendX) + "\" y1=\"" + Tenths(legendY - 55) + "\" x2=\"" +
-                Tenths(legendX + 300) + "\" y2=\"" + Tenths(legendY - 55) + "\" stroke=\"" + kColours[s] +
-                "\" stroke-width=\"3\"" + kDashes[s] + "/>\n";
-    svg.Marker(s, legendX + 150, legendY - 55);
-    std::string name = series.name;
-    if (twoScales) name += series.rightScale ? " (right scale)" : " (left scale)";
-    svg.Label(legendX + 380, legendY, name, 16, "start", kInk);
-    legendX += 380 + TextWidth(name, 16) * 10 + 300;
+  // The legend: each line's sample, marker and name.
+  for (std::size_t s = 0; s < legend.size(); ++s) {
+    const std::int64_t x = legend[s].x;
+    const std::int64_t y = (top + 50 + legend[s].row * kLegendRow) * 10;
+    svg.text += "<line x1=\"" + Tenths(x) + "\" y1=\"" + Tenths(y - 55) + "\" x2=\"" + Tenths(x + 300) +
+                "\" y2=\"" + Tenths(y - 55) + "\" stroke=\"" + kColours[s] + "\" stroke-width=\"3\"" +
+                kDashes[s] + "/>\n";
+    svg.Marker(s, x + 150, y - 55);
+    svg.Label(x + 380, y, legend[s].name, 16, "start", kInk);
   }
 
   // The scales, with their grid.
@@ -176,8 +207,8 @@ void DrawPanel(Svg& svg, const LineChart& chart, const ChartPanel& panel, std::i
 }  // namespace
 
 std::string ChartSvg(const LineChart& chart) {
-  const auto panels = static_cast<std::int64_t>(chart.panels.size());
-  const std::int64_t height = kHeaderHeight + panels * kPanelHeight;
+  std::int64_t height = kHeaderHeight;
+  for (const ChartPanel& panel : chart.panels) height += PanelHeight(panel);
   Svg svg;
   svg.text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg.text += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
@@ -186,10 +217,13 @@ std::string ChartSvg(const LineChart& chart) {
   svg.text += "<title>" + XmlEscaped(chart.title) + "</title>\n";
   svg.text += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
               std::to_string(height) + "\" fill=\"#ffffff\"/>\n";
-  svg.Label(160, 340, chart.title, 22, "start", kInk, "bold");
+  svg.Label(kLegendLeft * 10, 340, chart.title, 22, "start", kInk, "bold");
   if (!chart.x.empty()) {
-    for (std::int64_t p = 0; p < panels; ++p)
-      DrawPanel(svg, chart, chart.panels[static_cast<std::size_t>(p)], kHeaderHeight + p * kPanelHeight);
+    std::int64_t top = kHeaderHeight;
+    for (const ChartPanel& panel : chart.panels) {
+      DrawPanel(svg, chart, panel, top);
+      top += PanelHeight(panel);
+    }
   }
   svg.text += "</svg>\n";
   return svg.text;

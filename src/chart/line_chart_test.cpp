@@ -74,6 +74,34 @@ TEST(LineChart, TwoScalesWhenASeriesReadsOnTheRight) {
   EXPECT_NE(svg.find(">total score<"), std::string::npos);
 }
 
+// The y of the text `words`.
+double TextY(const std::string& svg, const std::string& words) {
+  const std::regex text("<text x=\"[0-9.]+\" y=\"([0-9.]+)\"[^>]*>" + words + "</text>");
+  std::smatch match;
+  if (!std::regex_search(svg, match, text)) return -1;
+  return std::stod(match[1]);
+}
+
+TEST(LineChart, ALegendTooWideForOneRowTakesTwo) {
+  const std::string svg = ChartSvg(TwoPanels());
+  // "planets (left scale)" and "colonist clans (right scale)" do not fit side
+  // by side in the narrow page: the second goes below, and the plot with it.
+  const double planets = TextY(svg, "planets \\(left scale\\)");
+  const double clans = TextY(svg, "colonist clans \\(right scale\\)");
+  ASSERT_GT(planets, 0);
+  EXPECT_GT(clans, planets);
+  LineChart narrow = TwoPanels();
+  narrow.panels[1].series[1].name = "clans";  // short enough for one row
+  const std::string oneRow = ChartSvg(narrow);
+  EXPECT_EQ(TextY(oneRow, "clans \\(right scale\\)"), planets);
+  const auto heightOf = [](const std::string& document) {
+    std::smatch match;
+    std::regex_search(document, match, std::regex("<svg [^>]* height=\"([0-9]+)\""));
+    return std::stoi(match[1]);
+  };
+  EXPECT_GT(heightOf(svg), heightOf(oneRow));
+}
+
 TEST(LineChart, TextIsEscapedAndEveryPointMarked) {
   const std::string svg = ChartSvg(TwoPanels());
   EXPECT_NE(svg.find("<title>Trends &amp; &lt;turns&gt;</title>"), std::string::npos);

@@ -32,13 +32,23 @@ int WriteFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format) {
+ExportFailure WriteDataFile(const DataTable& table, const std::string& folder, const std::string& name,
+                            DataFormat format, ReportEncoding encoding) {
+  const bool csv = format == DataFormat::Csv;
+  const std::string path = PathInFolder(folder, name + (csv ? ".csv" : ".json"));
+  std::string text = csv ? CsvText(table) : JsonText(table);
+  if (encoding == ReportEncoding::Utf8) text = WithLineFeeds(text);
+  if (int error = WriteFile(path, text); error != 0) return {error, path};
+  return {};
+}
+
+ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format,
+                              ReportEncoding encoding) {
   if (int error = CreateFolders(folder); error != 0) return {error, folder};
   for (const DataFile& file : kFiles) {
-    DataTable table = file.table(game);
-    const bool csv = format == DataFormat::Csv;
-    const std::string path = PathInFolder(folder, std::string(file.name) + (csv ? ".csv" : ".json"));
-    if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
+    if (ExportFailure failure = WriteDataFile(file.table(game), folder, file.name, format, encoding);
+        failure.error != 0)
+      return failure;
   }
   return {};
 }

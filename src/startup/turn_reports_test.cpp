@@ -10,6 +10,7 @@
 #include "game_writer.h"
 #include "gamedata/game.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/game_files.h"
 #include "case_name.h"
 #include "scratch_dir.h"
 #include "startup/command_line.h"
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr int kPlayer = 3;
+
+std::string ReadText(const std::string& path) {
+  auto bytes = ReadGameFile(path, 1 << 20);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "";
+}
 
 PlanetRecord Planet(int id, int owner, int clans) {
   PlanetRecord p;
@@ -131,7 +137,93 @@ TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
 TEST_F(ChangesSinceFolder, NoEarlierTurnIsOneLine) {
   const TurnReportText made = ChangesReportText(*game, run, std::nullopt, sources);
   ASSERT_FALSE(made.failure);
-  EXPECT_EQ(made.text, "No turn before turn 8 is recorded: the next turn's run shows the changes.\r\n");
+  EXPECT_EQ(made.text, "No turn before turn 8 is recorded, nor will be: the history is off.\r\n");
+  sources.historyKept = true;
+  EXPECT_EQ(ChangesReportText(*game, run, std::nullopt, sources).text,
+            "No turn before turn 8 is recorded: the next turn's run shows the changes.\r\n");
+}
+
+// Turns 5, 6, 7 and 9 of player 3 kept in a history, 100 clans more each
+// turn; turn 6 with another password. Turn 8 is open in the program.
+class ChangesSinceRecordedTurn : public ChangesSinceFolder {
+ protected:
+  void SetUp() override {
+    ChangesSinceFolder::SetUp();
+    sources.historyKept = true;
+    for (int turn : {5, 6, 7, 9}) {
+      const std::string folder = scratch.path + "/history/turn-" + std::to_string(turn);
+      WriteTurn(folder, turn, {Planet(4, kPlayer, 100 * turn)}, turn == 6 ? "other" : "OPENACCESS");
+      sources.turns.push_back({turn, folder});
+    }
+  }
+  // The changes report's line of colonist clans, or empty.
+  static std::string ClansLine(const std::string& report) {
+    const auto at = report.find("colonist clans");
+    return at == std::string::npos ? "" : report.substr(at, report.find('\r', at) - at);
+  }
+};
+
+TEST_F(ChangesSinceRecordedTurn, SinceTheLatestEarlierTurnOrTheOneNamed) {
+  struct Case {
+    const char* since;
+    const char* firstLine;
+    const char* clans;
+  };
+  const Case cases[] = {
+      // The latest before 8 is 7, not 9.
+      {"", "turn :   8    changes since turn :   7",
+       "colonist clans                 700         120        -580"},
+      {"5", "turn :   8    changes since turn :   5",
+       "colonist clans                 500         120        -380"},
+      {"09", "turn :   8    changes since turn :   9",
+       "colonist clans                 900         120        -780"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.since);
+    run.since = c.since;
+    const TurnReportText made = ChangesReportText(*game, run, std::nullopt, sources);
+    ASSERT_FALSE(made.failure) << FailureLine(*made.failure);
+    EXPECT_EQ(made.text.substr(0, made.text.find('\r')), c.firstLine);
+    EXPECT_EQ(ClansLine(made.text), c.clans);
+  }
+}
+
+TEST_F(ChangesSinceRecordedTurn, ATurnNotRecordedOrNotOpened) {
+  struct Case {
+    const char* since;
+    int status;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"4", 66, "starledger: turn 4: not recorded for player 3 (recorded: 5, 6, 7, 9)"},
+      {"6", 77, "starledger: recorded turn 6: the password does not open that turn of player 3"},
+  };
+  for (const Case& c : cases) {
+    run.since = c.since;
+    const TurnReportText made = ChangesReportText(*game, run, std::nullopt, sources);
+    ASSERT_TRUE(made.failure) << c.since;
+    EXPECT_EQ(ExitStatusOf(made.failure->kind), c.status);
+    EXPECT_EQ(FailureLine(*made.failure), c.line);
+  }
+  run.since = "4";
+  sources.historyKept = false;
+  sources.turns.clear();
+  EXPECT_EQ(FailureLine(*ChangesReportText(*game, run, std::nullopt, sources).failure),
+            "starledger: turn 4: the history is off: no turn is recorded");
+}
+
+TEST_F(ChangesSinceRecordedTurn, TheTrendsOfEveryTurnThatOpens) {
+  const TurnReportText made = TrendsPictureText(*game, std::nullopt, sources);
+  ASSERT_FALSE(made.failure);
+  // Turns 5, 7, 8 (the open one) and 9; 6 does not open to this password.
+  EXPECT_NE(made.text.find("<title>Player 3, turns 5 to 9</title>"), std::string::npos);
+  for (const char* turn : {">5<", ">7<", ">8<", ">9<"})
+    EXPECT_NE(made.text.find(turn), std::string::npos) << turn;
+  EXPECT_EQ(made.text.find(">6<"), std::string::npos);
+  EXPECT_NE(Fake().standardError.find("starledger: recorded turn 6: warning: left out of the picture: "
+                                      "the password does not open that turn of player 3"),
+            std::string::npos)
+      << Fake().standardError;
 }
 
 TEST(TurnReportOptions, ChangesTrendsAndSince) {
@@ -179,6 +271,40 @@ TEST(TurnReportOptions, SinceNamesATurnByDigitsOnly) {
   EXPECT_FALSE(SinceIsTurnNumber("9a"));
   EXPECT_FALSE(SinceIsTurnNumber("-3"));
   EXPECT_FALSE(SinceIsTurnNumber("123456"));  // no turn has so many digits
+}
+
+TEST_F(ChangesSinceRecordedTurn, HistoryOfEveryTurnThatOpensInEmpireColumns) {
+  for (DataFormat format : {DataFormat::Csv, DataFormat::Json}) {
+    ResetPlatform();
+    const ExportFailure failure =
+        WriteHistoryExport(*game, scratch.path, format, ReportEncoding::Cp437, std::nullopt, sources);
+    ASSERT_EQ(failure.error, 0) << failure.path;
+    const bool csv = format == DataFormat::Csv;
+    const std::string text = ReadText(scratch.path + (csv ? "/history.csv" : "/history.json"));
+    // empire.csv's columns, the turn first; a row for turns 5, 7, 8 (the
+    // open one, 120 clans) and 9, not 6, which does not open.
+    if (csv) {
+      EXPECT_TRUE(text.starts_with("turn,mined_fuel,")) << text.substr(0, 40);
+      std::vector<std::string> rows;
+      for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        rows.push_back(text.substr(at, end - at));
+        at = end + 2;
+      }
+      ASSERT_EQ(rows.size(), 5u);
+      const char* const turns[] = {"5,", "7,", "8,", "9,"};
+      for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(rows[i + 1].starts_with(turns[i])) << rows[i + 1];
+    } else {
+      for (const char* turn : {"{\"turn\": 5,", "{\"turn\": 7,", "{\"turn\": 8,", "{\"turn\": 9,"})
+        EXPECT_NE(text.find(turn), std::string::npos) << turn;
+      EXPECT_EQ(text.find("{\"turn\": 6,"), std::string::npos);
+    }
+    const char* const clans[] = {",500,", ",700,", ",120,", ",900,"};
+    if (csv) {
+      for (const char* figure : clans) EXPECT_NE(text.find(figure), std::string::npos) << figure;
+    }
+    EXPECT_NE(Fake().standardError.find("recorded turn 6: warning: left out of history."), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,16 @@ std::string OwnerText(int owner) {
   return "player " + std::to_string(owner);
 }
 
-std::string HullText(int hullType) { return "hull " + std::to_string(hullType); }
+// The hull's name as the specification file holds it, and its type number:
+// "Large Freighter (hull 15)", or "hull 15" for a hull without a name.
+std::string HullText(const Game& game, int hullType) {
+  std::string text = "hull " + std::to_string(hullType);
+  if (hullType < 1 || hullType > kHullTypes) return text;
+  std::string_view name = game.hullSpecs[static_cast<std::size_t>(hullType)].name();
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  if (name.empty()) return text;
+  return std::string(name) + " (" + text + ")";
+}
 
 std::string PlanetColumns(const Game& game, int planetId) {
   const PlanetName& name = game.planetNames[static_cast<std::size_t>(planetId)];
@@ -84,9 +93,11 @@ void OwnerSection(Report& report, const Game& game, std::string_view caption, st
   report.End();
 }
 
-void HullSection(Report& report, std::string_view caption, const std::vector<HullCount>& hulls) {
+void HullSection(Report& report, const Game& game, std::string_view caption,
+                 const std::vector<HullCount>& hulls) {
   if (report.Section(caption, "count hull", hulls.empty())) {
-    for (const HullCount& hull : hulls) report.Line(IntField(hull.count, 5) + " " + HullText(hull.hullType));
+    for (const HullCount& hull : hulls)
+      report.Line(IntField(hull.count, 5) + " " + HullText(game, hull.hullType));
   }
   report.End();
 }
@@ -134,14 +145,15 @@ std::vector<std::string> ChangesReportLines(const Game& later, const TurnChanges
     report.Line(std::string(kWhatColumn, ' ') + FigureColumns(move));
   report.End();
 
-  HullSection(report, "Ships built :", changes.shipsBuilt);
-  HullSection(report, "Ships lost :", changes.shipsLost);
+  HullSection(report, later, "Ships built :", changes.shipsBuilt);
+  HullSection(report, later, "Ships lost :", changes.shipsLost);
   BaseSection(report, later, "Starbases built :", changes.basesBuilt);
   BaseSection(report, later, "Starbases lost :", changes.basesLost);
   return report.lines;
 }
 
-std::string NoEarlierTurnLine(int turn) {
-  return "No turn before turn " + std::to_string(turn) +
-         " is recorded: the next turn's run shows the changes.";
+std::string NoEarlierTurnLine(int turn, bool historyKept) {
+  std::string line = "No turn before turn " + std::to_string(turn) + " is recorded";
+  return line +
+         (historyKept ? ": the next turn's run shows the changes." : ", nor will be: the history is off.");
 }

@@ -15,5 +15,6 @@ struct TurnChanges;
 // The report's lines, without line ends. `later` gives the planet names.
 std::vector<std::string> ChangesReportLines(const Game& later, const TurnChanges& changes);
 
-// The report when no earlier turn is known: one line.
-std::string NoEarlierTurnLine(int turn);
+// The report when no earlier turn is known: one line, which says whether a
+// later run will know this one (`historyKept`).
+std::string NoEarlierTurnLine(int turn, bool historyKept);

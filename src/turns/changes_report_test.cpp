@@ -29,6 +29,9 @@ TEST(ChangesReport, EverySectionInItsColumns) {
   Name(game, 12, "Fifteen Letters");
   Name(game, 14, "Nu");
   Name(game, 20, "Omicron");
+  const std::string hull = "Large Fr\x82ighter";  // the rest of its 30 bytes blanks
+  std::ranges::fill(game.hullSpecs[15].bytes, ' ');
+  std::ranges::copy(hull, game.hullSpecs[15].bytes.begin());
   TurnChanges changes;
   changes.earlierTurn = 9;
   changes.laterTurn = 10;
@@ -122,7 +125,7 @@ TEST(ChangesReport, EverySectionInItsColumns) {
                   "",
                   "Ships built :",
                   "count hull",
-                  "    2 hull 15",
+                  "    2 Large Fr\x82ighter (hull 15)",
                   "    1 hull 104",
                   "",
                   "Ships lost : none",
@@ -137,9 +140,11 @@ TEST(ChangesReport, EverySectionInItsColumns) {
 }
 
 TEST(ChangesReport, WithoutAnEarlierTurnOneLine) {
-  EXPECT_EQ(NoEarlierTurnLine(1),
+  EXPECT_EQ(NoEarlierTurnLine(1, true),
             "No turn before turn 1 is recorded: the next turn's run shows the changes.");
-  EXPECT_LE(NoEarlierTurnLine(-32768).size(), 79u);
+  EXPECT_EQ(NoEarlierTurnLine(12, false),
+            "No turn before turn 12 is recorded, nor will be: the history is off.");
+  for (bool kept : {true, false}) EXPECT_LE(NoEarlierTurnLine(-32768, kept).size(), 79u);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class WindowsExportTest(GameDirTestCase):
                                                    *password, "--export", "OUT", "--format", fmt,
                                                    "game")
                     self.assert_same_files(linux, windows,
-                                           [n + "." + fmt for n in ("planets", "ships", "bases", "empire")])
+                                           [n + "." + fmt for n in ("planets", "ships", "bases", "empire", "history")])
         linux, windows = self.run_both("reports", "--player", "2", "--password-file", "pw",
                                        "--report", "ships,bases", "--output", "OUT", "game")
         self.assert_same_files(linux, windows, ["ships.txt", "bases.txt"])

@@ -153,7 +153,7 @@ int WritePrivateFile(const std::string& path, std::string_view bytes) {
   return error;
 }
 
-int SyncFolder(const std::string&) { return 0; }
+int SyncFolder(const std::string& /*folder*/) { return 0; }
 
 int RenameEntry(const std::string& from, const std::string& to) {
   std::wstring wideFrom = WideText(from);
