@@ -95,9 +95,9 @@ std::string OutputName(const UnattendedRun& run, const std::string& name) {
   return route == Route::Printer ? "printer" : route == Route::Screen ? "standard output" : name;
 }
 
-// Opens `sink` for a listing or a fleet report on `route` (Encoded: a memory
-// stream, the file created in `encoded`); the failure to create the
-// file of an Encoded route, else the I/O result left for the caller.
+// Opens `sink` for a listing or a fleet report on the run's route (Encoded:
+// a memory stream, the file created in `encoded`); the failure to create
+// the file of an Encoded route, else the I/O result left for the caller.
 std::optional<RunFailure> OpenReportSink(ReportSink& sink, EncodedOutput& encoded, const UnattendedRun& run,
                                          const std::string& name, const PrintJobDescription& job) {
   switch (RouteOf(run)) {
