@@ -213,10 +213,12 @@ const std::vector<CapabilityKey>& CapabilityKeys() {
   return keys;
 }
 
-const Decoded* KeyOfCapability(std::string_view capability) {
+// The key of a key string: an unnamed one (the entry's F0, clear-all-tabs,
+// scroll-forward, ...) is one key that does nothing.
+Decoded KeyOfCapability(std::string_view capability) {
   for (const CapabilityKey& entry : CapabilityKeys())
-    if (entry.capability == capability) return &entry.key;
-  return nullptr;
+    if (entry.capability == capability) return entry.key;
+  return Unknown();
 }
 
 // The terminal's key strings that `bytes` begin with, the longest of them,
@@ -443,11 +445,6 @@ Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force);
 
 // ESC and what follows it.
 Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
-  KeyStringMatch match = MatchKeyString(decoder, bytes);
-  if (match.longerPossible && !force) return IncompleteStep();
-  if (match.longest != nullptr)
-    return KeyStep(match.longest->bytes.size(), *KeyOfCapability(match.longest->capability));
-  // A key string still unfinished at the pause: the bytes as the shapes read them.
   if (bytes.size() == 1) return force ? KeyStep(1, OfNamed(Named::Escape)) : IncompleteStep();
   switch (bytes[1]) {
     case '[': return ControlSequenceStep(bytes, 2, force, /*ss3=*/false);
@@ -504,6 +501,11 @@ Step LocaleCharacterStep(const KeyDecoder& decoder, std::string_view bytes, bool
 }
 
 Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
+  KeyStringMatch match = MatchKeyString(decoder, bytes);
+  if (match.longerPossible && !force) return IncompleteStep();
+  if (match.longest != nullptr)
+    return KeyStep(match.longest->bytes.size(), KeyOfCapability(match.longest->capability));
+  // A key string still unfinished at the pause: the bytes as the shapes read them.
   auto byte = static_cast<unsigned char>(bytes[0]);
   if (byte == kEscape) return EscapeStep(decoder, bytes, force);
   if (byte < 0x80) return KeyStep(1, OfCodePoint(byte));
@@ -608,15 +610,6 @@ bool SkipControlSequence(KeyDecoder& decoder, bool force) {
 
 }  // namespace
 
-const std::vector<std::string_view>& KeyCapabilities() {
-  static const std::vector<std::string_view> capabilities = [] {
-    std::vector<std::string_view> names;
-    for (const CapabilityKey& entry : CapabilityKeys()) names.push_back(entry.capability);
-    return names;
-  }();
-  return capabilities;
-}
-
 KeyCharset Utf8Charset() {
   KeyCharset charset;
   charset.utf8 = true;
@@ -633,14 +626,15 @@ KeyCharset ByteCharset() {
 KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, const KeyCharset& charset) {
   KeyDecoder decoder;
   decoder.charset = charset;
-  // A string of one control byte (kbs is ^H or ^?) names a key that is a
-  // character already. ESC ESC begins Alt with the key after it, whose
-  // Escapes the decoder holds as two at most: a string that begins so (no
-  // real terminal sends one) would make the keys depend on how the reads
-  // cut the bytes.
+  // Every key string is taken whole, named or not, so that no tail of one
+  // is read as keys of its own; but a string of one byte (kbs is ^H or ^?)
+  // names a key that is a character already. ESC ESC begins Alt with the key
+  // after it, whose Escapes the decoder holds as two at most: a string that
+  // begins so (Alt with the key a few entries send) would make the keys
+  // depend on how the reads cut the bytes. The mouse's string only begins
+  // a report, which the shapes read whole.
   for (const KeyString& string : keyStrings)
-    if (string.bytes.size() >= 2 && string.bytes[0] == static_cast<char>(kEscape) &&
-        string.bytes[1] != static_cast<char>(kEscape) && KeyOfCapability(string.capability) != nullptr)
+    if (string.bytes.size() >= 2 && string.bytes.substr(0, 2) != "\x1b\x1b" && string.capability != "kmous")
       decoder.keyStrings.push_back(string);
   return decoder;
 }

@@ -4,10 +4,11 @@
 // final bytes) and SS3 (ESC O or 0x8F, then one byte) are keys; the command
 // strings (OSC, DCS, APC, PM, SOS) are skipped to their terminator and are
 // never keys; ESC before a key is Alt with it; the rest are characters, UTF-8
-// or the locale's. The terminal's own key strings (its terminfo entry, read
-// by the platform: terminal_keys.h) are matched first, the longest that
-// matches, so keys outside those shapes (the Linux console's F1 is
-// ESC [ [ A) work too. A lone Escape is told from the start of a longer
+// or the locale's. The terminal's own key strings (every key of its terminfo
+// entry, read by the platform: terminal_keys.h) are matched first, the
+// longest that matches, so keys outside those shapes (the Linux console's F1
+// is ESC [ [ A) work too, and a key the decoder has no name for is one key
+// that does nothing. A lone Escape is told from the start of a longer
 // sequence by a short wait.
 //
 // Pure byte grammar without a system call: the console feeds it what it reads.
@@ -26,9 +27,6 @@ struct KeyString {
   std::string capability;
   std::string bytes;
 };
-
-// The capabilities whose strings the decoder uses.
-const std::vector<std::string_view>& KeyCapabilities();
 
 // What a byte 0x80..0xFF that starts a typed character means in a locale
 // other than UTF-8 (which the decoder reads itself); the platform learns it
@@ -56,7 +54,7 @@ KeyCharset ByteCharset();
 
 struct KeyDecoder {
   KeyCharset charset;
-  std::vector<KeyString> keyStrings;  // the terminal's, those that start with ESC
+  std::vector<KeyString> keyStrings;  // the terminal's that the decoder takes whole
   std::string pending;                // bytes received and not yet taken as keys
   std::size_t taken = 0;              // the bytes at the start of `pending` already used up
   // A command string, or a control sequence too long to keep, whose bytes are

@@ -325,6 +325,36 @@ TEST_P(LongestKeyString, Wins) {
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, LongestKeyString, testing::ValuesIn(kLongestCases), NameFromWhat());
 
+// Key strings of entries whose keys the decoder has no name for, or that
+// begin with a control other than ESC: each is taken whole.
+const std::vector<KeyString> kOddStrings = {
+    {"ktbc", "\x1b 1"}, {"kf0", "\x1b" "010"}, {"kind", "\x1b#2"}, {"kf1", "\x01@\r"},
+    {"kf2", "\x01" "A\r"}, {"kcud1", "~\x0b"}, {"kmous", "\x1b[M"},
+};
+
+const DecodeCase kOddCases[] = {
+    {"clear-all-tabs does nothing", "\x1b 1"sv, {Special(0)}},
+    {"F0 does nothing", "\x1b" "010"sv, {Special(0)}},
+    {"scroll-forward does nothing", "\x1b#2"sv, {Special(0)}},
+    {"a function key led by Ctrl-A", "\x01@\r\x01" "A\r"sv, {Special(59), Special(60)}},
+    {"Ctrl-A alone", "\x01" "1"sv, {Char(0x01), Char('1')}},
+    {"a key led by a printable character", "~\x0b~"sv, {Special(80), Char('~')}},
+    {"Alt with a key led by Ctrl-A", "\x1b\x01@\r"sv, {Special(104)}},
+    {"the mouse's string begins a report", "\x1b[M !1x"sv, {Special(0), Char('x')}},
+};
+
+class OddKeyString : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(OddKeyString, IsTakenWhole) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kOddStrings, Utf8Charset()), c.keys) << c.what;
+  std::vector<std::string_view> bytes;
+  for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes.push_back(c.bytes.substr(i, 1));
+  EXPECT_EQ(KeysOfPieces(bytes, kOddStrings, Utf8Charset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, OddKeyString, testing::ValuesIn(kOddCases), NameFromWhat());
+
 TEST(KeyDecoder, WaitsForALongerKeyStringUntilThePauseRunsOut) {
   KeyDecoder decoder = OpenKeyDecoder(kPrefixStrings, Utf8Charset());
   Key key;
