@@ -127,7 +127,7 @@ constexpr long kInvalidCharacter = 0xFFFD;
 // The UTF-8 character at the start of `bytes`: its length, or 0 when more
 // bytes may complete it. Malformed bytes are one invalid character (a lead
 // byte with the continuations that came, or a byte that leads nothing).
-std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
+std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character, bool& valid) {
   auto lead = static_cast<unsigned char>(bytes[0]);
   std::size_t continuations = lead < 0xC0   ? 0
                               : lead < 0xE0 ? 1
@@ -137,6 +137,7 @@ std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
                               : lead < 0xFE ? 5
                                             : 0;
   character = kInvalidCharacter;
+  valid = false;
   if (continuations == 0) return 1;
   long value = lead & (0x3F >> continuations);
   for (std::size_t i = 1; i <= continuations; ++i) {
@@ -148,7 +149,8 @@ std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
   constexpr std::array<long, 6> kSmallest = {0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
   bool overlong = value < kSmallest[continuations];
   bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-  if (!overlong && !surrogate && value <= 0x10FFFF) character = value;
+  valid = !overlong && !surrogate && value <= 0x10FFFF;
+  if (valid) character = value;
   return continuations + 1;
 }
 
@@ -394,7 +396,8 @@ Decoded OfSs3Final(unsigned char final) {
 // --- One step of decoding ---
 
 struct Step {
-  enum class Kind { Key, Incomplete, String, LongSequence } kind = Kind::Incomplete;
+  // KeptCharacter: a UTF-8 character of an ASCII locale, handed out as its bytes.
+  enum class Kind { Key, Incomplete, String, LongSequence, KeptCharacter } kind = Kind::Incomplete;
   std::size_t length = 0;  // the bytes it uses up
   Decoded key;
   bool endsAtBell = false;  // a string: an OSC
@@ -459,6 +462,7 @@ Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
   }
   // Alt with the key that follows.
   Step step = DecodeStep(decoder, bytes.substr(1), force);
+  if (step.kind == Step::Kind::KeptCharacter) step.kind = Step::Kind::Key;  // Alt with it is no character
   step.length += 1;
   step.key.modifiers |= kAlt;
   return step;
@@ -509,10 +513,18 @@ Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
   auto byte = static_cast<unsigned char>(bytes[0]);
   if (byte == kEscape) return EscapeStep(decoder, bytes, force);
   if (byte < 0x80) return KeyStep(1, OfCodePoint(byte));
-  if (!decoder.charset.utf8) return LocaleCharacterStep(decoder, bytes, force);
-  if (byte >= 0x80 && byte < 0xA0) return C1Step(bytes, byte, 1, force);
+  if (!decoder.charset.utf8 && !decoder.charset.keepsUtf8) return LocaleCharacterStep(decoder, bytes, force);
   long character = 0;
-  std::size_t length = DecodeUtf8(bytes, force, character);
+  bool valid = false;
+  if (!decoder.charset.utf8) {
+    std::size_t length = DecodeUtf8(bytes, force, character, valid);
+    if (length == 0) return IncompleteStep();
+    if (!valid || length == 1) return LocaleCharacterStep(decoder, bytes, force);
+    if (character < 0xA0) return C1Step(bytes, static_cast<unsigned char>(character), length, force);
+    return {Step::Kind::KeptCharacter, length, Unknown(), false};
+  }
+  if (byte >= 0x80 && byte < 0xA0) return C1Step(bytes, byte, 1, force);
+  std::size_t length = DecodeUtf8(bytes, force, character, valid);
   if (length == 0) return IncompleteStep();
   // A C1 control sent as UTF-8 (C2 9B is CSI) is what its byte is.
   if (character >= 0x80 && character < 0xA0)
@@ -623,6 +635,12 @@ KeyCharset ByteCharset() {
   return charset;
 }
 
+KeyCharset AsciiCharset() {
+  KeyCharset charset = ByteCharset();
+  charset.keepsUtf8 = true;
+  return charset;
+}
+
 KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, const KeyCharset& charset) {
   KeyDecoder decoder;
   decoder.charset = charset;
@@ -649,6 +667,12 @@ KeyStatus TakeKey(KeyDecoder& decoder, int waitedMilliseconds, Key& key) {
   // The pause has run out: the bytes held are taken as they stand.
   const bool force = waitedMilliseconds >= kKeyWaitMilliseconds;
   for (;;) {
+    if (decoder.continuing > 0) {
+      key = ContinuingByte(static_cast<unsigned char>(Unused(decoder)[0]));
+      Use(decoder, 1);
+      --decoder.continuing;
+      return KeyStatus::Key;
+    }
     if (decoder.skip == KeyDecoder::Skip::String) {
       if (!SkipString(decoder, force)) return KeyStatus::Incomplete;
       continue;
@@ -678,6 +702,11 @@ KeyStatus TakeKey(KeyDecoder& decoder, int waitedMilliseconds, Key& key) {
       case Step::Kind::Key:
         Use(decoder, step.length);
         key = KeyOf(step.key, decoder.charset.utf8);
+        return KeyStatus::Key;
+      case Step::Kind::KeptCharacter:
+        Use(decoder, 1);
+        decoder.continuing = step.length - 1;
+        key = CharacterKey(static_cast<unsigned char>(bytes[0]));
         return KeyStatus::Key;
     }
   }

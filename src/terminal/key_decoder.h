@@ -44,6 +44,10 @@ struct TypedByte {
 struct KeyCharset {
   bool utf8 = false;                       // UTF-8: characters become code page 437 bytes
   std::array<TypedByte, 128> upperHalf{};  // not UTF-8: bytes 0x80..0xFF
+  // An ASCII locale, whose terminal may well send UTF-8: a valid UTF-8
+  // character is one character whose bytes are kept (the first a key, the
+  // rest ContinuingByte keys); other bytes are what upperHalf says.
+  bool keepsUtf8 = false;
 };
 
 // UTF-8.
@@ -51,6 +55,8 @@ KeyCharset Utf8Charset();
 // 8-bit bytes as they stand: 0x80..0x9F C1 controls, 0xA0..0xFF characters
 // of their own byte (a terminal whose locale says nothing).
 KeyCharset ByteCharset();
+// An ASCII locale (C, POSIX): ByteCharset, and UTF-8 characters kept whole.
+KeyCharset AsciiCharset();
 
 struct KeyDecoder {
   KeyCharset charset;
@@ -62,6 +68,7 @@ struct KeyDecoder {
   enum class Skip { Nothing, String, ControlSequence } skip = Skip::Nothing;
   bool stringEndsAtBell = false;  // the string being skipped is an OSC
   std::size_t skipped = 0;        // bytes of the string skipped so far
+  std::size_t continuing = 0;     // bytes of a kept UTF-8 character still to hand out
 };
 
 // `keyStrings`: the terminal's (empty without a terminfo entry).

@@ -209,6 +209,28 @@ TEST(KeyDecoder, TakesBytesAsCharactersOnAnEightBitTerminal) {
             (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
 }
 
+// An ASCII locale on a terminal that sends UTF-8: a character's bytes are
+// kept, the first a key and the rest continuing it.
+const DecodeCase kAsciiCases[] = {
+    {"a letter of two bytes", "r\xc3\xa9x"sv, {Char('r'), Char(0xC3), ContinuingByte(0xA9), Char('x')}},
+    {"a further byte that is a C1 control's", "\xc5\x9b" "A"sv, {Char(0xC5), ContinuingByte(0x9B), Char('A')}},
+    {"a character of three bytes", "\xe2\x82\xac"sv, {Char(0xE2), ContinuingByte(0x82), ContinuingByte(0xAC)}},
+    {"a lead byte without its rest", "\xc3x"sv, {Char(0xC3), Char('x')}},
+    {"an overlong form is bytes as they stand", "\xc1\x81"sv, {Char(0xC1), Special(0)}},
+    {"a C1 control as UTF-8", "\xc2\x9b" "A"sv, {Special(72)}},
+    {"8-bit CSI", "\x9b" "A"sv, {Special(72)}},
+    {"Alt with a letter of two bytes", "\x1b\xc3\xa9" "1"sv, {Special(0), Char('1')}},
+};
+
+class AsciiLocale : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(AsciiLocale, KeepsTheBytesOfUtf8Characters) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, AsciiCharset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, AsciiLocale, testing::ValuesIn(kAsciiCases), NameFromWhat());
+
 TEST(KeyDecoder, WaitsBeforeTakingEscapeAlone) {
   KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, Utf8Charset());
   Key key;
