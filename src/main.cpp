@@ -8,6 +8,7 @@
 #include "platform/program_arguments.h"
 #include "startup/command_line.h"
 #include "startup/history_run.h"
+#include "startup/report_screen.h"
 #include "startup/startup.h"
 #include "startup/unattended_run.h"
 
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
   if (line.request == InfoRequest::UsageError) return WriteUsageError(line.usageError);
   if (line.request != InfoRequest::None) ExitProgram(WriteInfo(line.request));
   if (line.listHistory) ExitProgram(ListHistory(line.history, line.gameArgument));
-  if (line.unattended)
+  // Reports shown on the screen read their page keys from the terminal.
+  if (line.unattended && !ReportsOnScreen(*line.unattended))
     ConsoleInitUnattended();
   else
     ConsoleInit();

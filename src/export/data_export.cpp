@@ -33,17 +33,20 @@ int WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 ExportFailure WriteDataFile(const DataTable& table, const std::string& folder, const std::string& name,
-                            DataFormat format) {
+                            DataFormat format, ReportEncoding encoding) {
   const bool csv = format == DataFormat::Csv;
   const std::string path = PathInFolder(folder, name + (csv ? ".csv" : ".json"));
-  if (int error = WriteFile(path, csv ? CsvText(table) : JsonText(table)); error != 0) return {error, path};
+  std::string text = csv ? CsvText(table) : JsonText(table);
+  if (encoding == ReportEncoding::Utf8) text = WithLineFeeds(text);
+  if (int error = WriteFile(path, text); error != 0) return {error, path};
   return {};
 }
 
-ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format) {
+ExportFailure WriteDataExport(const Game& game, const std::string& folder, DataFormat format,
+                              ReportEncoding encoding) {
   if (int error = CreateFolders(folder); error != 0) return {error, folder};
   for (const DataFile& file : kFiles) {
-    if (ExportFailure failure = WriteDataFile(file.table(game), folder, file.name, format);
+    if (ExportFailure failure = WriteDataFile(file.table(game), folder, file.name, format, encoding);
         failure.error != 0)
       return failure;
   }

@@ -1,78 +1,12 @@
 #include "fleet/fleet_sheet.h"
 
-#include "output/output_device.h"
-#include "platform/console.h"
-#include "platform/text_stream.h"
-#include "terminal/screen_rows.h"
-
-namespace {
-
-// The listings' prompts.
-constexpr char kPagePrompt[] = "             ... press a key ( q for quit)";
-constexpr char kClosingPrompt[] = "             ... press a key";
-
-struct Pages {
-  ReportSink& sink;
-  const FleetSheet& sheet;
-  WindowSize window{};
-  int rowsOnPage = 0;
-  bool pageHasRow = false;
-  bool onScreen() const { return sink.device == OutputDevice::Screen; }
-};
-
-void Show(Pages& pages, const std::string& line) {
-  WriteLine(pages.sink.stream, line);
-  if (pages.onScreen()) pages.rowsOnPage += ScreenRowsOfLine(line, pages.window);
-}
-
-void StartPage(Pages& pages) {
-  if (pages.onScreen()) {
-    ClearScreen();
-    pages.window = ConsoleWindowSize();
-    pages.rowsOnPage = 0;
-    pages.pageHasRow = false;
-  }
-  for (const std::string& heading : pages.sheet.headings) Show(pages, heading);
-}
-
-// Writes `line`, on a new page when it does not fit with the prompt below it
-// on the screen's page; false when the user quit there.
-bool WriteRow(Pages& pages, const std::string& line) {
-  if (pages.onScreen()) {
-    int promptRows = ScreenRowsOfLine(kPagePrompt, pages.window) + 1;
-    int rows = ScreenRowsOfLine(line, pages.window);
-    if (pages.pageHasRow && pages.rowsOnPage + rows + promptRows > pages.window.rows) {
-      WriteLine(Console(), kPagePrompt);
-      Key key = ReadKey();
-      if (!key.special && key.code == 'q') return false;
-      StartPage(pages);
-    }
-    pages.pageHasRow = true;
-  }
-  Show(pages, line);
-  return true;
-}
-
-bool WriteSheet(Pages& pages) {
-  StartPage(pages);
-  for (const std::string& row : pages.sheet.ownRows)
-    if (!WriteRow(pages, row)) return false;
-  if (!WriteRow(pages, pages.sheet.totals) || !WriteRow(pages, "") ||
-      !WriteRow(pages, pages.sheet.foreignCaption))
-    return false;
-  for (const std::string& row : pages.sheet.foreignRows)
-    if (!WriteRow(pages, row)) return false;
-  return true;
-}
-
-}  // namespace
+#include "output/paged_sheet.h"
 
 void WriteFleetSheet(ReportSink& sink, const FleetSheet& sheet) {
-  Pages pages{sink, sheet};
-  if (WriteSheet(pages) && pages.onScreen()) {
-    WriteLine(Console(), kClosingPrompt);
-    ReadKey();
-  }
-  WriteLine(sink.stream);
-  Close(sink.stream);
+  std::vector<std::string> rows = sheet.ownRows;
+  rows.push_back(sheet.totals);
+  rows.emplace_back();
+  rows.push_back(sheet.foreignCaption);
+  rows.insert(rows.end(), sheet.foreignRows.begin(), sheet.foreignRows.end());
+  WritePagedSheet(sink, {sheet.headings[0], sheet.headings[1]}, rows);
 }

@@ -10,6 +10,9 @@
 //         pdataN.dat shipN.dat bdataN.dat genN.dat   the files as read
 //         SHA256SUMS            their digests (sha256sum -c checks them),
 //                               written last
+//         FINGERPRINTS          the game files' fingerprints as they were
+//                               when last read, with the digests they were
+//                               found to have; only when they were settled
 //
 // Names beginning with "." are a run's work in progress (a turn being
 // written, or one being replaced) and no recorded turn.
@@ -23,6 +26,7 @@
 
 inline constexpr char kGameIdentityFile[] = "game.txt";
 inline constexpr char kDigestsFile[] = "SHA256SUMS";
+inline constexpr char kFingerprintsFile[] = "FINGERPRINTS";
 
 // A game as the history tells games apart.
 struct GameIdentity {

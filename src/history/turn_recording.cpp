@@ -28,13 +28,32 @@ struct SeenTurn {
   std::array<std::string, 4> names;
   std::array<std::string, 4> bytes;
   std::string digests;
+  // The fingerprints taken before the files were read, with these digests
+  // (FINGERPRINTS); empty when one of them was not settled.
+  std::string fingerprints;
 };
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
 std::string Problem(const std::string& path, int error) { return path + ": " + ErrorText(error); }
 
-std::optional<SeenTurn> ReadSeenTurn(int player, std::string& problem) {
+// The four files' fingerprints, a line "NAME FACTS" each; nothing when one
+// cannot be told or is not settled, so that no match is trusted.
+std::optional<std::string> SettledFingerprints(int player) {
+  std::string text;
+  for (PlayerFile file : kRecordedFiles) {
+    const std::string name = PlayerFileName(file, player);
+    auto fingerprint = FingerprintFile(name);
+    if (!fingerprint || !fingerprint->settled) return std::nullopt;
+    text += name + " " + fingerprint->facts + "\n";
+  }
+  return text;
+}
+
+// `fingerprints` were taken before the files were read: a file written after
+// its fingerprint was taken shows another one at the next run.
+std::optional<SeenTurn> ReadSeenTurn(int player, const std::optional<std::string>& fingerprints,
+                                     std::string& problem) {
   SeenTurn seen;
   for (std::size_t i = 0; i < kRecordedFiles.size(); ++i) {
     seen.names[i] = PlayerFileName(kRecordedFiles[i], player);
@@ -54,30 +73,73 @@ std::optional<SeenTurn> ReadSeenTurn(int player, std::string& problem) {
   std::memcpy(record.bytes.data(), gen.data(), GenRecord::kSize);
   seen.turn = record.turnNumber();
   seen.digests = DigestsText(seen.names, seen.bytes);
+  if (fingerprints) seen.fingerprints = *fingerprints + seen.digests;
   return seen;
 }
 
-std::string KeptDigests(const std::string& turnFolder) {
-  auto bytes = ReadGameFile(JoinPath(turnFolder, kDigestsFile), 4096);
+// A name beside the turns that no other run uses: this process's number and
+// a count.
+std::string WorkName(const std::string& playerFolder, const std::string& prefix) {
+  static std::uint64_t made = 0;
+  return JoinPath(playerFolder, prefix + std::to_string(ProcessNumber()) + "." + std::to_string(++made));
+}
+
+std::string SmallFile(const std::string& path) {
+  auto bytes = ReadGameFile(path, 4096);
   if (!bytes) return {};
   return std::string(bytes->begin(), bytes->end());
 }
 
-// Removes a folder of the history's own making: files only, then itself.
+std::string KeptDigests(const std::string& turnFolder) {
+  return SmallFile(JoinPath(turnFolder, kDigestsFile));
+}
+
+// Whether the turn kept in `turnFolder` has the files of `fingerprints`:
+// they are those it kept fingerprints of, and those fingerprints vouch for
+// the digests the turn holds (a turn put in its place by another run since
+// holds others).
+bool FingerprintsMatch(const std::string& turnFolder, const std::string& fingerprints) {
+  const std::string kept = SmallFile(JoinPath(turnFolder, kFingerprintsFile));
+  if (kept.size() <= fingerprints.size() || !kept.starts_with(fingerprints)) return false;
+  return kept.substr(fingerprints.size()) == KeptDigests(turnFolder);
+}
+
+// Puts the fingerprints of a turn found kept by its digests beside it, so
+// that the next run need not read the files; written beside and renamed over
+// the old ones. A failure only costs the next run the reading.
+void KeepFingerprints(const std::string& playerFolder, const std::string& turnFolder, const SeenTurn& seen) {
+  if (seen.fingerprints.empty() || SmallFile(JoinPath(turnFolder, kFingerprintsFile)) == seen.fingerprints)
+    return;
+  const std::string scratch = WorkName(playerFolder, kNewPrefix);
+  if (WritePrivateFile(scratch, seen.fingerprints) != 0 ||
+      RenameOverFile(scratch, JoinPath(turnFolder, kFingerprintsFile)) != 0)
+    RemoveFile(scratch);
+}
+
+// Removes a folder of the history's own making: files only, then itself
+// (or the file of that name: fingerprints a killed run left half-placed).
 void RemoveTurnFolder(const std::string& folder) {
+  if (!IsFolder(folder)) {
+    RemoveFile(folder);
+    return;
+  }
   if (auto names = FolderEntries(folder))
     for (const std::string& name : *names) RemoveFile(JoinPath(folder, name));
   RemoveEmptyFolder(folder);
 }
 
 // What killed runs left in the player's folder: a turn moved aside to be
-// replaced comes back when no turn took its place; the rest goes.
-void TidyPlayerFolder(const std::string& playerFolder) {
+// replaced comes back when no turn took its place; the rest goes. The latest
+// turn recorded, as the listing shows it.
+std::optional<int> TidyPlayerFolder(const std::string& playerFolder) {
   auto names = FolderEntries(playerFolder);
-  if (!names) return;
+  if (!names) return std::nullopt;
+  std::optional<int> latest;
   for (const std::string& name : *names) {
     const std::string path = JoinPath(playerFolder, name);
-    if (name.starts_with(kOldPrefix)) {
+    if (auto recorded = TurnOfFolderName(name)) {
+      if (!latest || *recorded > *latest) latest = recorded;
+    } else if (name.starts_with(kOldPrefix)) {
       std::string rest = name.substr(std::strlen(kOldPrefix));
       std::optional<int> turn = TurnOfFolderName("turn-" + rest.substr(0, rest.find('.')));
       if (turn && IsWholeTurn(path) && RenameEntry(path, JoinPath(playerFolder, TurnFolderName(*turn))) == 0)
@@ -88,13 +150,7 @@ void TidyPlayerFolder(const std::string& playerFolder) {
       if (age && *age > kStaleSeconds) RemoveTurnFolder(path);
     }
   }
-}
-
-// A name beside the turns that no other run uses: this process's number and
-// a count.
-std::string WorkName(const std::string& playerFolder, const std::string& prefix) {
-  static std::uint64_t made = 0;
-  return JoinPath(playerFolder, prefix + std::to_string(ProcessNumber()) + "." + std::to_string(++made));
+  return latest;
 }
 
 // A new folder for the turn to be written, beside the turns.
@@ -135,6 +191,10 @@ std::optional<std::string> WriteNewTurn(const std::string& playerFolder, const S
   for (std::size_t i = 0; i < seen.names.size() && error == 0; ++i) {
     failed = JoinPath(*folder, seen.names[i]);
     error = WritePrivateFile(failed, seen.bytes[i]);
+  }
+  if (error == 0 && !seen.fingerprints.empty()) {
+    failed = JoinPath(*folder, kFingerprintsFile);
+    error = WritePrivateFile(failed, seen.fingerprints);
   }
   if (error == 0) {
     failed = JoinPath(*folder, kDigestsFile);
@@ -221,25 +281,45 @@ RecordingOutcome RecordTurn(const HistoryPlace& place, const GameIdentity& game,
     outcome.problem = place.missing;
     return outcome;
   }
-  std::string problem;
-  auto seen = ReadSeenTurn(player, problem);
-  if (!seen) return Failed(outcome, problem);
-  outcome.turn = seen->turn;
+  // Taken before a byte is read (see ReadSeenTurn).
+  const std::optional<std::string> fingerprints = SettledFingerprints(player);
 
   // The history is as secret as the game, and never part of it.
   const std::string resolvedRoot = ResolvedPath(place.root);
-  if (resolvedRoot.empty()) return Failed(outcome, place.root + ": cannot be found");
-  if (!gamePath.empty() && IsInside(resolvedRoot, gamePath))
-    return Failed(outcome, place.root + " lies inside the game's folder");
+  std::string misplaced;
+  if (resolvedRoot.empty())
+    misplaced = place.root + ": cannot be found";
+  else if (!gamePath.empty() && IsInside(resolvedRoot, gamePath))
+    misplaced = place.root + " lies inside the game's folder";
 
   // Named as the user named the history, so that a message says it so.
   const std::string gameFolder = GameFolder(place, game);
   const std::string playerFolder = JoinPath(gameFolder, PlayerFolderName(player));
+  if (misplaced.empty()) {
+    // Put right first what a killed run left (a listing of a small folder).
+    std::optional<int> latest = TidyPlayerFolder(playerFolder);
+    // The files of the latest turn, unchanged since: nothing to read.
+    if (latest && fingerprints) {
+      const std::string latestFolder = JoinPath(playerFolder, TurnFolderName(*latest));
+      if (FingerprintsMatch(latestFolder, *fingerprints)) {
+        outcome.result = Recording::Kept;
+        outcome.turn = *latest;
+        outcome.folder = latestFolder;
+        outcome.byFingerprints = true;
+        return outcome;
+      }
+    }
+  }
+
+  std::string problem;
+  auto seen = ReadSeenTurn(player, fingerprints, problem);
+  if (!seen) return Failed(outcome, problem);
+  outcome.turn = seen->turn;
+  if (!misplaced.empty()) return Failed(outcome, misplaced);
   const std::string turnFolder = JoinPath(playerFolder, TurnFolderName(seen->turn));
   outcome.folder = turnFolder;
-  // Put right first what a killed run left (a listing of a small folder).
-  TidyPlayerFolder(playerFolder);
   if (KeptDigests(turnFolder) == seen->digests) {
+    KeepFingerprints(playerFolder, turnFolder, *seen);
     outcome.result = Recording::Kept;
     return outcome;
   }

@@ -3,8 +3,10 @@
 // the current directory (the game's), kept in the history beside the turns
 // recorded before. A turn appears whole or not at all: it is written into a
 // folder of its own beside the others and renamed into place; a turn seen
-// again with the same bytes costs reading one small file, and the same turn
-// with other bytes (the host ran it again) replaces the one kept.
+// again costs a look at the four files' fingerprints (history_files.h) and
+// reading two small files when the fingerprints kept with the turn are
+// theirs, reading and hashing the four files otherwise; the same turn with
+// other bytes (the host ran it again) replaces the one kept.
 
 #include <string>
 
@@ -22,8 +24,9 @@ enum class Recording {
 struct RecordingOutcome {
   Recording result = Recording::Off;
   int turn = 0;
-  std::string folder;   // the turn's folder in the history, once known
-  std::string problem;  // for Failed, and for Off with a reason: what went wrong
+  std::string folder;           // the turn's folder in the history, once known
+  std::string problem;          // for Failed, and for Off with a reason: what went wrong
+  bool byFingerprints = false;  // Kept because the fingerprints matched: no game file read
 };
 
 // Records player `player`'s files of the current directory, the game `game`

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "history/history_test_game.h"
 #include "history/recorded_turns.h"
@@ -216,6 +218,60 @@ TEST_F(TurnRecordingTest, AKilledRunsTurnMovedAsideComesBackWhole) {
   ASSERT_EQ(Record().result, Recording::Recorded);
   EXPECT_EQ(Names(player), (std::set<std::string>{"turn-7", "turn-8"}));
   EXPECT_TRUE(IsWholeTurn((player / "turn-7").string()));
+}
+
+// Game files whose last change lies beyond the time within which their
+// fingerprints are not trusted.
+void LetSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(2200)); }
+
+TEST_F(TurnRecordingTest, FreshFilesAreKeptByTheirDigestsAndGetNoFingerprints) {
+  WritePlayerTwoTurn(gameDir, 7);
+  ASSERT_EQ(Record().result, Recording::Recorded);
+  RecordingOutcome again = Record();
+  EXPECT_EQ(again.result, Recording::Kept);
+  // Written a moment ago: a rewrite within the time granularity could keep
+  // every fact the file system tells.
+  EXPECT_FALSE(again.byFingerprints);
+  EXPECT_EQ(Names(PlayerFolder() / "turn-7"), kTurnFiles);
+}
+
+TEST_F(TurnRecordingTest, SettledFilesAreKeptByFingerprintsThatVouchForTheKeptDigests) {
+  WritePlayerTwoTurn(gameDir, 7);
+  LetSettle();
+  ASSERT_EQ(Record().result, Recording::Recorded);
+  const fs::path turn = PlayerFolder() / "turn-7";
+  ASSERT_TRUE(fs::exists(turn / "FINGERPRINTS"));
+  RecordingOutcome again = Record();
+  EXPECT_EQ(again.result, Recording::Kept);
+  EXPECT_TRUE(again.byFingerprints);
+  EXPECT_EQ(again.turn, 7);
+  EXPECT_EQ(fs::path(again.folder), turn);
+  // Another run's turn in its place (other digests) under the fingerprints
+  // of these files: the fingerprints vouch for other digests, so the files
+  // are read, and they replace it.
+  const std::string keptDigests = FileText(turn / "SHA256SUMS");
+  std::string otherDigests = keptDigests;
+  otherDigests[0] = otherDigests[0] == '0' ? '1' : '0';
+  WriteText(turn / "SHA256SUMS", otherDigests);
+  RecordingOutcome replacing = Record();
+  EXPECT_EQ(replacing.result, Recording::Replaced);
+  EXPECT_FALSE(replacing.byFingerprints);
+  EXPECT_EQ(FileText(turn / "SHA256SUMS"), keptDigests);
+  EXPECT_TRUE(Record().byFingerprints);
+}
+
+TEST_F(TurnRecordingTest, ATurnFoundKeptByItsDigestsGetsTheFingerprintsOnceSettled) {
+  WritePlayerTwoTurn(gameDir, 7);
+  ASSERT_EQ(Record().result, Recording::Recorded);
+  const fs::path turn = PlayerFolder() / "turn-7";
+  LetSettle();
+  RecordingOutcome byDigests = Record();
+  EXPECT_EQ(byDigests.result, Recording::Kept);
+  EXPECT_FALSE(byDigests.byFingerprints);
+  EXPECT_TRUE(fs::exists(turn / "FINGERPRINTS"));
+  EXPECT_TRUE(Record().byFingerprints);
+  // Nothing left beside the turns.
+  EXPECT_EQ(Names(PlayerFolder()), std::set<std::string>{"turn-7"});
 }
 
 }  // namespace

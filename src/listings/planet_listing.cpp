@@ -10,15 +10,13 @@
 #include "listings/minimum_amount.h"
 #include "listings/planet_filter.h"
 #include "output/output_device.h"
+#include "output/page_prompts.h"
 #include "output/yes_no.h"
 #include "platform/console.h"
 #include "platform/io_result.h"
 #include "platform/text_stream.h"
 
 namespace {
-
-constexpr char kPagePrompt[] = "             ... press a key ( q for quit)";
-constexpr char kClosingPrompt[] = "             ... press a key";
 
 // The filter menu's key (0..9).
 int AskFilterKey() {

@@ -57,6 +57,10 @@ int SyncFolder(const std::string& path);
 // EEXIST when `to` exists, whatever it holds.
 int RenameEntry(const std::string& from, const std::string& to);
 
+// Renames the file `from` to `to` on the same disk, a file `to` replaced in
+// one step: a reader finds the one or the other, whole.
+int RenameOverFile(const std::string& from, const std::string& to);
+
 // The names in the folder `path`, without "." and ".."; nothing when it
 // cannot be read.
 std::optional<std::vector<std::string>> FolderEntries(const std::string& path);
@@ -71,6 +75,26 @@ int RemoveEmptyFolder(const std::string& path);
 // How many seconds ago the file or folder `path` was last changed; nothing
 // when it cannot be told.
 std::optional<std::int64_t> SecondsSinceChanged(const std::string& path);
+
+// What the file system tells of a file without reading it: its size, its
+// modification and change times to the system's finest unit, and which file
+// it is (POSIX: the device and the inode number; Windows: the volume's
+// serial number and the file index). A write to the file changes its change
+// time, which no program can set back, and another file under the name
+// (a copy with the times kept, say) is another file: either shows other
+// `facts`. Only a write within the time granularity of the file's last
+// change could keep them, so `settled` says whether both times lie so far
+// back (2 seconds, the coarsest granularity of the file systems in use, and
+// not ahead of the clock) that a later write must show. On a file system
+// that keeps no change time the fingerprint is never settled.
+struct FileFingerprint {
+  std::string facts;  // only ever compared
+  bool settled = false;
+};
+
+// The fingerprint of the file `name` (links followed); nothing when it
+// cannot be told (no such file).
+std::optional<FileFingerprint> FingerprintFile(const std::string& name);
 
 // A number no other running process has: names of half-written entries
 // carry it, so two runs at once never write into one.

@@ -9,3 +9,7 @@
 // Each writes all of `text`; returns 0 or the system's error number.
 int WriteStandardOutput(std::string_view text);
 int WriteStandardError(std::string_view text);
+
+// Whether standard input and standard output are both a terminal (a console
+// on Windows): someone there reads what is shown and presses the keys.
+bool StandardStreamsAreTerminal();

@@ -18,17 +18,11 @@ EarlierTurn Refused(Failure kind, const std::string& directory, std::string why)
 EarlierTurn LoadHere(const Game& game, const std::string& directory,
                      const std::optional<std::string>& entry) {
   const int player = game.currentPlayer;
-  auto turn = std::make_unique<Game>();
   // The parts and names do not change from turn to turn; the player's
   // records are the earlier turn's.
-  turn->hullSpecs = game.hullSpecs;
-  turn->beamSpecs = game.beamSpecs;
-  turn->torpSpecs = game.torpSpecs;
-  turn->engineSpecs = game.engineSpecs;
-  turn->trueHulls = game.trueHulls;
-  turn->planetNames = game.planetNames;
-  turn->maskSwitch = game.maskSwitch;
-  turn->currentPlayer = player;
+  auto turn = std::make_unique<Game>(game);
+  ClearTables(*turn);
+  turn->genData = GenRecord{};
   const std::string planets = PlayerFileName(PlayerFile::Planets, player);
   const std::string who = "player " + std::to_string(player);
   if (!IsRegularFile(planets))

@@ -52,8 +52,7 @@ TEST(ExportOptions, TheExportAloneOrBesideReports) {
        "(reports 1 to 6), and none is chosen"},
       {{"--export", "out", "--owner", "own"},
        "--owner chooses the planets of the listings (reports 1 to 6), and none is chosen"},
-      {{"--export", "out", "--encoding", "utf-8"},
-       "--encoding is for the reports, and none is chosen: the data files of --export are UTF-8"},
+      {{"--export", "out", "--encoding", "utf-8"}, ""},
       {{"--export", "out", "--report", "3"}, "where do the reports go? give --output PATH or --printer"},
       {{"--player", "2"},
        "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, "

@@ -11,9 +11,9 @@
 #include "platform/game_files.h"
 #include "platform/guarded_files.h"
 #include "startup/earlier_turn.h"
-#include "turns/history_table.h"
 #include "startup/unattended_options.h"
 #include "turns/changes_report.h"
+#include "turns/history_table.h"
 #include "turns/trends_chart.h"
 #include "turns/turn_changes.h"
 
@@ -130,10 +130,11 @@ TurnReportText TrendsPictureText(const Game& game, const std::optional<std::stri
 }
 
 ExportFailure WriteHistoryExport(const Game& game, const std::string& folder, DataFormat format,
-                                 const std::optional<std::string>& entry, const TurnSources& sources) {
+                                 ReportEncoding encoding, const std::optional<std::string>& entry,
+                                 const TurnSources& sources) {
   const std::vector<OpenTurn> open = OpenTurns(game, entry, sources, "history." + FormatExtension(format));
   std::vector<const Game*> turns;
   turns.reserve(open.size());
   for (const OpenTurn& turn : open) turns.push_back(turn.game);
-  return WriteDataFile(HistoryTable(turns), folder, "history", format);
+  return WriteDataFile(HistoryTable(turns), folder, "history", format, encoding);
 }

@@ -51,4 +51,5 @@ TurnReportText TrendsPictureText(const Game& game, const std::optional<std::stri
 // kept turn that opens to `entry` and for the open one, in empire.csv's
 // columns. A kept turn that does not open is left out, with a warning line.
 ExportFailure WriteHistoryExport(const Game& game, const std::string& folder, DataFormat format,
-                                 const std::optional<std::string>& entry, const TurnSources& sources);
+                                 ReportEncoding encoding, const std::optional<std::string>& entry,
+                                 const TurnSources& sources);

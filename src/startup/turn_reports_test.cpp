@@ -276,7 +276,8 @@ TEST(TurnReportOptions, SinceNamesATurnByDigitsOnly) {
 TEST_F(ChangesSinceRecordedTurn, HistoryOfEveryTurnThatOpensInEmpireColumns) {
   for (DataFormat format : {DataFormat::Csv, DataFormat::Json}) {
     ResetPlatform();
-    const ExportFailure failure = WriteHistoryExport(*game, scratch.path, format, std::nullopt, sources);
+    const ExportFailure failure =
+        WriteHistoryExport(*game, scratch.path, format, ReportEncoding::Cp437, std::nullopt, sources);
     ASSERT_EQ(failure.error, 0) << failure.path;
     const bool csv = format == DataFormat::Csv;
     const std::string text = ReadText(scratch.path + (csv ? "/history.csv" : "/history.json"));

@@ -223,8 +223,6 @@ constexpr RunRule kRunRules[] = {
     // An export alone: the data files go into its folder.
     {[](const UnattendedRun& r) { return ReportCount(r) == 0 && (r.printer || !r.output.empty()); },
      "--output and --printer say where reports go, and none is chosen (--export writes into its DIR)"},
-    {[](const UnattendedRun& r) { return ReportCount(r) == 0 && r.encoding != ReportEncoding::Cp437; },
-     "--encoding is for the reports, and none is chosen: the data files of --export are UTF-8"},
     {[](const UnattendedRun& r) { return r.printer && !r.output.empty(); },
      "--output and --printer exclude each other"},
     {[](const UnattendedRun& r) { return ReportCount(r) > 0 && !r.printer && r.output.empty(); },

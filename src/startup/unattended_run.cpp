@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analysis_report.h"
 #include "analysis/report_io.h"
@@ -17,6 +18,9 @@
 #include "history/turn_recording.h"
 #include "listings/planet_listing.h"
 #include "output/output_device.h"
+#include "output/page_prompts.h"
+#include "output/paged_sheet.h"
+#include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/file_output.h"
 #include "platform/game_files.h"
@@ -29,6 +33,7 @@
 #include "startup/game_file_problem.h"
 #include "startup/password_gate.h"
 #include "startup/player_menu.h"
+#include "startup/report_screen.h"
 #include "startup/startup.h"
 #include "startup/turn_reports.h"
 #include "startup/unattended_options.h"
@@ -71,10 +76,44 @@ ListingChoices ChoicesOf(const UnattendedRun& run) {
   return choices;
 }
 
-// Whether report bytes go out as they are made, as the menus write them:
-// to the printer, or to a file in the reports' own encoding.
-bool WrittenAsMade(const UnattendedRun& run) {
-  return run.printer || (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run));
+// Where a report goes: as it is made, the menus' way, to the printer, to
+// a file in the reports' own encoding or to the screen (ReportsOnScreen);
+// or made whole in memory, then written in the run's encoding (standard
+// output that is no terminal, a file in UTF-8).
+enum class Route { Printer, File, Screen, Encoded };
+
+Route RouteOf(const UnattendedRun& run) {
+  if (run.printer) return Route::Printer;
+  if (ReportsOnScreen(run)) return Route::Screen;
+  if (run.encoding == ReportEncoding::Cp437 && !ToStandardOutput(run)) return Route::File;
+  return Route::Encoded;
+}
+
+// What a failure of the report's output names.
+std::string OutputName(const UnattendedRun& run, const std::string& name) {
+  Route route = RouteOf(run);
+  return route == Route::Printer ? "printer" : route == Route::Screen ? "standard output" : name;
+}
+
+// Opens `sink` for a listing or a fleet report on the run's route (Encoded:
+// a memory stream, the file created in `encoded`); the failure to create
+// the file of an Encoded route, else the I/O result left for the caller.
+std::optional<RunFailure> OpenReportSink(ReportSink& sink, EncodedOutput& encoded, const UnattendedRun& run,
+                                         const std::string& name, const PrintJobDescription& job) {
+  switch (RouteOf(run)) {
+    case Route::Printer: OpenPrinterSink(sink, job); break;
+    case Route::File: OpenFileSink(sink, name); break;
+    case Route::Screen:
+      OpenConsoleStream(sink.stream);
+      sink.device = OutputDevice::Screen;
+      break;
+    case Route::Encoded:
+      if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return failure;
+      OpenMemoryStream(sink.stream);
+      sink.device = OutputDevice::File;
+      break;
+  }
+  return std::nullopt;
 }
 
 // 0, or the status of the failure, whose line is written.
@@ -83,25 +122,19 @@ int MakeListing(Game& game, const UnattendedRun& run, int report) {
   ReportSink sink;
   EncodedOutput encoded;
   TakeNotedFailure();
-  if (!WrittenAsMade(run)) {
-    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
-    OpenMemoryStream(sink.stream);
-    sink.device = OutputDevice::File;
-  } else if (run.printer) {
-    OpenPrinterSink(sink, ListingPrintJob(game, static_cast<Layout>(report)));
-  } else {
-    OpenFileSink(sink, name);
-  }
+  if (auto failure =
+          OpenReportSink(sink, encoded, run, name, ListingPrintJob(game, static_cast<Layout>(report))))
+    return ReportFailure(*failure);
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   // A row that cannot be written ends the run there, as a failure to write it.
-  SetWriteTarget(run.printer ? "printer" : name);
+  SetWriteTarget(OutputName(run, name));
   WritePlanetListing(game, static_cast<Layout>(report), sink, ChoicesOf(run));
   SetWriteTarget(kOutsideReports);
   // Closing, which writes a file's end and submits a print job, is unchecked.
   if (int error = TakeIoResult(); error != 0)
-    return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
-  if (!WrittenAsMade(run)) {
+    return ReportFailure(OutputFailure(run, OutputName(run, name), error, Failure::WriteFailed));
+  if (RouteOf(run) == Route::Encoded) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
   TellPrinted(run, ListingPrintJob(game, static_cast<Layout>(report)).report);
@@ -115,21 +148,14 @@ int MakeFleetReport(const Game& game, const UnattendedRun& run, int report) {
   ReportSink sink;
   EncodedOutput encoded;
   TakeNotedFailure();
-  if (!WrittenAsMade(run)) {
-    if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
-    OpenMemoryStream(sink.stream);
-    sink.device = OutputDevice::File;
-  } else if (run.printer) {
-    OpenPrinterSink(sink, FleetPrintJob(game, ships));
-  } else {
-    OpenFileSink(sink, name);
-  }
+  if (auto failure = OpenReportSink(sink, encoded, run, name, FleetPrintJob(game, ships)))
+    return ReportFailure(*failure);
   if (int error = TakeIoResult(); error != 0)
     return ReportFailure(OutputFailure(run, name, error, Failure::CannotCreate));
   WriteFleetSheet(sink, ships ? ShipsSheet(game) : BasesSheet(game));
   if (int error = TakeIoResult(); error != 0)
-    return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
-  if (!WrittenAsMade(run)) {
+    return ReportFailure(OutputFailure(run, OutputName(run, name), error, Failure::WriteFailed));
+  if (RouteOf(run) == Route::Encoded) {
     if (auto failure = FinishEncodedOutput(encoded, sink.stream.buffer)) return ReportFailure(*failure);
   }
   TellPrinted(run, FleetPrintJob(game, ships).report);
@@ -141,8 +167,9 @@ int MakeExport(const Game& game, const UnattendedRun& run, const GivenPassword& 
                const TurnSources& sources) {
   TakeNotedFailure();
   const DataFormat format = run.format == 'J' ? DataFormat::Json : DataFormat::Csv;
-  ExportFailure failure = WriteDataExport(game, run.exportFolder, format);
-  if (failure.error == 0) failure = WriteHistoryExport(game, run.exportFolder, format, given.entry, sources);
+  ExportFailure failure = WriteDataExport(game, run.exportFolder, format, run.encoding);
+  if (failure.error == 0)
+    failure = WriteHistoryExport(game, run.exportFolder, format, run.encoding, given.entry, sources);
   if (failure.error == 0) return 0;
   if (auto noted = TakeNotedFailure()) return ReportFailure(*noted);
   return ReportFailure(Failure::CannotCreate, failure.path, ErrorText(failure.error));
@@ -154,23 +181,50 @@ int MakeAnalysis(const Game& game, const UnattendedRun& run) {
   TextStream page;
   EncodedOutput encoded;
   TakeNotedFailure();
-  if (!WrittenAsMade(run)) {
+  const Route route = RouteOf(run);
+  if (route == Route::Encoded) {
     if (auto failure = OpenEncodedOutput(encoded, name, run.encoding)) return ReportFailure(*failure);
     OpenMemoryStream(page);
-  } else if (run.printer) {
+  } else if (route == Route::Printer) {
     OpenAnalysisPrintJob(page, game);
-  } else {
+  } else if (route == Route::File) {
     ReportCreateFile(io, page, name);
+  } else {
+    // The page as the menus show it, on a screen of its own.
+    ClearScreen();
+    OpenConsoleStream(page);
   }
   if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::CannotCreate));
   WriteAnalysisReport(io, page, game);
-  if (page.kind != StreamKind::Closed) ReportClose(io, page);
-  if (io.failed) return ReportFailure(OutputFailure(run, name, io.error, Failure::WriteFailed));
-  if (!WrittenAsMade(run)) {
+  if (route == Route::Screen) {
+    ReportWriteLine(io, page, kClosingPrompt);
+    if (!io.failed) ReadKey();
+  } else if (page.kind != StreamKind::Closed) {
+    ReportClose(io, page);
+  }
+  if (io.failed)
+    return ReportFailure(OutputFailure(run, OutputName(run, name), io.error, Failure::WriteFailed));
+  if (route == Route::Encoded) {
     if (auto failure = FinishEncodedOutput(encoded, page.buffer)) return ReportFailure(*failure);
   }
   TellPrinted(run, "analysis");
   return 0;
+}
+
+// A report made whole as text (its lines end in CR LF) on the screen, in
+// pages with its first line, the turn's, at the top of each.
+void ShowLinesOnScreen(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t end = text.find("\r\n");
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+  }
+  if (lines.empty()) return;
+  ReportSink sink;
+  OpenConsoleStream(sink.stream);
+  sink.device = OutputDevice::Screen;
+  WritePagedSheet(sink, {lines.front()}, {lines.begin() + 1, lines.end()});
 }
 
 // A report over turns, made whole as `made` (code page 437 text, or a
@@ -190,6 +244,12 @@ int WriteTurnReport(const Game& game, const UnattendedRun& run, const std::strin
     if (int error = TakeIoResult(); error != 0)
       return ReportFailure(OutputFailure(run, name, error, Failure::WriteFailed));
     TellPrinted(run, report);
+    return 0;
+  }
+  if (!picture && RouteOf(run) == Route::Screen) {
+    ShowLinesOnScreen(made.text);
+    if (int error = TakeIoResult(); error != 0)
+      return ReportFailure(OutputFailure(run, OutputName(run, name), error, Failure::WriteFailed));
     return 0;
   }
   EncodedOutput encoded;

@@ -182,6 +182,36 @@ TEST_F(UnattendedRunTest, StandardOutputTakesTheReportsBytes) {
   EXPECT_FALSE(std::filesystem::exists(start + "/-"));
 }
 
+TEST_F(UnattendedRunTest, StandardOutputAtATerminalShowsTheReportsOnTheScreen) {
+  struct Case {
+    int report;
+    const char* shown;  // a line of the report on the screen
+  };
+  const Case cases[] = {
+      {3, "Scanned planets :"}, {kAnalysisReport, "Total score"}, {kShipsReport, "Foreign ships :"}};
+  for (const Case& c : cases) {
+    ResetPlatform();
+    Fake().standardStreamsAreTerminal = true;
+    Fake().keys = Keys(" ");
+    UnattendedRun run = Analysis(1);
+    run.reports = {};
+    run.reports[static_cast<std::size_t>(c.report)] = true;
+    run.showAll = c.report == 3;
+    run.output = "-";
+    ASSERT_EQ(Run(run), 0) << c.report;
+    EXPECT_EQ(Fake().standardOutput, "") << c.report;
+    EXPECT_NE(Fake().screen.find(c.shown), std::string::npos) << c.report << Fake().screen;
+    EXPECT_NE(Fake().screen.find("... press a key\r\n"), std::string::npos) << c.report;
+    EXPECT_TRUE(Fake().keys.empty()) << c.report;
+    // A printer run is never shown, whatever standard output is.
+    run.output.clear();
+    run.printer = true;
+    Fake().screen.clear();
+    ASSERT_EQ(Run(run), 0) << c.report;
+    EXPECT_EQ(Fake().screen.find("press a key"), std::string::npos) << c.report;
+  }
+}
+
 TEST(UnattendedRunHelpers, TheChosenPlayerIsTheOneGivenOrTheOnlyOne) {
   struct Case {
     std::vector<int> present;

@@ -68,6 +68,11 @@ def game_arguments(game, game_argument, options):
     return [*options, game_argument or game]
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def read_csv(path):
     with open(path, newline="", encoding="utf-8") as f:
         return list(csv.DictReader(f, strict=True))
@@ -333,10 +338,24 @@ class ExportTest(GameDirTestCase):
         self.assertEqual(len(empire), 1)
         self.assertEqual(empire[0]["turn"], "42")
 
+    def test_utf_8_encoding_ends_the_lines_in_lf_and_changes_nothing_else(self):
+        game = self.make_game("sample")
+        for fmt, suffix in (("csv", ".csv"), ("json", ".json")):
+            with self.subTest(format=fmt):
+                self.export(game, 2, self.path("lf-" + fmt), "--format", fmt, "--encoding", "utf-8")
+                self.export(game, 2, self.path("default-" + fmt), "--format", fmt)
+                for name in DATA_FILES:
+                    lf = read_bytes(self.path("lf-" + fmt, name + suffix))
+                    default = read_bytes(self.path("default-" + fmt, name + suffix))
+                    self.assertNotIn(b"\r", lf, name)
+                    self.assertTrue(lf.endswith(b"\n"), name)
+                    self.assertEqual(lf, default.replace(b"\r\n", b"\n"), name)
+
     def test_a_spreadsheet_reads_every_figure_as_a_number_in_its_own_column(self):
         soffice = shutil.which("soffice")
         if soffice is None:
-            self.skipTest("LibreOffice (soffice, libreoffice-calc-nogui) is not installed")
+            self.skipTest("LibreOffice's soffice is not installed (optional: "
+                          "scripts/install-deps office); the csv module and jq still read the files")
         game = self.make_game("sample")
         self.export(game, 2, self.path("out"))
         for name in DATA_FILES:

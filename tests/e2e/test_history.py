@@ -9,13 +9,19 @@ import shutil
 import stat
 import subprocess
 import tempfile
+import time
 import unittest
 
 from harness import (SAMPLE_GAME_MAKER, STARLEDGER, GameDirTestCase, session_env)
 
 RUN_TIMEOUT = 20
 PLAYER_FILES = ("pdata%d.dat", "ship%d.dat", "bdata%d.dat", "gen%d.dat")
+SETTLED_SECONDS = 2  # how old a file's last change must be to trust its fingerprint
 TURNS = 4  # of the maker's sequence, enough for a replace and a kill test
+
+
+# What a turn folder holds beside the game's files.
+RECORD_FILES = ("SHA256SUMS", "FINGERPRINTS")
 
 
 def turn_files(player):
@@ -135,8 +141,16 @@ class HistoryTestCase(GameDirTestCase):
         return files
 
     def assert_whole(self, files, player):
-        """`files` (a turn folder's) are the four files and their digests."""
-        self.assertEqual(sorted(files), sorted(turn_files(player) + ["SHA256SUMS"]))
+        """`files` (a turn folder's) are the four files and their digests,
+        and the fingerprints of the game's files that vouch for those digests
+        when the files were settled at a run."""
+        names = sorted(turn_files(player) + ["SHA256SUMS"])
+        if "FINGERPRINTS" in files:
+            names = sorted(names + ["FINGERPRINTS"])
+            prints = files["FINGERPRINTS"].decode().splitlines(keepends=True)
+            self.assertEqual([line.split(" ")[0] for line in prints[:4]], turn_files(player))
+            self.assertEqual("".join(prints[4:]), files["SHA256SUMS"].decode())
+        self.assertEqual(sorted(files), names)
         lines = ["%s  %s\n" % (hashlib.sha256(files[n]).hexdigest(), n) for n in turn_files(player)]
         self.assertEqual(files["SHA256SUMS"].decode(), "".join(lines))
 
@@ -146,7 +160,7 @@ class HistoryTestCase(GameDirTestCase):
         self.assertEqual(sorted(recorded), sorted(turns))
         for turn, files in turns.items():
             self.assert_whole(recorded[turn], player)
-            kept = {n: b for n, b in recorded[turn].items() if n != "SHA256SUMS"}
+            kept = {n: b for n, b in recorded[turn].items() if n not in RECORD_FILES}
             self.assertEqual(kept, files, "turn %d" % turn)
 
     def leftovers(self):
@@ -181,9 +195,85 @@ class RecordingTest(HistoryTestCase):
         for _ in range(2):
             self.assertEqual(self.report(), (0, b""))
             self.assertEqual(self.menus("100")[0], 0)
-        after = {n: os.stat(os.path.join(turn, n)) for n in os.listdir(turn)}
+        # Runs more than the settling time after the turn may add its
+        # fingerprints; what was there stays untouched.
+        after = {n: os.stat(os.path.join(turn, n)) for n in before}
         self.assertEqual({n: (s.st_ino, s.st_mtime_ns) for n, s in before.items()},
                          {n: (s.st_ino, s.st_mtime_ns) for n, s in after.items()})
+
+    def game_file_opens(self):
+        """How often an unattended run opens each of player 1's files."""
+        trace = self.path("opens.trace")
+        self.assertEqual(self.report(prefix=("strace", "-f", "-qq", "-e", "trace=open,openat", "-o", trace)),
+                         (0, b""))
+        opened = []
+        with open(trace) as f:
+            for line in f:
+                if "open" in line and '"' in line:
+                    path = line.split('"')[1]
+                    if not path.startswith(self.history):
+                        opened.append(os.path.basename(path))
+        return {name: opened.count(name) for name in turn_files(1)}
+
+    def settle(self):
+        """Past the time within which a file's fingerprint is not trusted."""
+        time.sleep(SETTLED_SECONDS + 0.2)
+
+    @unittest.skipUnless(shutil.which("strace"), "needs strace")
+    def test_settled_files_are_known_kept_by_their_fingerprints_alone(self):
+        self.play_turn(1)
+        self.assertEqual(self.report(), (0, b""))  # recorded
+        self.settle()
+        # Found kept by the digests: the files are read again to be hashed,
+        # and their fingerprints kept.
+        by_digests = self.game_file_opens()
+        # Since then the fingerprints tell: only the report's own reads.
+        by_fingerprints = self.game_file_opens()
+        self.assertEqual({name: by_digests[name] - by_fingerprints[name] for name in turn_files(1)},
+                         {name: 1 for name in turn_files(1)})
+        self.assert_recorded_as_played(1, {1: self.game_bytes(1)})
+
+    def test_a_rewrite_that_keeps_size_and_modification_time_is_caught(self):
+        self.play_turn(1)
+        self.settle()
+        self.assertEqual(self.report(), (0, b""))  # recorded with fingerprints
+        self.assertIn("FINGERPRINTS", self.recorded(1)[1])
+        # The host's rerun, the same size, the modification time set back:
+        # only the change time tells.
+        pdata = os.path.join(self.game, "pdata1.dat")
+        before = os.stat(pdata)
+        with open(pdata, "r+b") as f:
+            f.seek(-1, os.SEEK_END)
+            last = f.read(1)
+            f.seek(-1, os.SEEK_END)
+            f.write(bytes([last[0] ^ 0xFF]))
+        os.utime(pdata, ns=(before.st_atime_ns, before.st_mtime_ns))
+        after = os.stat(pdata)
+        self.assertEqual((after.st_size, after.st_mtime_ns, after.st_ino),
+                         (before.st_size, before.st_mtime_ns, before.st_ino))
+        self.settle()  # the change itself settled, so only the comparison catches it
+        self.assertEqual(self.report(), (0, b""))
+        self.assert_recorded_as_played(1, {1: self.game_bytes(1)})
+
+    def test_a_copy_with_the_times_kept_is_caught(self):
+        self.play_turn(1)
+        self.settle()
+        self.assertEqual(self.report(), (0, b""))
+        # The rerun's file put in place as cp -a would: other bytes of the
+        # same size, every time of the file it replaces.
+        pdata = os.path.join(self.game, "pdata1.dat")
+        before = os.stat(pdata)
+        with open(pdata, "rb") as f:
+            data = bytearray(f.read())
+        data[-1] ^= 0xFF
+        copy = os.path.join(self.game, "pdata1.new")
+        with open(copy, "wb") as f:
+            f.write(data)
+        os.utime(copy, ns=(before.st_atime_ns, before.st_mtime_ns))
+        os.rename(copy, pdata)
+        self.settle()
+        self.assertEqual(self.report(), (0, b""))
+        self.assert_recorded_as_played(1, {1: self.game_bytes(1)})
 
     def test_the_same_turn_with_other_bytes_replaces_the_kept_one(self):
         self.play_turn(1)
@@ -199,7 +289,7 @@ class RecordingTest(HistoryTestCase):
         self.assertNotEqual(first, again)
         recorded = self.recorded(1)
         self.assertEqual(sorted(recorded), [1, 2])
-        self.assertEqual({n: b for n, b in recorded[2].items() if n != "SHA256SUMS"}, again)
+        self.assertEqual({n: b for n, b in recorded[2].items() if n not in RECORD_FILES}, again)
         self.assertEqual(self.leftovers(), [])
 
     def test_only_a_player_the_gate_lets_in_is_recorded(self):

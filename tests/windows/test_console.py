@@ -200,6 +200,26 @@ class ConsoleSessionTest(GameDirTestCase):
                 s.send("0")
                 self.assertEqual(s.wait_exit(), 0)
 
+    def test_ships_to_standard_output_page_on_the_console(self):
+        # --output - on a console: the pages of the menus' screen, not the bytes.
+        status, _ = run_exe(STARLEDGER_EXE, ["--player", "1", "--report", "ships", "--output",
+                                             "ships.txt", self.dir], cwd=self.dir)
+        self.assertEqual(status, 0)
+        heading, lines = listing_lines(self.read_bytes("ships.txt"))
+        rows = 10
+        s = session(["--player", "1", "--report", "ships", "--output", "-", self.dir], rows=rows)
+        at, pages = 0, 0
+        while at < len(lines):
+            s.expect("... press a key")
+            s.drain(0.5)
+            shown = render(s.output, rows).display
+            at, row = page_lines(shown, heading, lines, at, 80)
+            self.assertIn("... press a key", shown[row], "a line missing:\n%s" % "\n".join(shown))
+            pages += 1
+            s.send(" ")
+        self.assertGreater(pages, 1)
+        self.assertEqual(s.wait_exit(), 0)
+
     def test_ctrl_c_ends_the_program_as_windows_does(self):
         # On a console of its own, where any other end asks for a key first
         # (and where no cmd shares the Ctrl-C).

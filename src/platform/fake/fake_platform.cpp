@@ -120,6 +120,8 @@ int WriteStandardOutput(std::string_view text) {
   return 0;
 }
 
+bool StandardStreamsAreTerminal() { return Fake().standardStreamsAreTerminal; }
+
 int WriteStandardError(std::string_view text) {
   if (Fake().standardErrorError != 0) return Fake().standardErrorError;
   Fake().standardError.append(text);

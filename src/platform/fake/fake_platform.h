@@ -32,11 +32,12 @@ struct FakePlatform {
   // ConsoleWindowSize gives the front one, and takes it away while others
   // follow: a script of the window's sizes, read after read.
   std::deque<WindowSize> windowSizes = {{25, 80, false}};
-  std::vector<std::size_t> lineLimits;  // maxChars of each ReadLine / ReadPassword
-  std::string standardOutput;           // what WriteStandardOutput wrote
-  int standardOutputError = 0;          // when not 0, WriteStandardOutput fails with it
-  std::string standardError;            // what WriteStandardError wrote
-  int standardErrorError = 0;           // when not 0, WriteStandardError fails with it
+  std::vector<std::size_t> lineLimits;      // maxChars of each ReadLine / ReadPassword
+  std::string standardOutput;               // what WriteStandardOutput wrote
+  int standardOutputError = 0;              // when not 0, WriteStandardOutput fails with it
+  std::string standardError;                // what WriteStandardError wrote
+  int standardErrorError = 0;               // when not 0, WriteStandardError fails with it
+  bool standardStreamsAreTerminal = false;  // StandardStreamsAreTerminal
 };
 
 // The fake's state; ResetPlatform() starts it afresh.

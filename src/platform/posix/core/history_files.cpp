@@ -20,6 +20,15 @@ bool IsAbsolute(const std::optional<std::string>& value) {
   return value && !value->empty() && value->front() == '/';
 }
 
+// How far back a file's last change must lie before its fingerprint is
+// trusted: FAT keeps the modification time in 2-second steps, older Unix
+// file systems in seconds.
+constexpr std::int64_t kSettledNanoseconds = std::int64_t{2} * 1'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 int Fail(int fd) {
   int error = errno;
   ::close(fd);
@@ -100,6 +109,10 @@ int WritePrivateFile(const std::string& path, std::string_view bytes) {
   return ::close(fd) == 0 ? 0 : errno;
 }
 
+int RenameOverFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 int SyncFolder(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -146,6 +159,22 @@ std::optional<std::int64_t> SecondsSinceChanged(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
   return static_cast<std::int64_t>(std::time(nullptr)) - static_cast<std::int64_t>(info.st_mtime);
+}
+
+std::optional<FileFingerprint> FingerprintFile(const std::string& name) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) return std::nullopt;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t modified = Nanoseconds(info.st_mtim);
+  const std::int64_t changed = Nanoseconds(info.st_ctim);
+  const std::int64_t latest = modified > changed ? modified : changed;
+  FileFingerprint fingerprint;
+  fingerprint.facts = std::to_string(info.st_size) + " " + std::to_string(modified) + " " +
+                      std::to_string(changed) + " " + std::to_string(info.st_dev) + " " +
+                      std::to_string(info.st_ino);
+  fingerprint.settled = changed != 0 && Nanoseconds(now) - latest >= kSettledNanoseconds;
+  return fingerprint;
 }
 
 std::uint64_t ProcessNumber() { return static_cast<std::uint64_t>(::getpid()); }

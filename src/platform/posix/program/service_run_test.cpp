@@ -8,7 +8,9 @@
 
 namespace {
 
-TEST(ServiceRun, TheChildsErrorAndJobComeBack) {
+// Each test forks a child that ends by itself: death tests by hand, in a
+// *DeathTest suite (CTest's label "death").
+TEST(ServiceRunDeathTest, TheChildsErrorAndJobComeBack) {
   ServiceRun run = StartServiceRun();
   ASSERT_GE(run.pid, 0);
   if (run.pid == 0) {
@@ -24,7 +26,7 @@ TEST(ServiceRun, TheChildsErrorAndJobComeBack) {
   EXPECT_FALSE(outcome.vanished);
 }
 
-TEST(ServiceRun, AChildPastTheDeadlineIsEndedAndAChildThatEndsMuteHasVanished) {
+TEST(ServiceRunDeathTest, AChildPastTheDeadlineIsEndedAndAChildThatEndsMuteHasVanished) {
   ServiceRun slow = StartServiceRun();
   ASSERT_GE(slow.pid, 0);
   if (slow.pid == 0) {
@@ -45,7 +47,7 @@ TEST(ServiceRun, AChildPastTheDeadlineIsEndedAndAChildThatEndsMuteHasVanished) {
   EXPECT_TRUE(gone.vanished);
 }
 
-TEST(ServiceRun, AFollowUpReachesTheChildThatWaitsForIt) {
+TEST(ServiceRunDeathTest, AFollowUpReachesTheChildThatWaitsForIt) {
   ServiceRun run = StartServiceRun(/*followUp=*/true);
   ASSERT_GE(run.pid, 0);
   if (run.pid == 0) {
@@ -68,7 +70,7 @@ TEST(ServiceRun, AFollowUpReachesTheChildThatWaitsForIt) {
   EXPECT_GT(done.detail.size(), 100u);
 }
 
-TEST(ServiceRun, AChildWhoseWaitEndedTakesNoFollowUp) {
+TEST(ServiceRunDeathTest, AChildWhoseWaitEndedTakesNoFollowUp) {
   ServiceRun run = StartServiceRun(/*followUp=*/true);
   ASSERT_GE(run.pid, 0);
   if (run.pid == 0) {
@@ -87,7 +89,7 @@ TEST(ServiceRun, AChildWhoseWaitEndedTakesNoFollowUp) {
   }
 }
 
-TEST(ServiceRun, AWaitingChildThatIsNotNeededIsEnded) {
+TEST(ServiceRunDeathTest, AWaitingChildThatIsNotNeededIsEnded) {
   ServiceRun run = StartServiceRun(/*followUp=*/true);
   ASSERT_GE(run.pid, 0);
   if (run.pid == 0) {

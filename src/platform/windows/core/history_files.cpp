@@ -7,11 +7,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/windows/core/error_numbers.h"
 #include "platform/windows/core/wide_text.h"
 
 namespace {
+
+// How far back a file's last change must lie before its fingerprint is
+// trusted: FAT keeps the modification time in 2-second steps.
+constexpr std::int64_t kSettledTicks = std::int64_t{2} * 10'000'000;
+
+std::int64_t Ticks(FILETIME time) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
+}
 
 int LastError() { return ErrnoOfWindowsError(GetLastError()); }
 
@@ -156,6 +166,15 @@ int RenameEntry(const std::string& from, const std::string& to) {
   return ErrnoOfWindowsError(error);
 }
 
+int RenameOverFile(const std::string& from, const std::string& to) {
+  std::wstring wideFrom = WideText(from);
+  std::wstring wideTo = WideText(to);
+  if (wideFrom.empty() || wideTo.empty()) return ENOENT;
+  if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return 0;
+  return LastError();
+}
+
 std::optional<std::vector<std::string>> FolderEntries(const std::string& path) {
   std::wstring pattern = WideText(WithSeparator(path) + "*");
   if (pattern.size() <= 1) return std::nullopt;
@@ -202,6 +221,34 @@ std::optional<std::int64_t> SecondsSinceChanged(const std::string& path) {
     return (static_cast<std::int64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
   };
   return (ticks(now) - ticks(data.ftLastWriteTime)) / 10'000'000;
+}
+
+std::optional<FileFingerprint> FingerprintFile(const std::string& name) {
+  std::wstring wide = WideText(name);
+  if (wide.empty()) return std::nullopt;
+  // No access asked for: a file open elsewhere still tells its facts.
+  HANDLE file = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info;
+  FILE_BASIC_INFO basic;
+  bool told = GetFileInformationByHandle(file, &info) &&
+              GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+  CloseHandle(file);
+  if (!told) return std::nullopt;
+  FILETIME now;
+  GetSystemTimePreciseAsFileTime(&now);
+  const std::int64_t modified = Ticks(info.ftLastWriteTime);
+  // FAT keeps no change time (0): such a fingerprint is never settled.
+  const std::int64_t changed = basic.ChangeTime.QuadPart;
+  const std::int64_t latest = modified > changed ? modified : changed;
+  const std::uint64_t size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  const std::uint64_t index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  FileFingerprint fingerprint;
+  fingerprint.facts = std::to_string(size) + " " + std::to_string(modified) + " " + std::to_string(changed) +
+                      " " + std::to_string(info.dwVolumeSerialNumber) + " " + std::to_string(index);
+  fingerprint.settled = changed != 0 && Ticks(now) - latest >= kSettledTicks;
+  return fingerprint;
 }
 
 std::uint64_t ProcessNumber() { return GetCurrentProcessId(); }

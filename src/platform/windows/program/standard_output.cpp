@@ -7,3 +7,9 @@
 int WriteStandardOutput(std::string_view text) { return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text); }
 
 int WriteStandardError(std::string_view text) { return WriteAll(GetStdHandle(STD_ERROR_HANDLE), text); }
+
+bool StandardStreamsAreTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
+         GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
