@@ -16,7 +16,8 @@ std::vector<KeyString> KeyStringsOfCurrentEntry() {
   const TERMTYPE& entry = cur_term->type;
   const int standard = entry.num_Strings - entry.ext_Strings;
   for (int i = 0; i < entry.num_Strings; ++i) {
-    const char* name = i < standard ? strnames[i] : entry.ext_Names[entry.ext_Booleans + entry.ext_Numbers + i - standard];
+    const char* name =
+        i < standard ? strnames[i] : entry.ext_Names[entry.ext_Booleans + entry.ext_Numbers + i - standard];
     const char* sent = entry.Strings[i];
     if (name == nullptr || name[0] != 'k' || sent == nullptr || sent == reinterpret_cast<char*>(-1)) continue;
     strings.push_back({name, sent});

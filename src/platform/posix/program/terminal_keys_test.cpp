@@ -91,7 +91,8 @@ TEST(TerminalKeys, EveryKeyOfEveryEntryIsOneKeyAndNoMenuChoice) {
         for (const std::vector<Key>& keys : {DecodeKeys(string.bytes, strings, charset),
                                              KeysOfSingleBytes(string.bytes, strings, charset)}) {
           ASSERT_EQ(keys.size(), 1u) << term << " " << string.capability;
-          EXPECT_FALSE(IsMenuChoice(keys[0])) << term << " " << string.capability << " gives " << keys[0].code;
+          EXPECT_FALSE(IsMenuChoice(keys[0]))
+              << term << " " << string.capability << " gives " << keys[0].code;
         }
       }
     }
@@ -123,7 +124,8 @@ TEST(TerminalKeys, ReadsTheEntrysOwnKeyStrings) {
   // no 5 and A.
   std::vector<KeyString> strings = TerminalKeyStrings("xterm");
   bool found = false;
-  for (const KeyString& string : strings) found = found || (string.capability == "kUP5" && string.bytes == "\x1b[1;5A");
+  for (const KeyString& string : strings)
+    found = found || (string.capability == "kUP5" && string.bytes == "\x1b[1;5A");
   EXPECT_TRUE(found);
 }
 
