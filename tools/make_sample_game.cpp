@@ -127,6 +127,7 @@ int MakeSampleGame(int argc, char** argv) {
   if (line.help) {
     std::printf(
         "usage: starledger-sample-game [--records N] [--force] [--] DIR\n"
+        "       starledger-sample-game --turns N [--force] [--] DIR\n"
         "Writes an invented game for starledger into DIR: players 1, 2, 3, 4, 6, 9, 10;\n"
         "player 1 without a password, player N with the password starN.\n"
         "--records N: each player's files hold N planets, ships and starbases (0..%ld).\n"

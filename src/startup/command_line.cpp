@@ -18,12 +18,12 @@ constexpr std::string_view kSynopsis =
     "       starledger --report N[,N...]|all --output PATH|--printer [--player KEY]\n"
     "         [--show-all | --filter KEY [--minimum N] [--minerals m|g|a]]\n"
     "         [--password-file FILE] [--encoding utf-8] [--] [GAME-DIRECTORY]\n"
+    "       starledger --export DIR [--format csv|json] [OPTION...] [GAME-DIRECTORY]\n"
     "       starledger --history [GAME] | --help | -h | --version\n";
 
 constexpr std::string_view kDescription =
     "\n"
-    "Reports on one player's empire from a game directory (the current one when\n"
-    "none is given), whose files are only read: six listings, an analysis page.\n"
+    "Reports on one player's empire; the game directory's files are only read.\n"
     "\n"
     "Player menu   1..9, A, B  a player (then the password, if one is set); 0 exit\n"
     "Report menu   1 complete  2 alternative  3 short      4 economy\n"

@@ -97,6 +97,7 @@ TEST(CommandLine, UnknownOptionIsOneLineThenTheUsageLines) {
             "       starledger --report N[,N...]|all --output PATH|--printer [--player KEY]\n"
             "         [--show-all | --filter KEY [--minimum N] [--minerals m|g|a]]\n"
             "         [--password-file FILE] [--encoding utf-8] [--] [GAME-DIRECTORY]\n"
+            "       starledger --export DIR [--format csv|json] [OPTION...] [GAME-DIRECTORY]\n"
             "       starledger --history [GAME] | --help | -h | --version\n");
 
   ResetPlatform();

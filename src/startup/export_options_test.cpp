@@ -55,8 +55,8 @@ TEST(ExportOptions, TheExportAloneOrBesideReports) {
       {{"--export", "out", "--encoding", "utf-8"}, ""},
       {{"--export", "out", "--report", "3"}, "where do the reports go? give --output PATH or --printer"},
       {{"--player", "2"},
-       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, "
-       "or all; or --export DIR"},
+       "no report chosen: give --report 1..7, ships, bases, changes or trends, a range such as 1-3, a list "
+       "such as 1,3,7, or all; or --export DIR"},
   };
   for (const Case& c : cases) EXPECT_EQ(Complaint(c.args), c.complaint) << Shown(c.args);
   CommandLine line = Parse({"--export", "out", "--format", "json"});

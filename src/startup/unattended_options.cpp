@@ -218,8 +218,8 @@ constexpr RunRule kRunRules[] = {
     {[](const UnattendedRun& r) { return r.format != 0 && r.exportFolder.empty(); },
      "--format is the format of --export DIR"},
     {[](const UnattendedRun& r) { return ReportCount(r) == 0 && r.exportFolder.empty(); },
-     "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as "
-     "1,3,7, or all; or --export DIR"},
+     "no report chosen: give --report 1..7, ships, bases, changes or trends, a range such as 1-3, "
+     "a list such as 1,3,7, or all; or --export DIR"},
     // An export alone: the data files go into its folder.
     {[](const UnattendedRun& r) { return ReportCount(r) == 0 && (r.printer || !r.output.empty()); },
      "--output and --printer say where reports go, and none is chosen (--export writes into its DIR)"},

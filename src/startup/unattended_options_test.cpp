@@ -122,8 +122,8 @@ TEST(UnattendedOptions, GiveTheMenusKeys) {
        ""},
       // Questions left unanswered, answered twice, or asked by no chosen report.
       {{"--player", "1"},
-       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, or "
-       "all; or --export DIR",
+       "no report chosen: give --report 1..7, ships, bases, changes or trends, a range such as 1-3, a list "
+       "such as 1,3,7, or all; or --export DIR",
        ""},
       {{"--report", "7", "--printer", "--encoding", "utf-8"},
        "--encoding is for report files and standard output: the printer takes the reports' bytes",
@@ -229,8 +229,8 @@ TEST(UnattendedOptions, EachRuleOfARunIsCheckedOnItsOwn) {
        },
        "--minimum and --minerals need --filter"},
       {[](UnattendedRun& r) { r.reports[3] = false; },
-       "no report chosen: give --report 1..7, ships, bases, a range such as 1-3, a list such as 1,3,7, or "
-       "all; or --export DIR"},
+       "no report chosen: give --report 1..7, ships, bases, changes or trends, a range such as 1-3, a list "
+       "such as 1,3,7, or all; or --export DIR"},
       {[](UnattendedRun& r) {
          r.filterKey = -1;
          r.minimum.reset();

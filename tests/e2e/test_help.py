@@ -7,8 +7,9 @@ import unittest
 
 from harness import PLAYER_PROMPT, STARLEDGER, GameDirTestCase, make_sample_game
 
-MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "starledger.1")
-PROJECT_FILE = os.path.join(os.path.dirname(MAN_PAGE), "CMakeLists.txt")
+TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+MAN_PAGE = os.path.join(TREE, "starledger.1")
+PROJECT_FILE = os.path.join(TREE, "CMakeLists.txt")
 
 
 def project_version():
@@ -98,6 +99,47 @@ class ManPageTest(unittest.TestCase):
         for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "FILES", '"EXIT STATUS"',
                         "EXAMPLES", "PRINTING"):
             self.assertRegex(page, r"(?m)^\.SH %s$" % re.escape(section))
+
+
+def tree_text(name):
+    with open(os.path.join(TREE, name), encoding="utf-8") as f:
+        return f.read()
+
+
+def man_synopsis(name):
+    """The SYNOPSIS of a man page, with its escaped dashes plain."""
+    page = tree_text(name).replace("\\-", "-")
+    return page[page.index(".SH SYNOPSIS"):page.index(".SH DESCRIPTION")]
+
+
+def readme_section(heading):
+    readme = tree_text("README.md")
+    start = readme.index("\n## %s\n" % heading)
+    return readme[start:readme.index("\n## ", start + 1)]
+
+
+class OptionsDocumentedTest(unittest.TestCase):
+    """Every option the programs take is in the synopsis a user reads first:
+    an option added to a table and left out there is one nobody finds."""
+
+    def assert_named(self, options, places):
+        self.assertTrue(options)
+        for option in options:
+            for where, text in places.items():
+                with self.subTest(option=option, where=where):
+                    self.assertRegex(text, r"%s(?![a-z-])" % re.escape(option))
+
+    def test_every_unattended_option_is_in_the_synopses(self):
+        table = tree_text("src/startup/unattended_options.cpp")
+        options = re.findall(r'^\s*\{"(--[a-z-]+)",', table, re.M)
+        self.assert_named(options, {"starledger.1": man_synopsis("starledger.1"),
+                                    "README Starting": readme_section("Starting")})
+
+    def test_every_option_of_the_maker_is_in_its_synopses(self):
+        maker = tree_text("tools/make_sample_game.cpp")
+        options = sorted(set(re.findall(r'(?:name|arg) == "(--[a-z-]+)"', maker)) - {"--", "--help", "--version"})
+        self.assert_named(options, {"starledger-sample-game.1": man_synopsis("starledger-sample-game.1"),
+                                    "README The sample game": readme_section("The sample game")})
 
 
 if __name__ == "__main__":
