@@ -33,7 +33,13 @@ std::vector<KeyString> TerminalKeyStrings(const char* term) {
   // The screen's entry, set up before, stays the current one.
   TERMINAL* screenTerminal = cur_term;
   int error = 0;
-  if (setupterm(term, STDOUT_FILENO, &error) != OK) return {};
+  if (setupterm(term, STDOUT_FILENO, &error) != OK) {
+    // A hard-copy entry is refused yet left in force: freed, and the
+    // screen's entry put back.
+    if (cur_term != screenTerminal) del_curterm(cur_term);
+    set_curterm(screenTerminal);
+    return {};
+  }
   std::vector<KeyString> strings = KeyStringsOfCurrentEntry();
   del_curterm(cur_term);
   set_curterm(screenTerminal);

@@ -1,7 +1,10 @@
 #include "platform/posix/program/terminal_keys.h"
 
+#include <curses.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <term.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -97,6 +100,19 @@ TEST(TerminalKeys, EveryKeyOfEveryEntryIsOneKeyAndNoMenuChoice) {
       }
     }
   }
+}
+
+TEST(TerminalKeys, AHardCopyEntryHasNoKeysAndLeavesTheScreensEntryInForce) {
+  if (!std::filesystem::exists(std::string(kTerminfoDirectory) + "/t/tty33"))
+    GTEST_SKIP() << "ncurses-term is not installed (scripts/install-deps test installs it)";
+  TERMINAL* before = cur_term;
+  int error = 0;
+  ASSERT_EQ(setupterm("xterm", STDOUT_FILENO, &error), OK);
+  TERMINAL* screen = cur_term;
+  EXPECT_TRUE(TerminalKeyStrings("tty33").empty());
+  EXPECT_EQ(cur_term, screen);
+  del_curterm(screen);
+  set_curterm(before);
 }
 
 TEST(TerminalKeys, AKeyTheDecoderHasNoNameForDoesNothing) {
