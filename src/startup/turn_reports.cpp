@@ -61,7 +61,7 @@ RunFailure NotRecorded(const std::string& since, int player, const TurnSources& 
 
 // A --since turn must come before the one open: the same or a later turn
 // would be shown as if it were the earlier one.
-std::optional<RunFailure> NotEarlier(std::string what, std::string why, int earlier, int current) {
+std::optional<RunFailure> NotEarlier(std::string what, const std::string& why, int earlier, int current) {
   if (earlier < current) return std::nullopt;
   return RunFailure{Failure::Usage, std::move(what),
                     why + "not earlier than the current turn " + std::to_string(current)};
