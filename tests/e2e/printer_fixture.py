@@ -210,6 +210,7 @@ class PrinterTestCase(GameDirTestCase):
     class, ready again at the start of each test."""
 
     start_printer = staticmethod(start_print_service)
+    make_game = staticmethod(make_sample_game)
 
     @classmethod
     def setUpClass(cls):
@@ -218,7 +219,7 @@ class PrinterTestCase(GameDirTestCase):
 
     def setUp(self):
         super().setUp()
-        make_sample_game(self.dir)
+        self.make_game(self.dir)
         keep_only_player(self.dir, 1)
         self.printer.on()
         self.jobs_before = self.printer.job_count()
