@@ -1,9 +1,11 @@
 // The key decoder on arbitrary terminal bytes, fed the way the console feeds
 // it: in reads of any size, with pauses (a lone Escape's wait running out)
 // between them, and all at once to DecodeKeys. The first byte picks the
-// terminal's key strings (bits 0..2), the locale's encoding (bits 3..4) and
+// terminal's key strings (bits 0..2), the locale's encoding (bits 3..4),
 // whether hostile key strings follow (bit 5: a count byte, then each string
-// as a length byte and its bytes after an ESC); DecodeKeys gets the rest as
+// as a length byte and its bytes after an ESC, or with bit 7 its bytes
+// alone, led by any byte) and whether UTF-8 characters are kept whole as in
+// an ASCII locale (bit 6, where the encoding is not UTF-8); DecodeKeys gets the rest as
 // it stands. The console's way reads the rest as chunks: a byte whose
 // bits 0..5 give the chunk's length and bit 6 a pause after it, then the
 // chunk's bytes. Without a pause, the chunks' bytes decode as they do all at
@@ -89,7 +91,7 @@ KeyCharset CharsetOf(int choice) {
 }
 
 // Key strings no real terminal has: prefixes of each other, ESC ESC, controls.
-std::vector<KeyString> HostileStrings(FuzzInput& input) {
+std::vector<KeyString> HostileStrings(FuzzInput& input, bool anyLead) {
   static const char* const kCapabilities[] = {"kf1", "kcbt", "kent", "kcuu1", "khome", "kf13"};
   std::vector<KeyString> strings;
   std::size_t count = TakeByte(input) % 5;
@@ -97,7 +99,7 @@ std::vector<KeyString> HostileStrings(FuzzInput& input) {
     std::size_t length = TakeByte(input) % 6;
     // Appended rather than "\x1b" + string: GCC 12 at -O3 warns falsely
     // (-Wrestrict) about the insert that operator+ makes of it.
-    std::string bytes = "\x1b";
+    std::string bytes = anyLead ? "" : "\x1b";
     bytes += TakeView(input, length);
     strings.push_back({kCapabilities[i], bytes});
   }
@@ -132,8 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzInput input{data, size};
   std::uint8_t choice = TakeByte(input);
   std::vector<KeyString> strings = kTerminals[(choice & 7) % kTerminals.size()];
-  const KeyCharset charset = CharsetOf((choice >> 3) & 3);
-  if (choice & 32) strings = HostileStrings(input);
+  KeyCharset charset = CharsetOf((choice >> 3) & 3);
+  charset.keepsUtf8 = !charset.utf8 && (choice & 64) != 0;
+  if (choice & 32) strings = HostileStrings(input, (choice & 128) != 0);
   std::size_t start = input.offset;
 
   KeyDecoder decoder = OpenKeyDecoder(strings, charset);

@@ -390,6 +390,26 @@ std::string ReportFileName(const UnattendedRun& run, int report) {
 
 namespace {
 
+// A name the user gave relative to the start directory, which the run
+// takes once the game is open, with its option and the failure it is.
+struct StartRelativeName {
+  std::string_view option;
+  std::string name;
+  Failure failure;
+};
+
+// The first such name of the run; none when every one is absolute or
+// names no file (standard output, the printer, a turn number).
+std::optional<StartRelativeName> FirstStartRelativeName(const UnattendedRun& run) {
+  if (ReportCount(run) > 0 && !run.printer && !ToStandardOutput(run) && IsRelativePath(run.output))
+    return StartRelativeName{"--output", run.output, Failure::CannotCreate};
+  if (!run.exportFolder.empty() && IsRelativePath(run.exportFolder))
+    return StartRelativeName{"--export", run.exportFolder, Failure::CannotCreate};
+  if (!run.since.empty() && !SinceIsTurnNumber(run.since) && IsRelativePath(run.since))
+    return StartRelativeName{"--since", run.since, Failure::MissingInput};
+  return std::nullopt;
+}
+
 // The run up to its status, its line written; the current directory is
 // left wherever the run took it.
 int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgument,
@@ -410,14 +430,17 @@ int RunInGame(Game& game, const UnattendedRun& run, const std::string& gameArgum
   const std::optional<RunFailure> failure = OpenPlayer(game, player, given, shownDir, history);
   // Where the reports over turns find the earlier turns, told from the game directory.
   const TurnSources sources = failure ? TurnSources{} : FindTurnSources(run, history, player);
+  // The names of reports, exports and earlier turns are the user's, given
+  // where the program was started; a relative one is never taken from the
+  // game directory instead.
+  std::optional<StartRelativeName> lost;
+  if (!failure && EnterDirectory(startDir) != 0) lost = FirstStartRelativeName(run);
   if (failure) {
     status = ReportFailure(*failure);
-  } else if (EnterDirectory(startDir) != 0 && !run.printer && !ToStandardOutput(run) &&
-             IsRelativePath(run.output)) {
-    // The reports' names are the user's, given where the program was
-    // started; a relative one never lands in the game directory instead.
-    status = ReportFailure(Failure::CannotCreate, run.output,
-                           StartDirectoryText(startDir) + " no longer exists; give --output as a full path");
+  } else if (lost) {
+    status = ReportFailure(lost->failure, lost->name,
+                           StartDirectoryText(startDir) + " no longer exists; give " +
+                               std::string(lost->option) + " as a full path");
   } else {
     status = MakeReports(game, run, given, sources);
   }

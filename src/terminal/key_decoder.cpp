@@ -127,7 +127,7 @@ constexpr long kInvalidCharacter = 0xFFFD;
 // The UTF-8 character at the start of `bytes`: its length, or 0 when more
 // bytes may complete it. Malformed bytes are one invalid character (a lead
 // byte with the continuations that came, or a byte that leads nothing).
-std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
+std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character, bool& valid) {
   auto lead = static_cast<unsigned char>(bytes[0]);
   std::size_t continuations = lead < 0xC0   ? 0
                               : lead < 0xE0 ? 1
@@ -137,6 +137,7 @@ std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
                               : lead < 0xFE ? 5
                                             : 0;
   character = kInvalidCharacter;
+  valid = false;
   if (continuations == 0) return 1;
   long value = lead & (0x3F >> continuations);
   for (std::size_t i = 1; i <= continuations; ++i) {
@@ -148,7 +149,8 @@ std::size_t DecodeUtf8(std::string_view bytes, bool force, long& character) {
   constexpr std::array<long, 6> kSmallest = {0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
   bool overlong = value < kSmallest[continuations];
   bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-  if (!overlong && !surrogate && value <= 0x10FFFF) character = value;
+  valid = !overlong && !surrogate && value <= 0x10FFFF;
+  if (valid) character = value;
   return continuations + 1;
 }
 
@@ -213,10 +215,12 @@ const std::vector<CapabilityKey>& CapabilityKeys() {
   return keys;
 }
 
-const Decoded* KeyOfCapability(std::string_view capability) {
+// The key of a key string: an unnamed one (the entry's F0, clear-all-tabs,
+// scroll-forward, ...) is one key that does nothing.
+Decoded KeyOfCapability(std::string_view capability) {
   for (const CapabilityKey& entry : CapabilityKeys())
-    if (entry.capability == capability) return &entry.key;
-  return nullptr;
+    if (entry.capability == capability) return entry.key;
+  return Unknown();
 }
 
 // The terminal's key strings that `bytes` begin with, the longest of them,
@@ -392,7 +396,8 @@ Decoded OfSs3Final(unsigned char final) {
 // --- One step of decoding ---
 
 struct Step {
-  enum class Kind { Key, Incomplete, String, LongSequence } kind = Kind::Incomplete;
+  // KeptCharacter: a UTF-8 character of an ASCII locale, handed out as its bytes.
+  enum class Kind { Key, Incomplete, String, LongSequence, KeptCharacter } kind = Kind::Incomplete;
   std::size_t length = 0;  // the bytes it uses up
   Decoded key;
   bool endsAtBell = false;  // a string: an OSC
@@ -443,11 +448,6 @@ Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force);
 
 // ESC and what follows it.
 Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
-  KeyStringMatch match = MatchKeyString(decoder, bytes);
-  if (match.longerPossible && !force) return IncompleteStep();
-  if (match.longest != nullptr)
-    return KeyStep(match.longest->bytes.size(), *KeyOfCapability(match.longest->capability));
-  // A key string still unfinished at the pause: the bytes as the shapes read them.
   if (bytes.size() == 1) return force ? KeyStep(1, OfNamed(Named::Escape)) : IncompleteStep();
   switch (bytes[1]) {
     case '[': return ControlSequenceStep(bytes, 2, force, /*ss3=*/false);
@@ -462,6 +462,7 @@ Step EscapeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
   }
   // Alt with the key that follows.
   Step step = DecodeStep(decoder, bytes.substr(1), force);
+  if (step.kind == Step::Kind::KeptCharacter) step.kind = Step::Kind::Key;  // Alt with it is no character
   step.length += 1;
   step.key.modifiers |= kAlt;
   return step;
@@ -504,13 +505,26 @@ Step LocaleCharacterStep(const KeyDecoder& decoder, std::string_view bytes, bool
 }
 
 Step DecodeStep(const KeyDecoder& decoder, std::string_view bytes, bool force) {
+  KeyStringMatch match = MatchKeyString(decoder, bytes);
+  if (match.longerPossible && !force) return IncompleteStep();
+  if (match.longest != nullptr)
+    return KeyStep(match.longest->bytes.size(), KeyOfCapability(match.longest->capability));
+  // A key string still unfinished at the pause: the bytes as the shapes read them.
   auto byte = static_cast<unsigned char>(bytes[0]);
   if (byte == kEscape) return EscapeStep(decoder, bytes, force);
   if (byte < 0x80) return KeyStep(1, OfCodePoint(byte));
-  if (!decoder.charset.utf8) return LocaleCharacterStep(decoder, bytes, force);
-  if (byte >= 0x80 && byte < 0xA0) return C1Step(bytes, byte, 1, force);
+  if (!decoder.charset.utf8 && !decoder.charset.keepsUtf8) return LocaleCharacterStep(decoder, bytes, force);
   long character = 0;
-  std::size_t length = DecodeUtf8(bytes, force, character);
+  bool valid = false;
+  if (!decoder.charset.utf8) {
+    std::size_t length = DecodeUtf8(bytes, force, character, valid);
+    if (length == 0) return IncompleteStep();
+    if (!valid || length == 1) return LocaleCharacterStep(decoder, bytes, force);
+    if (character < 0xA0) return C1Step(bytes, static_cast<unsigned char>(character), length, force);
+    return {Step::Kind::KeptCharacter, length, Unknown(), false};
+  }
+  if (byte >= 0x80 && byte < 0xA0) return C1Step(bytes, byte, 1, force);
+  std::size_t length = DecodeUtf8(bytes, force, character, valid);
   if (length == 0) return IncompleteStep();
   // A C1 control sent as UTF-8 (C2 9B is CSI) is what its byte is.
   if (character >= 0x80 && character < 0xA0)
@@ -608,15 +622,6 @@ bool SkipControlSequence(KeyDecoder& decoder, bool force) {
 
 }  // namespace
 
-const std::vector<std::string_view>& KeyCapabilities() {
-  static const std::vector<std::string_view> capabilities = [] {
-    std::vector<std::string_view> names;
-    for (const CapabilityKey& entry : CapabilityKeys()) names.push_back(entry.capability);
-    return names;
-  }();
-  return capabilities;
-}
-
 KeyCharset Utf8Charset() {
   KeyCharset charset;
   charset.utf8 = true;
@@ -630,17 +635,24 @@ KeyCharset ByteCharset() {
   return charset;
 }
 
+KeyCharset AsciiCharset() {
+  KeyCharset charset = ByteCharset();
+  charset.keepsUtf8 = true;
+  return charset;
+}
+
 KeyDecoder OpenKeyDecoder(const std::vector<KeyString>& keyStrings, const KeyCharset& charset) {
   KeyDecoder decoder;
   decoder.charset = charset;
-  // A string of one control byte (kbs is ^H or ^?) names a key that is a
-  // character already. ESC ESC begins Alt with the key after it, whose
-  // Escapes the decoder holds as two at most: a string that begins so (no
-  // real terminal sends one) would make the keys depend on how the reads
-  // cut the bytes.
+  // Every key string is taken whole, named or not, so that no tail of one
+  // is read as keys of its own; but a string of one byte (kbs is ^H or ^?)
+  // names a key that is a character already. ESC ESC begins Alt with the key
+  // after it, whose Escapes the decoder holds as two at most: a string that
+  // begins so (Alt with the key a few entries send) would make the keys
+  // depend on how the reads cut the bytes. The mouse's string only begins
+  // a report, which the shapes read whole.
   for (const KeyString& string : keyStrings)
-    if (string.bytes.size() >= 2 && string.bytes[0] == static_cast<char>(kEscape) &&
-        string.bytes[1] != static_cast<char>(kEscape) && KeyOfCapability(string.capability) != nullptr)
+    if (string.bytes.size() >= 2 && string.bytes.substr(0, 2) != "\x1b\x1b" && string.capability != "kmous")
       decoder.keyStrings.push_back(string);
   return decoder;
 }
@@ -655,6 +667,12 @@ KeyStatus TakeKey(KeyDecoder& decoder, int waitedMilliseconds, Key& key) {
   // The pause has run out: the bytes held are taken as they stand.
   const bool force = waitedMilliseconds >= kKeyWaitMilliseconds;
   for (;;) {
+    if (decoder.continuing > 0) {
+      key = ContinuingByte(static_cast<unsigned char>(Unused(decoder)[0]));
+      Use(decoder, 1);
+      --decoder.continuing;
+      return KeyStatus::Key;
+    }
     if (decoder.skip == KeyDecoder::Skip::String) {
       if (!SkipString(decoder, force)) return KeyStatus::Incomplete;
       continue;
@@ -684,6 +702,11 @@ KeyStatus TakeKey(KeyDecoder& decoder, int waitedMilliseconds, Key& key) {
       case Step::Kind::Key:
         Use(decoder, step.length);
         key = KeyOf(step.key, decoder.charset.utf8);
+        return KeyStatus::Key;
+      case Step::Kind::KeptCharacter:
+        Use(decoder, 1);
+        decoder.continuing = step.length - 1;
+        key = CharacterKey(static_cast<unsigned char>(bytes[0]));
         return KeyStatus::Key;
     }
   }

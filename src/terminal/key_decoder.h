@@ -4,10 +4,11 @@
 // final bytes) and SS3 (ESC O or 0x8F, then one byte) are keys; the command
 // strings (OSC, DCS, APC, PM, SOS) are skipped to their terminator and are
 // never keys; ESC before a key is Alt with it; the rest are characters, UTF-8
-// or the locale's. The terminal's own key strings (its terminfo entry, read
-// by the platform: terminal_keys.h) are matched first, the longest that
-// matches, so keys outside those shapes (the Linux console's F1 is
-// ESC [ [ A) work too. A lone Escape is told from the start of a longer
+// or the locale's. The terminal's own key strings (every key of its terminfo
+// entry, read by the platform: terminal_keys.h) are matched first, the
+// longest that matches, so keys outside those shapes (the Linux console's F1
+// is ESC [ [ A) work too, and a key the decoder has no name for is one key
+// that does nothing. A lone Escape is told from the start of a longer
 // sequence by a short wait.
 //
 // Pure byte grammar without a system call: the console feeds it what it reads.
@@ -27,9 +28,6 @@ struct KeyString {
   std::string bytes;
 };
 
-// The capabilities whose strings the decoder uses.
-const std::vector<std::string_view>& KeyCapabilities();
-
 // What a byte 0x80..0xFF that starts a typed character means in a locale
 // other than UTF-8 (which the decoder reads itself); the platform learns it
 // from the locale once at start.
@@ -46,6 +44,10 @@ struct TypedByte {
 struct KeyCharset {
   bool utf8 = false;                       // UTF-8: characters become code page 437 bytes
   std::array<TypedByte, 128> upperHalf{};  // not UTF-8: bytes 0x80..0xFF
+  // An ASCII locale, whose terminal may well send UTF-8: a valid UTF-8
+  // character is one character whose bytes are kept (the first a key, the
+  // rest ContinuingByte keys); other bytes are what upperHalf says.
+  bool keepsUtf8 = false;
 };
 
 // UTF-8.
@@ -53,10 +55,12 @@ KeyCharset Utf8Charset();
 // 8-bit bytes as they stand: 0x80..0x9F C1 controls, 0xA0..0xFF characters
 // of their own byte (a terminal whose locale says nothing).
 KeyCharset ByteCharset();
+// An ASCII locale (C, POSIX): ByteCharset, and UTF-8 characters kept whole.
+KeyCharset AsciiCharset();
 
 struct KeyDecoder {
   KeyCharset charset;
-  std::vector<KeyString> keyStrings;  // the terminal's, those that start with ESC
+  std::vector<KeyString> keyStrings;  // the terminal's that the decoder takes whole
   std::string pending;                // bytes received and not yet taken as keys
   std::size_t taken = 0;              // the bytes at the start of `pending` already used up
   // A command string, or a control sequence too long to keep, whose bytes are
@@ -64,6 +68,7 @@ struct KeyDecoder {
   enum class Skip { Nothing, String, ControlSequence } skip = Skip::Nothing;
   bool stringEndsAtBell = false;  // the string being skipped is an OSC
   std::size_t skipped = 0;        // bytes of the string skipped so far
+  std::size_t continuing = 0;     // bytes of a kept UTF-8 character still to hand out
 };
 
 // `keyStrings`: the terminal's (empty without a terminfo entry).

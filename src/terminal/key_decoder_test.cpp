@@ -209,6 +209,42 @@ TEST(KeyDecoder, TakesBytesAsCharactersOnAnEightBitTerminal) {
             (std::vector<Key>{Char(0xE9), Char(0xFC), Special(0)}));
 }
 
+// An ASCII locale on a terminal that sends UTF-8: a character's bytes are
+// kept, the first a key and the rest continuing it.
+const DecodeCase kAsciiCases[] = {
+    {"a letter of two bytes", "r\xc3\xa9x"sv, {Char('r'), Char(0xC3), ContinuingByte(0xA9), Char('x')}},
+    {"a further byte that is a C1 control's",
+     "\xc5\x9b"
+     "A"sv,
+     {Char(0xC5), ContinuingByte(0x9B), Char('A')}},
+    {"a character of three bytes",
+     "\xe2\x82\xac"sv,
+     {Char(0xE2), ContinuingByte(0x82), ContinuingByte(0xAC)}},
+    {"a lead byte without its rest", "\xc3x"sv, {Char(0xC3), Char('x')}},
+    {"an overlong form is bytes as they stand", "\xc1\x81"sv, {Char(0xC1), Special(0)}},
+    {"a C1 control as UTF-8",
+     "\xc2\x9b"
+     "A"sv,
+     {Special(72)}},
+    {"8-bit CSI",
+     "\x9b"
+     "A"sv,
+     {Special(72)}},
+    {"Alt with a letter of two bytes",
+     "\x1b\xc3\xa9"
+     "1"sv,
+     {Special(0), Char('1')}},
+};
+
+class AsciiLocale : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(AsciiLocale, KeepsTheBytesOfUtf8Characters) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kXtermStrings, AsciiCharset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, AsciiLocale, testing::ValuesIn(kAsciiCases), NameFromWhat());
+
 TEST(KeyDecoder, WaitsBeforeTakingEscapeAlone) {
   KeyDecoder decoder = OpenKeyDecoder(kXtermStrings, Utf8Charset());
   Key key;
@@ -324,6 +360,54 @@ TEST_P(LongestKeyString, Wins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, LongestKeyString, testing::ValuesIn(kLongestCases), NameFromWhat());
+
+// Key strings of entries whose keys the decoder has no name for, or that
+// begin with a control other than ESC: each is taken whole.
+const std::vector<KeyString> kOddStrings = {
+    {"ktbc", "\x1b 1"},
+    {"kf0",
+     "\x1b"
+     "010"},
+    {"kind", "\x1b#2"},
+    {"kf1", "\x01@\r"},
+    {"kf2",
+     "\x01"
+     "A\r"},
+    {"kcud1", "~\x0b"},
+    {"kmous", "\x1b[M"},
+};
+
+const DecodeCase kOddCases[] = {
+    {"clear-all-tabs does nothing", "\x1b 1"sv, {Special(0)}},
+    {"F0 does nothing",
+     "\x1b"
+     "010"sv,
+     {Special(0)}},
+    {"scroll-forward does nothing", "\x1b#2"sv, {Special(0)}},
+    {"a function key led by Ctrl-A",
+     "\x01@\r\x01"
+     "A\r"sv,
+     {Special(59), Special(60)}},
+    {"Ctrl-A alone",
+     "\x01"
+     "1"sv,
+     {Char(0x01), Char('1')}},
+    {"a key led by a printable character", "~\x0b~"sv, {Special(80), Char('~')}},
+    {"Alt with a key led by Ctrl-A", "\x1b\x01@\r"sv, {Special(104)}},
+    {"the mouse's string begins a report", "\x1b[M !1x"sv, {Special(0), Char('x')}},
+};
+
+class OddKeyString : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(OddKeyString, IsTakenWhole) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeKeys(c.bytes, kOddStrings, Utf8Charset()), c.keys) << c.what;
+  std::vector<std::string_view> bytes;
+  for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes.push_back(c.bytes.substr(i, 1));
+  EXPECT_EQ(KeysOfPieces(bytes, kOddStrings, Utf8Charset()), c.keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, OddKeyString, testing::ValuesIn(kOddCases), NameFromWhat());
 
 TEST(KeyDecoder, WaitsForALongerKeyStringUntilThePauseRunsOut) {
   KeyDecoder decoder = OpenKeyDecoder(kPrefixStrings, Utf8Charset());

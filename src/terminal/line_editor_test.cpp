@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "case_name.h"
 
@@ -69,6 +70,86 @@ TEST_P(LineEditing, KeepsAndShowsTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, LineEditing, testing::ValuesIn(kCases), NameFromWhat());
+
+// Characters of several bytes, as the decoder hands out UTF-8 typed in an
+// ASCII locale: the first byte a key, the others continuing it.
+struct CharacterCase {
+  const char* what;
+  std::size_t maxChars;
+  bool echo;
+  std::vector<Key> keys;
+  std::string_view text;
+  std::string_view screen;
+};
+
+constexpr Key C(int byte) { return CharacterKey(byte); }
+constexpr Key More(int byte) { return ContinuingByte(byte); }
+
+const CharacterCase kCharacterCases[] = {
+    {"its bytes are kept",
+     80,
+     true,
+     {C('r'), C(0xC3), More(0xA9), C('\r')},
+     "r\xc3\xa9"sv,
+     "r\xc3\xa9\r\n"sv},
+    {"Backspace removes all its bytes",
+     80,
+     true,
+     {C('r'), C(0xC3), More(0xA9), C(0x7F), C('x'), C('\r')},
+     "rx"sv,
+     "r\xc3\xa9\b \bx\r\n"sv},
+    {"a character of four bytes is one",
+     80,
+     true,
+     {C(0xF0), More(0x9F), More(0x98), More(0x80), C(0x08), C('\r')},
+     ""sv,
+     "\xf0\x9f\x98\x80\b \b\r\n"sv},
+    {"Ctrl-U erases characters, not bytes",
+     80,
+     true,
+     {C(0xC3), More(0xA9), C('a'), C(0x15), C('\r')},
+     ""sv,
+     "\xc3\xa9"
+     "a\b \b\b \b\r\n"sv},
+    {"the limit counts characters",
+     3,
+     true,
+     {C(0xC3), More(0xA9), C(0xE2), More(0x82), More(0xAC), C('a'), C('b'), C('\r')},
+     "\xc3\xa9\xe2\x82\xac"
+     "a"sv,
+     "\xc3\xa9\xe2\x82\xac"
+     "a\r\n"sv},
+    {"a character past the limit is dropped whole",
+     1,
+     true,
+     {C('a'), C(0xC3), More(0xA9), C('\r')},
+     "a"sv,
+     "a\r\n"sv},
+    {"a further byte with no character before is dropped",
+     80,
+     true,
+     {More(0xA9), C(0x01), More(0xA9), C('\r')},
+     ""sv,
+     "\r\n"sv},
+    {"password: nothing shown", 30, false, {C(0xC3), More(0xA9), C(0x7F), C('a'), C('\r')}, "a"sv, "\r\n"sv},
+};
+
+class CharactersOfSeveralBytes : public testing::TestWithParam<CharacterCase> {};
+
+TEST_P(CharactersOfSeveralBytes, AreEditedAsOne) {
+  const CharacterCase& c = GetParam();
+  LineEditor editor;
+  editor.maxChars = c.maxChars;
+  editor.echo = c.echo;
+  std::string screen;
+  for (const Key& key : c.keys) screen += EditLine(editor, key);
+  EXPECT_TRUE(editor.done) << c.what;
+  EXPECT_EQ(editor.text, c.text) << c.what;
+  EXPECT_EQ(screen, c.screen) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEditor, CharactersOfSeveralBytes, testing::ValuesIn(kCharacterCases),
+                         NameFromWhat());
 
 TEST(LineEditor, LineGoesOnUntilEnter) {
   LineEditor editor;

@@ -169,6 +169,28 @@ class EightBitLocaleTest(SessionTestCase):
         self.assert_player_1_after(self.start(locale_env("SHIFT_JIS")), b"\x83A\x83B\x9b\x9b")
 
 
+class AsciiLocaleTest(SessionTestCase):
+    """The C locale on a terminal that sends UTF-8: a character's bytes are
+    one character of the typed line, kept as they came."""
+
+    def test_file_names_keep_whole_characters(self):
+        long_start = b"a" * 77
+        for typed, name, echo in ((b"r\xc3\xa9\x7fx.txt", b"rx.txt", b"r\xc3\xa9\b \bx.txt"),
+                                  (b"r\xc3\xa9.txt", b"r\xc3\xa9.txt", b"r\xc3\xa9.txt"),
+                                  (b"\xe2\x82\xac\x08\xc3\xa9.txt", b"\xc3\xa9.txt", None),
+                                  (long_start + b"\xc3\xa9bc", long_start + b"\xc3\xa9b", None)):
+            with self.subTest(typed=typed):
+                s = self.start({"LANG": "C", "LC_ALL": "C"})
+                s.send("1")
+                s.expect(REPORT_MENU_END)
+                list_to_file(s, 3, typed)
+                if echo is not None:
+                    self.assertIn(b"Name:" + echo + b"\r", s.output)
+                s.send("00")
+                self.assertEqual(s.wait_exit(), 0)
+                self.assertIn(name, set(os.listdir(os.fsencode(self.dir))))
+
+
 class GameTextOnScreenTest(SessionTestCase):
     def setUp(self):
         super().setUp()

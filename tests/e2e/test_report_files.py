@@ -5,6 +5,7 @@ text, and a relative name of an unattended run never lands in the game
 directory."""
 import os
 import resource
+import shutil
 import signal
 import subprocess
 import unittest
@@ -102,6 +103,32 @@ class StartDirectoryGoneTest(SampleGameTestCase):
         self.assertEqual(result.stderr, b"starledger: reports: the start directory %s no longer "
                                         b"exists; give --output as a full path\n" % start.encode())
         self.assertEqual(sorted(os.listdir(self.dir)), before)
+
+    def test_a_relative_export_or_earlier_turn_is_an_error_naming_its_option(self):
+        start = self.dir + "-start"
+        earlier = self.dir + "-earlier"
+        shutil.copytree(self.dir, earlier)
+        self.addCleanup(shutil.rmtree, earlier, ignore_errors=True)
+        # Each name would be found, or made, from the game directory.
+        cases = [(["--export", "data"], "data", "--export", 73),
+                 (["--report", "7", "--output", "-", "--export", "data"], "data", "--export", 73),
+                 (["--report", "changes", "--output", "-", "--since",
+                   os.path.join("..", os.path.basename(earlier))],
+                  os.path.join("..", os.path.basename(earlier)), "--since", 66)]
+        for args, name, option, status in cases:
+            with self.subTest(args=args):
+                os.mkdir(start)
+                before = sorted(os.listdir(self.dir))
+                result = subprocess.run(
+                    [STARLEDGER, "--player", "1", "--no-history", *args, self.dir],
+                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    env=session_env(PWD=start), cwd=start, timeout=RUN_TIMEOUT,
+                    preexec_fn=lambda: os.rmdir(start))
+                self.assertEqual((result.returncode, result.stdout), (status, b""))
+                self.assertEqual(result.stderr, b"starledger: %s: the start directory %s no longer "
+                                                b"exists; give %s as a full path\n"
+                                 % (name.encode(), start.encode(), option.encode()))
+                self.assertEqual(sorted(os.listdir(self.dir)), before)
 
     def test_standard_output_needs_no_start_directory(self):
         start = self.dir + "-start"

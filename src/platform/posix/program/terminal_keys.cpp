@@ -8,12 +8,19 @@
 
 namespace {
 
+// Every string capability of the entry in force whose name begins with "k",
+// the standard ones and the entry's own (kDC5, kUP3, ...): terminfo's
+// read-only view of the entry names them all.
 std::vector<KeyString> KeyStringsOfCurrentEntry() {
   std::vector<KeyString> strings;
-  for (std::string_view capability : KeyCapabilities()) {
-    std::string name(capability);
-    const char* sent = tigetstr(name.c_str());
-    if (sent != nullptr && sent != reinterpret_cast<char*>(-1)) strings.push_back({name, sent});
+  const TERMTYPE& entry = cur_term->type;
+  const int standard = entry.num_Strings - entry.ext_Strings;
+  for (int i = 0; i < entry.num_Strings; ++i) {
+    const char* name =
+        i < standard ? strnames[i] : entry.ext_Names[entry.ext_Booleans + entry.ext_Numbers + i - standard];
+    const char* sent = entry.Strings[i];
+    if (name == nullptr || name[0] != 'k' || sent == nullptr || sent == reinterpret_cast<char*>(-1)) continue;
+    strings.push_back({name, sent});
   }
   return strings;
 }

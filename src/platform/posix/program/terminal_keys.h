@@ -6,7 +6,8 @@
 
 #include "terminal/key_decoder.h"
 
-// The strings of KeyCapabilities() that the terminal `term` names (TERM's
-// when null) has; none when it is unknown. TERM's entry is taken from the
+// Every key string (each capability whose name begins with "k", standard or
+// the entry's own) of the terminal `term` names (TERM's when null); none
+// when it is unknown. TERM's entry is taken from the
 // screen's (screen_control.h) when that is set up, not read again.
 std::vector<KeyString> TerminalKeyStrings(const char* term);

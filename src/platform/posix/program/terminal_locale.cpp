@@ -96,7 +96,7 @@ TerminalLocale OtherLocale(const char* codeset) {
 TerminalLocale LocaleInForce() {
   const char* codeset = nl_langinfo(CODESET);
   if (std::strcmp(codeset, "UTF-8") == 0) return {Utf8Charset(), Utf8TerminalText()};
-  if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) return {ByteCharset(), ByteTerminalText()};
+  if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) return {AsciiCharset(), ByteTerminalText()};
   return OtherLocale(codeset);
 }
 

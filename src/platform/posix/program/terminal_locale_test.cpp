@@ -42,6 +42,12 @@ TEST(TerminalLocale, OtherLocalesThatAreMissingTakeBytesAsTheyStand) {
   }
 }
 
+TEST(TerminalLocale, OnlyAnAsciiLocaleKeepsUtf8Characters) {
+  EXPECT_TRUE(LocaleNamed("C").keys.keepsUtf8);
+  EXPECT_TRUE(LocaleNamed("POSIX").keys.keepsUtf8);
+  EXPECT_FALSE(LocaleNamed("xx_NOWHERE.ISO-8859-1").keys.keepsUtf8);
+}
+
 TEST(TerminalLocale, LeavesTheCLocaleInForce) {
   LocaleNamed("C.UTF-8");
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
