@@ -17,13 +17,6 @@ void AppendField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void AppendCell(std::string& out, const DataValue& cell) {
-  if (const auto* number = std::get_if<std::int64_t>(&cell))
-    out += std::to_string(*number);
-  else if (const auto* text = std::get_if<std::string>(&cell))
-    AppendField(out, *text);
-}
-
 }  // namespace
 
 std::string CsvText(const DataTable& table) {
@@ -36,7 +29,7 @@ std::string CsvText(const DataTable& table) {
   for (const auto& row : table.rows) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i != 0) out += ',';
-      AppendCell(out, row[i]);
+      AppendDataValue(out, row[i], AppendField, "");
     }
     out += "\r\n";
   }

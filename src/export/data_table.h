@@ -5,10 +5,23 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 using DataValue = std::variant<std::monostate, std::int64_t, std::string>;
+
+// A cell as every data file writes it: a number as a plain integer, a text
+// quoted by the file's `appendText`, an empty cell as the file's `empty`.
+template <typename AppendText>
+void AppendDataValue(std::string& out, const DataValue& cell, AppendText appendText, std::string_view empty) {
+  if (const auto* number = std::get_if<std::int64_t>(&cell))
+    out += std::to_string(*number);
+  else if (const auto* text = std::get_if<std::string>(&cell))
+    appendText(out, *text);
+  else
+    out += empty;
+}
 
 struct DataTable {
   std::vector<std::string> columns;

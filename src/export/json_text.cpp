@@ -23,15 +23,6 @@ void AppendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void AppendCell(std::string& out, const DataValue& cell) {
-  if (const auto* number = std::get_if<std::int64_t>(&cell))
-    out += std::to_string(*number);
-  else if (const auto* text = std::get_if<std::string>(&cell))
-    AppendString(out, *text);
-  else
-    out += "null";
-}
-
 }  // namespace
 
 std::string JsonText(const DataTable& table) {
@@ -43,7 +34,7 @@ std::string JsonText(const DataTable& table) {
       if (i != 0) out += ", ";
       AppendString(out, table.columns[i]);
       out += ": ";
-      AppendCell(out, row[i]);
+      AppendDataValue(out, row[i], AppendString, "null");
     }
     out += '}';
   }

@@ -18,14 +18,47 @@ std::string GameHeading(const RecordedGame& game) {
   return "a game whose " + std::string(kGameIdentityFile) + " is missing";
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The run of digits at `at` without its leading zeros; `at` moves past it.
+std::string_view NumberAt(std::string_view text, std::size_t& at) {
+  while (at < text.size() && text[at] == '0') ++at;
+  const std::size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return text.substr(start, at - start);
+}
+
 std::string Plural(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
 
+bool NaturalLess(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      // Without leading zeros the longer number is the greater; of one length the text tells.
+      const std::string_view x = NumberAt(a, i);
+      const std::string_view y = NumberAt(b, j);
+      if (x.size() != y.size()) return x.size() < y.size();
+      if (x != y) return x < y;
+      continue;
+    }
+    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+    ++i;
+    ++j;
+  }
+  if (i < a.size() || j < b.size()) return j < b.size();
+  return a < b;
+}
+
 std::vector<RecordedGame> GamesNamed(const HistoryPlace& place, const std::string& game) {
   std::vector<RecordedGame> games = RecordedGames(place.root);
+  std::ranges::sort(games, [](const RecordedGame& x, const RecordedGame& y) {
+    return NaturalLess(FolderNameOf(x.folder), FolderNameOf(y.folder));
+  });
   if (game.empty()) return games;
   std::vector<std::string> folders = {GameFolderName(GameOfName(game))};
   if (IsFolder(game))

@@ -59,6 +59,14 @@ RunFailure NotRecorded(const std::string& since, int player, const TurnSources& 
   return {Failure::MissingInput, what, why + ")"};
 }
 
+// A --since turn must come before the one open: the same or a later turn
+// would be shown as if it were the earlier one.
+std::optional<RunFailure> NotEarlier(std::string what, const std::string& why, int earlier, int current) {
+  if (earlier < current) return std::nullopt;
+  return RunFailure{Failure::Usage, std::move(what),
+                    why + "not earlier than the current turn " + std::to_string(current)};
+}
+
 // A turn of the reports over turns: the game open now, or a kept one loaded.
 struct OpenTurn {
   int turn = 0;
@@ -108,9 +116,16 @@ TurnReportText ChangesReportText(const Game& game, const UnattendedRun& run,
   if (!run.since.empty() && !SinceIsTurnNumber(run.since)) {
     EarlierTurn earlier = OpenEarlierTurn(game, run.since, entry);
     if (!earlier.game) return {"", earlier.failure};
+    const int turn = earlier.game->genData.turnNumber();
+    if (auto later = NotEarlier(run.since, "holds turn " + std::to_string(turn) + ", ", turn, current))
+      return {"", later};
     // The folder is a game's too: the report must not land on its files.
     GuardFiles({sources.gameDir, ".", run.since}, GameFileNames());
     return {TextOf(ChangesReportLines(game, CompareTurns(*earlier.game, game))), std::nullopt};
+  }
+  if (!run.since.empty()) {
+    const int wanted = std::stoi(run.since);
+    if (auto later = NotEarlier("turn " + std::to_string(wanted), "", wanted, current)) return {"", later};
   }
   const std::optional<RecordedTurn> kept = EarlierRecordedTurn(run.since, current, sources);
   if (!kept && !run.since.empty()) return {"", NotRecorded(run.since, game.currentPlayer, sources)};

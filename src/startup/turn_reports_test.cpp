@@ -110,10 +110,12 @@ TEST_F(ChangesSinceFolder, TheEarlierTurnPassesItsOwnGate) {
   }
 }
 
-TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
+TEST_F(ChangesSinceFolder, AFolderThatHoldsNoEarlierTurn) {
   std::filesystem::create_directories(scratch.path + "/empty");
   WriteTurn(scratch.path + "/short", 7, {Planet(4, kPlayer, 100)}, "OPENACCESS");
   WriteBytes(scratch.path + "/short/ship3.dat", Bytes{5, 0, 1});  // five ships promised, none there
+  WriteTurn(scratch.path + "/same", 8, {Planet(4, kPlayer, 100)}, "OPENACCESS");
+  WriteTurn(scratch.path + "/later", 9, {Planet(4, kPlayer, 100)}, "OPENACCESS");
   struct Case {
     const char* since;
     int status;
@@ -123,6 +125,8 @@ TEST_F(ChangesSinceFolder, AFolderWithoutTheTurn) {
       {"missing", 66, "starledger: missing: no such folder"},
       {"empty", 66, "starledger: empty: no pdata3.dat of player 3"},
       {"short", 65, "starledger: short: the files of player 3 cannot be read whole"},
+      {"same", 64, "starledger: same: holds turn 8, not earlier than the current turn 8"},
+      {"later", 64, "starledger: later: holds turn 9, not earlier than the current turn 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.since);
@@ -175,8 +179,8 @@ TEST_F(ChangesSinceRecordedTurn, SinceTheLatestEarlierTurnOrTheOneNamed) {
        "colonist clans                 700         120        -580"},
       {"5", "turn :   8    changes since turn :   5",
        "colonist clans                 500         120        -380"},
-      {"09", "turn :   8    changes since turn :   9",
-       "colonist clans                 900         120        -780"},
+      {"05", "turn :   8    changes since turn :   5",
+       "colonist clans                 500         120        -380"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.since);
@@ -196,6 +200,10 @@ TEST_F(ChangesSinceRecordedTurn, ATurnNotRecordedOrNotOpened) {
   };
   const Case cases[] = {
       {"4", 66, "starledger: turn 4: not recorded for player 3 (recorded: 5, 6, 7, 9)"},
+      // Recorded, but not earlier than turn 8: the current turn or a later one.
+      {"9", 64, "starledger: turn 9: not earlier than the current turn 8"},
+      {"08", 64, "starledger: turn 8: not earlier than the current turn 8"},
+      {"10", 64, "starledger: turn 10: not earlier than the current turn 8"},
       {"6", 77, "starledger: recorded turn 6: the password does not open that turn of player 3"},
   };
   for (const Case& c : cases) {

@@ -73,6 +73,16 @@ def make_sample_game(directory, *options):
                    stdout=subprocess.DEVNULL)
 
 
+@functools.lru_cache(maxsize=None)
+def maker_turns(count):
+    """The maker's sequence of `count` turns (folders turn-1 ... turn-COUNT),
+    written once per test run and removed at its end."""
+    folder = tempfile.mkdtemp(prefix="starledger-turns-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    subprocess.run([SAMPLE_GAME_MAKER, "--turns", str(count), folder], check=True)
+    return folder
+
+
 def keep_only_player(directory, player):
     """Removes every other player's planet file: `player` alone, with no
     player menu."""

@@ -17,6 +17,8 @@ import threading
 import time
 import unittest
 
+from harness import INIT_PRINTER_LINE, GameDirTestCase, Session, keep_only_player, make_sample_game
+
 PRINT_SERVICE = os.path.normpath(
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "print_service"))
 
@@ -28,6 +30,11 @@ RAW_JOB = "application/vnd.cups-raw"
 TEXT_JOB = "text/plain"
 # What the page printer's driver hands its device.
 PDF_JOB = "application/pdf"
+
+# What key 8 of the report menu prints, and what it says of a printer it
+# could not reach.
+INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
+PRINTER_OFF = "I/O error ! (printer may be turned off)"
 
 # The page printer: cups-filters' generic PDF printer, whose filters turn a
 # job into the PDF the device gets.
@@ -196,6 +203,55 @@ def client_env(test, server=None):
     test.addCleanup(shutil.rmtree, empty, ignore_errors=True)
     return {"CUPS_SERVER": server or os.path.join(empty, "nothing.sock"),
             "CUPS_SERVERROOT": empty, "HOME": empty}
+
+
+class PrinterTestCase(GameDirTestCase):
+    """Player 1 of the sample game alone and one print service for the whole
+    class, ready again at the start of each test."""
+
+    start_printer = staticmethod(start_print_service)
+    make_game = staticmethod(make_sample_game)
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.printer = cls.start_printer(cls)
+
+    def setUp(self):
+        super().setUp()
+        self.make_game(self.dir)
+        keep_only_player(self.dir, 1)
+        self.printer.on()
+        self.jobs_before = self.printer.job_count()
+
+    def printer_env(self):
+        return self.printer.env
+
+    def start(self):
+        s = Session([self.dir], env=self.printer_env())
+        s.expect(INIT_PRINTER_LINE)
+        return s
+
+    def env_through(self, proxy_class, *args):
+        """The print service's environment with a `proxy_class` (a
+        ServiceProxy) in front of it, closed at the end of the test."""
+        proxy = proxy_class(self.printer.env["CUPS_SERVER"], *args)
+        self.addCleanup(proxy.close)
+        return dict(self.printer.env, CUPS_SERVER=proxy.path)
+
+    def new_jobs(self, count):
+        """Waits for `count` jobs of this test; returns every job it made."""
+        self.printer.wait_for_jobs(self.jobs_before + count)
+        return self.printer.settled_jobs()[self.jobs_before:]
+
+    def new_titles(self):
+        """The titles of the jobs of this test, oldest first."""
+        return self.printer.job_titles()[self.jobs_before:]
+
+    def no_new_jobs(self):
+        """Nothing printed, and nothing held to print later."""
+        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [])
+        self.assertEqual(self.printer.queued(), [])
 
 
 class SilentService:

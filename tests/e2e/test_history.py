@@ -8,11 +8,10 @@ import os
 import shutil
 import stat
 import subprocess
-import tempfile
 import time
 import unittest
 
-from harness import (SAMPLE_GAME_MAKER, STARLEDGER, GameDirTestCase, session_env)
+from harness import STARLEDGER, GameDirTestCase, maker_turns, session_env
 
 RUN_TIMEOUT = 20
 PLAYER_FILES = ("pdata%d.dat", "ship%d.dat", "bdata%d.dat", "gen%d.dat")
@@ -30,19 +29,10 @@ def turn_files(player):
 
 class Sequence:
     """The maker's sequence of turns, written once for all tests."""
-    folder = None
 
-    @classmethod
-    def turn(cls, number):
-        if cls.folder is None:
-            cls.folder = tempfile.mkdtemp(prefix="starledger-turns-")
-            subprocess.run([SAMPLE_GAME_MAKER, "--turns", str(TURNS), cls.folder], check=True)
-        return os.path.join(cls.folder, "turn-%d" % number)
-
-
-def tearDownModule():
-    if Sequence.folder:
-        shutil.rmtree(Sequence.folder, ignore_errors=True)
+    @staticmethod
+    def turn(number):
+        return os.path.join(maker_turns(TURNS), "turn-%d" % number)
 
 
 def can_mount():

@@ -13,12 +13,10 @@ import pexpect
 
 from harness import (INIT_PRINTER_LINE, STARLEDGER, GameDirTestCase, Session, keep_only_player,
                      make_sample_game, session_env)
-from printer_fixture import (RAW_JOB, SilentService, TricklingService, client_env,
-                             start_print_service)
+from printer_fixture import (INIT_SEQUENCE, PRINTER_OFF, RAW_JOB, PrinterTestCase, SilentService,
+                             TricklingService, client_env)
 from service_proxy import ServiceProxy
 
-INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
-PRINTER_OFF = "I/O error ! (printer may be turned off)"
 # Longer than the check of the printer may take (3 s) and than libcups's own
 # wait for a reply.
 STOPPED_SECONDS = 4
@@ -116,13 +114,9 @@ class PrintChildEndsWithTheProgramTest(PrintChildTestCase):
         self.assertTrue(has_ended(child))
 
 
-class StoppedTimeTest(PrintChildTestCase):
+class StoppedTimeTest(PrinterTestCase):
     def test_time_stopped_does_not_count_against_the_deadline(self):
-        printer = start_print_service(self)
-        slow = SlowService(printer.env["CUPS_SERVER"], delay=1)
-        self.addCleanup(slow.close)
-        jobs_before = printer.job_count()
-        s = Session([self.dir], env=dict(printer.env, CUPS_SERVER=slow.path), timeout=20)
+        s = Session([self.dir], env=self.env_through(SlowService, 1), timeout=20)
         s.expect(INIT_PRINTER_LINE)
         s.send("8")
         wait_for_print_child(s.child.pid)
@@ -134,8 +128,7 @@ class StoppedTimeTest(PrintChildTestCase):
         self.assertNotIn(PRINTER_OFF.encode(), after)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        printer.wait_for_jobs(jobs_before + 1)
-        self.assertEqual(printer.settled_jobs()[jobs_before:], [(RAW_JOB, INIT_SEQUENCE)])
+        self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
 
 
 if __name__ == "__main__":

@@ -5,12 +5,10 @@ is reported. Never both printed and reported failed. Each case waits for
 the submission to give up on the answer (about 10 s)."""
 import unittest
 
-from harness import INIT_PRINTER_LINE, GameDirTestCase, Session, keep_only_player, make_sample_game
-from printer_fixture import RAW_JOB, start_print_service
+from harness import INIT_PRINTER_LINE, Session
+from printer_fixture import INIT_SEQUENCE, PRINTER_OFF, RAW_JOB, PrinterTestCase
 from service_proxy import ServiceProxy
 
-INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
-PRINTER_OFF = "I/O error ! (printer may be turned off)"
 # Beyond the submission's wait for an answer and its deadline (30 s).
 LATE_SECONDS = 40
 # The job's document begins where its format is named; the last chunk of
@@ -40,22 +38,9 @@ class DocumentStallingService(ServiceProxy):
         client.sendall(chunk)
 
 
-class CutJobTest(GameDirTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.printer = start_print_service(cls)
-
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-        keep_only_player(self.dir, 1)
-        self.jobs_before = self.printer.job_count()
-
+class CutJobTest(PrinterTestCase):
     def init_printer_through(self, late_answer):
-        stalling = DocumentStallingService(self.printer.env["CUPS_SERVER"], late_answer)
-        self.addCleanup(stalling.close)
-        s = Session([self.dir], env=dict(self.printer.env, CUPS_SERVER=stalling.path),
+        s = Session([self.dir], env=self.env_through(DocumentStallingService, late_answer),
                     timeout=LATE_SECONDS + 10)
         s.expect(INIT_PRINTER_LINE)
         s.send("8")
@@ -67,8 +52,7 @@ class CutJobTest(GameDirTestCase):
         self.assertNotIn(PRINTER_OFF.encode(), after)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        self.printer.wait_for_jobs(self.jobs_before + 1)
-        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [(RAW_JOB, INIT_SEQUENCE)])
+        self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
 
     def test_a_job_not_taken_whole_is_cancelled_before_the_failure(self):
         s = self.init_printer_through(late_answer=False)

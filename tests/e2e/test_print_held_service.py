@@ -8,13 +8,10 @@ import threading
 import time
 import unittest
 
-from harness import (INIT_PRINTER_LINE, STARLEDGER, GameDirTestCase, Session, keep_only_player,
-                     make_sample_game, session_env)
-from printer_fixture import RAW_JOB, TEXT_JOB, start_print_service
+from harness import INIT_PRINTER_LINE, STARLEDGER, Session, session_env
+from printer_fixture import INIT_SEQUENCE, PRINTER_OFF, RAW_JOB, TEXT_JOB, PrinterTestCase
 from service_proxy import ServiceProxy
 
-INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
-PRINTER_OFF = b"I/O error ! (printer may be turned off)"
 # A job's document begins where its format is named (raw bytes or a
 # listing's text); the last chunk of a chunked body ends it.
 DOCUMENT_FORMATS = (b"application/vnd.cups-raw", b"text/plain")
@@ -47,33 +44,19 @@ class HeldService(ServiceProxy):
         client.sendall(chunk)
 
 
-class HeldServiceTest(GameDirTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.printer = start_print_service(cls)
-
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-        keep_only_player(self.dir, 1)
-        self.jobs_before = self.printer.job_count()
-
+class HeldServiceTest(PrinterTestCase):
     def held(self, hold):
-        proxy = HeldService(self.printer.env["CUPS_SERVER"], hold)
-        self.addCleanup(proxy.close)
-        return dict(self.printer.env, CUPS_SERVER=proxy.path)
+        return self.env_through(HeldService, hold)
 
     def test_an_answer_held_for_seconds_still_counts_as_printed(self):
         s = Session([self.dir], env=self.held(SHORT_HOLD), timeout=SHORT_HOLD + 20)
         s.expect(INIT_PRINTER_LINE)
         s.send("8")
         after = s.expect(INIT_PRINTER_LINE)
-        self.assertNotIn(PRINTER_OFF, after)
+        self.assertNotIn(PRINTER_OFF.encode(), after)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)
-        self.printer.wait_for_jobs(self.jobs_before + 1)
-        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [(RAW_JOB, INIT_SEQUENCE)])
+        self.assertEqual(self.new_jobs(1), [(RAW_JOB, INIT_SEQUENCE)])
 
     def test_a_job_whose_fate_is_not_known_is_said_to_may_still_print(self):
         done = subprocess.run([STARLEDGER, "--report", "3", "--show-all", "--printer", "."],

@@ -9,12 +9,10 @@ import unittest
 from harness import (ANALYSIS_PROMPT, FATAL_EIO, FILE_NAME_PROMPT, INIT_PRINTER_LINE, IO_PROBLEM,
                      SHOW_ALL, STARLEDGER, GameDirTestCase, Session, keep_only_player,
                      list_to_file, make_sample_game)
-from printer_fixture import (PAGE_QUEUE, PDF_JOB, RAW_JOB, TEXT_JOB, SilentService,
-                             TricklingService, check_printed_report, client_env, sheet_sizes,
-                             start_page_printer, start_print_service)
+from printer_fixture import (INIT_SEQUENCE, PAGE_QUEUE, PDF_JOB, PRINTER_OFF, RAW_JOB, TEXT_JOB,
+                             PrinterTestCase, SilentService, TricklingService,
+                             check_printed_report, client_env, sheet_sizes, start_page_printer)
 
-INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
-PRINTER_OFF = "I/O error ! (printer may be turned off)"
 LISTING_PROMPT = "Select output : (P)rinter, (F)ile or (S)creen "
 EIO = 5
 # The jobs' titles: player 1 of the sample game, at its turn.
@@ -23,55 +21,15 @@ ANALYSIS_TITLE = "starledger analysis, player 1, turn 42"
 INIT_TITLE = "starledger initialisation, player 1, turn 42"
 
 
-class PrinterTestCase(GameDirTestCase):
-    """Player 1 of the sample game alone and one print service for the whole
-    class, ready again at the start of each test."""
-
-    start_printer = staticmethod(start_print_service)
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.printer = cls.start_printer(cls)
-
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-        keep_only_player(self.dir, 1)
-        self.printer.on()
-        self.jobs_before = self.printer.job_count()
-
-    def printer_env(self):
-        return self.printer.env
-
-    def start(self):
-        s = Session([self.dir], env=self.printer_env())
-        s.expect(INIT_PRINTER_LINE)
-        return s
-
-    def analysis_to_file(self, s):
-        """From the report menu: the analysis page to analysis.txt, back to
-        the menu."""
-        s.send("7")
-        s.expect(ANALYSIS_PROMPT)
-        s.send("f")
-        s.expect(FILE_NAME_PROMPT)
-        s.sendline("analysis.txt")
-        s.expect(INIT_PRINTER_LINE)
-
-    def new_jobs(self, count):
-        """Waits for `count` jobs of this test; returns every job it made."""
-        self.printer.wait_for_jobs(self.jobs_before + count)
-        return self.printer.settled_jobs()[self.jobs_before:]
-
-    def new_titles(self):
-        """The titles of the jobs of this test, oldest first."""
-        return self.printer.job_titles()[self.jobs_before:]
-
-    def no_new_jobs(self):
-        """Nothing printed, and nothing held to print later."""
-        self.assertEqual(self.printer.settled_jobs()[self.jobs_before:], [])
-        self.assertEqual(self.printer.queued(), [])
+def analysis_to_file(s):
+    """From the report menu: the analysis page to analysis.txt, back to the
+    menu."""
+    s.send("7")
+    s.expect(ANALYSIS_PROMPT)
+    s.send("f")
+    s.expect(FILE_NAME_PROMPT)
+    s.sendline("analysis.txt")
+    s.expect(INIT_PRINTER_LINE)
 
 
 class InitPrinterTest(PrinterTestCase):
@@ -268,7 +226,7 @@ class ListingToPrinterTest(PrinterTestCase):
 class AnalysisToPrinterTest(PrinterTestCase):
     def test_page_is_one_text_job_and_the_init_sequence_stays_raw(self):
         s = self.start()
-        self.analysis_to_file(s)
+        analysis_to_file(s)
         page = self.read_bytes("analysis.txt")
         self.assertEqual(page.count(b"\r\n"), 18)
         s.send("7")
@@ -325,7 +283,7 @@ class PagePrinterTest(PrinterTestCase):
         for layout in self.LAYOUTS:
             list_to_file(s, layout, "listing%d.txt" % layout)
             self.print_report(s, layout)
-        self.analysis_to_file(s)
+        analysis_to_file(s)
         self.print_report(s, 7)
         s.send("0")
         self.assertEqual(s.wait_exit(), 0)

@@ -67,6 +67,17 @@ class ChangesSinceAFolder(TurnsTestCase):
         self.assertEqual(err, b"starledger: turn-8: no such folder\n")
         self.assertFalse(os.path.exists(self.path("changes.txt")))
 
+    def test_a_turn_not_earlier_is_a_usage_error(self):
+        for since, line in (("10", b"starledger: turn 10: not earlier than the current turn 9\n"),
+                            ("9", b"starledger: turn 9: not earlier than the current turn 9\n"),
+                            ("turn-10", b"starledger: turn-10: holds turn 10, not earlier than the "
+                                        b"current turn 9\n")):
+            with self.subTest(since=since):
+                status, out, err = self.run_program("--report", "changes", "--since", since,
+                                                    "--output", "changes.txt", "turn-9")
+                self.assertEqual((status, out, err), (64, b"", line))
+                self.assertFalse(os.path.exists(self.path("changes.txt")))
+
     def test_no_report_replaces_a_file_of_the_earlier_turn(self):
         before = self.read("turn-9/pdata2.dat")
         status, _, err = self.run_program("--report", "changes", "--since", "turn-9", "--output",

@@ -6,29 +6,16 @@ import os
 import subprocess
 import unittest
 
-from harness import STARLEDGER, GameDirTestCase, keep_only_player, make_sample_game, session_env
-from printer_fixture import SilentService, client_env, start_print_service
+from harness import STARLEDGER, session_env
+from printer_fixture import PrinterTestCase, SilentService, client_env
 
 RUN_TIMEOUT = 60
 ANALYSIS = ["--report", "7", "--printer", "."]
 LISTING = ["--report", "3", "--show-all", "--printer", "."]
 
 
-class UnattendedPrinterTroubleTest(GameDirTestCase):
-    """Player 1 of the sample game alone; one print service for the class,
-    whose raw queue "ledger" is the default."""
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.printer = start_print_service(cls)
-
-    def setUp(self):
-        super().setUp()
-        make_sample_game(self.dir)
-        keep_only_player(self.dir, 1)
-        self.printer.on()
-        self.jobs_before = self.printer.job_count()
+class UnattendedPrinterTroubleTest(PrinterTestCase):
+    """The print service's raw queue "ledger" is the default."""
 
     def run_unattended(self, args, **env):
         done = subprocess.run([STARLEDGER, *args], cwd=self.dir, stdin=subprocess.DEVNULL,

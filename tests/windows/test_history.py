@@ -7,9 +7,8 @@ import hashlib
 import os
 import shutil
 import subprocess
-import tempfile
 
-from harness import SAMPLE_GAME_MAKER, GameDirTestCase, session_env
+from harness import GameDirTestCase, maker_turns, session_env
 from wine import (SAMPLE_GAME_MAKER_EXE, STARLEDGER_EXE, TIMEOUT, WINEPREFIX, run_exe, windows_path,
                   wine_command)
 
@@ -19,19 +18,10 @@ PLAYER_FILES = ["pdata1.dat", "ship1.dat", "bdata1.dat", "gen1.dat"]
 
 class Turns:
     """The Linux maker's sequence of turns."""
-    folder = None
 
-    @classmethod
-    def turn(cls, number):
-        if cls.folder is None:
-            cls.folder = tempfile.mkdtemp(prefix="starledger-turns-")
-            subprocess.run([SAMPLE_GAME_MAKER, "--turns", "3", cls.folder], check=True)
-        return os.path.join(cls.folder, "turn-%d" % number)
-
-
-def tearDownModule():
-    if Turns.folder:
-        shutil.rmtree(Turns.folder, ignore_errors=True)
+    @staticmethod
+    def turn(number):
+        return os.path.join(maker_turns(3), "turn-%d" % number)
 
 
 class WindowsHistoryTest(GameDirTestCase):

@@ -6,12 +6,10 @@ same prompts and exit status as the Linux build."""
 import subprocess
 
 from harness import STARLEDGER, GameDirTestCase, keep_only_player, session_env
-from printer_fixture import (check_printed_report, client_env, start_page_printer,
-                             start_print_service)
+from printer_fixture import (INIT_SEQUENCE, PRINTER_OFF, PrinterTestCase, check_printed_report,
+                             client_env, start_page_printer)
 from wine import STARLEDGER_EXE, make_sample_game_exe, run_exe, wine_command
 
-INIT_SEQUENCE = b"\x1b\x0f\x1b\x4d"
-PRINTER_OFF = b"I/O error ! (printer may be turned off)"
 PLAIN = {"LANG": "C", "LC_ALL": "C"}
 # Where Wine keeps the printers it made of the print service's queues.
 PRINTERS_KEY = r"HKLM\System\CurrentControlSet\Control\Print\Printers"
@@ -28,28 +26,27 @@ def set_windows_driver(printer, driver):
                    check=True, capture_output=True, timeout=120)
 
 
-class WindowsPrintingTest(GameDirTestCase):
+class WindowsPrintingTest(PrinterTestCase):
     """Player 1 of the sample game alone: no password, no player menu. The
     raw queue is a printer with the text-only driver, as a printer on a
     port would have on Windows."""
 
+    make_game = staticmethod(make_sample_game_exe)
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.printer = start_print_service(cls)
         cls.text_only_driver_set = False
 
     def setUp(self):
         super().setUp()
-        make_sample_game_exe(self.dir)
-        keep_only_player(self.dir, 1)
         if not self.text_only_driver_set:
             # Wine makes its printers of the service's queues when a program
             # first uses the spooler; until then there is none to set.
             self.print_with(b"80")
             set_windows_driver("ledger", "Generic / Text Only")
             type(self).text_only_driver_set = True
-        self.jobs_before = self.printer.job_count()
+            self.jobs_before = self.printer.job_count()
 
     def print_with(self, keys):
         status, console = run_exe(STARLEDGER_EXE, ["."], self.dir, keys,
@@ -60,9 +57,6 @@ class WindowsPrintingTest(GameDirTestCase):
     def new_jobs(self, count):
         self.printer.wait_for_jobs(self.jobs_before + count)
         return [data for _, data in self.printer.settled_jobs()[self.jobs_before:]]
-
-    def new_titles(self):
-        return self.printer.job_titles()[self.jobs_before:]
 
     def test_initialisation_is_the_four_bytes_as_one_job(self):
         console = self.print_with(b"80")
@@ -91,23 +85,14 @@ class WindowsPrintingTest(GameDirTestCase):
         self.assertRegex(console, rb"^starledger: listing 3: print queue ledger, job \d+\r?\n$")
 
 
-class WindowsPagePrinterTest(GameDirTestCase):
+class WindowsPagePrinterTest(PrinterTestCase):
     """A printer with any other driver gets the reports drawn on sheets:
     each line whole, the headings on every sheet of a listing, the text at
     least 6 points high; the initialisation sends it nothing."""
 
     LAYOUTS = range(1, 7)
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.printer = start_page_printer(cls)
-
-    def setUp(self):
-        super().setUp()
-        make_sample_game_exe(self.dir)
-        keep_only_player(self.dir, 1)
-        self.jobs_before = self.printer.job_count()
+    start_printer = staticmethod(start_page_printer)
+    make_game = staticmethod(make_sample_game_exe)
 
     def print_with(self, keys):
         # Wine takes the destination lp would take as its default printer.
@@ -180,4 +165,4 @@ class WindowsPrinterOffTest(GameDirTestCase):
                 self.assertEqual(windows_status, status)
                 self.assertEqual(console, linux.stdout)
                 if keys != b"7P0":
-                    self.assertIn(PRINTER_OFF, console)
+                    self.assertIn(PRINTER_OFF.encode(), console)

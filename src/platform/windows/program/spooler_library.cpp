@@ -10,25 +10,31 @@ bool Bind(HMODULE library, const char* name, Function& function) {
   return function != nullptr;
 }
 
+// `file` loaded from the system folder only, never a DLL of that name beside
+// the game, once `bindAll` has bound every function it needs; false (and the
+// library let go) when it or one of them is missing.
+template <typename BindAll>
+bool LoadSystemLibrary(const wchar_t* file, BindAll bindAll) {
+  HMODULE library = LoadLibraryExW(file, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (library == nullptr) return false;
+  if (bindAll(library)) return true;
+  FreeLibrary(library);
+  return false;
+}
+
 const SpoolerLibrary* LoadSpooler() {
   static SpoolerLibrary spooler;
-  // From the system folder only, never a DLL of that name beside the game.
-  HMODULE library = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (library == nullptr) return nullptr;
-  bool bound = Bind(library, "GetDefaultPrinterW", spooler.getDefaultPrinter) &&
-               Bind(library, "OpenPrinterW", spooler.openPrinter) &&
-               Bind(library, "GetPrinterW", spooler.getPrinter) &&
-               Bind(library, "StartDocPrinterW", spooler.startDocPrinter) &&
-               Bind(library, "WritePrinter", spooler.writePrinter) &&
-               Bind(library, "EndDocPrinter", spooler.endDocPrinter) &&
-               Bind(library, "AbortPrinter", spooler.abortPrinter) &&
-               Bind(library, "ClosePrinter", spooler.closePrinter) &&
-               Bind(library, "SetJobW", spooler.setJob);
-  if (!bound) {
-    FreeLibrary(library);
-    return nullptr;
-  }
-  return &spooler;
+  bool loaded = LoadSystemLibrary(L"winspool.drv", [](HMODULE library) {
+    return Bind(library, "GetDefaultPrinterW", spooler.getDefaultPrinter) &&
+           Bind(library, "OpenPrinterW", spooler.openPrinter) &&
+           Bind(library, "GetPrinterW", spooler.getPrinter) &&
+           Bind(library, "StartDocPrinterW", spooler.startDocPrinter) &&
+           Bind(library, "WritePrinter", spooler.writePrinter) &&
+           Bind(library, "EndDocPrinter", spooler.endDocPrinter) &&
+           Bind(library, "AbortPrinter", spooler.abortPrinter) &&
+           Bind(library, "ClosePrinter", spooler.closePrinter) && Bind(library, "SetJobW", spooler.setJob);
+  });
+  return loaded ? &spooler : nullptr;
 }
 
 }  // namespace
@@ -58,21 +64,16 @@ namespace {
 
 const PrintGdiLibrary* LoadGdi() {
   static PrintGdiLibrary gdi;
-  HMODULE library = LoadLibraryExW(L"gdi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (library == nullptr) return nullptr;
-  bool bound = Bind(library, "CreateDCW", gdi.createDC) && Bind(library, "DeleteDC", gdi.deleteDC) &&
-               Bind(library, "GetDeviceCaps", gdi.getDeviceCaps) &&
-               Bind(library, "StartDocW", gdi.startDoc) && Bind(library, "StartPage", gdi.startPage) &&
-               Bind(library, "EndPage", gdi.endPage) && Bind(library, "EndDoc", gdi.endDoc) &&
-               Bind(library, "AbortDoc", gdi.abortDoc) && Bind(library, "CreateFontW", gdi.createFont) &&
-               Bind(library, "SelectObject", gdi.selectObject) &&
-               Bind(library, "DeleteObject", gdi.deleteObject) &&
-               Bind(library, "SetTextAlign", gdi.setTextAlign) && Bind(library, "TextOutW", gdi.textOut);
-  if (!bound) {
-    FreeLibrary(library);
-    return nullptr;
-  }
-  return &gdi;
+  bool loaded = LoadSystemLibrary(L"gdi32.dll", [](HMODULE library) {
+    return Bind(library, "CreateDCW", gdi.createDC) && Bind(library, "DeleteDC", gdi.deleteDC) &&
+           Bind(library, "GetDeviceCaps", gdi.getDeviceCaps) && Bind(library, "StartDocW", gdi.startDoc) &&
+           Bind(library, "StartPage", gdi.startPage) && Bind(library, "EndPage", gdi.endPage) &&
+           Bind(library, "EndDoc", gdi.endDoc) && Bind(library, "AbortDoc", gdi.abortDoc) &&
+           Bind(library, "CreateFontW", gdi.createFont) && Bind(library, "SelectObject", gdi.selectObject) &&
+           Bind(library, "DeleteObject", gdi.deleteObject) &&
+           Bind(library, "SetTextAlign", gdi.setTextAlign) && Bind(library, "TextOutW", gdi.textOut);
+  });
+  return loaded ? &gdi : nullptr;
 }
 
 }  // namespace
