@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include "paper/pdf_writer.h"
+#include "platform/game_files.h"
 #include "platform/posix/program/cups_library.h"
 #include "platform/posix/program/service_run.h"
 #include "platform/print_layout.h"
@@ -81,12 +81,20 @@ http_t* ConnectToService(const CupsLibrary& cups) {
 // The queue an lpoptions file makes the default ("Default NAME[/INSTANCE]
 // ..."); empty when it names none.
 std::string LpoptionsDefault(const std::string& path) {
-  std::ifstream file(path);
-  std::string line;
+  // Read as bytes: the stream library would link its locale machinery into
+  // the program, whose relocations every start would pay for.
+  constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+  auto bytes = ReadGameFile(path, kMostBytes);
+  if (!bytes) return {};
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   std::string name;
-  while (std::getline(file, line)) {
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     if (line.rfind("Default ", 0) != 0) continue;
-    name = line.substr(8, line.find_first_of(" /\t", 8) - 8);
+    name = std::string(line.substr(8, line.find_first_of(" /\t", 8) - 8));
   }
   return name;
 }
