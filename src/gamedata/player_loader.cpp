@@ -1,6 +1,8 @@
 #include "gamedata/player_loader.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 #include "gamedata/game.h"
 #include "platform/game_files.h"
@@ -32,10 +34,20 @@ bool LoadRecordFile(const std::string& fileName, Store store) {
 
 bool InTable(int id) { return id >= 1 && id <= kPlanets; }
 
+// Empties a table by writing every entry afresh, never reading it first:
+// reading an entry on a page never touched maps that page once to be read
+// and again to be written, two page faults where writing costs one.
+template <typename Table>
+void WriteEmpty(Table& table) {
+  using Entry = typename Table::value_type;
+  static_assert(std::is_trivially_destructible_v<Entry>);
+  for (auto& entry : table) ::new (static_cast<void*>(&entry)) Entry();
+}
+
 }  // namespace
 
 bool LoadPlanets(Game& game, const std::string& fileName) {
-  for (auto& entry : game.planetTable) entry.reset();
+  WriteEmpty(game.planetTable);
   return LoadRecordFile<PlanetRecord>(fileName, [&](PlanetRecord& planet) {
     for (int k = kFuel; k <= kMolybdenum; ++k)
       if (planet.density(k) == 100) planet.set_density(k, 99);
@@ -65,9 +77,9 @@ bool LoadGenFile(const std::string& fileName, GenRecord& record) {
 }
 
 void ClearTables(Game& game) {
-  for (auto& entry : game.planetTable) entry.reset();
-  for (auto& entry : game.baseTable) entry.reset();
-  for (auto& entry : game.shipTable) entry.reset();
+  WriteEmpty(game.planetTable);
+  WriteEmpty(game.baseTable);
+  WriteEmpty(game.shipTable);
 }
 
 void FreeTables(Game& game) { ClearTables(game); }

@@ -125,7 +125,6 @@ int PlayerMenu(Game& game, const HistoryPlace& history) {
   }
 
   for (;;) {
-    ClearTables(game);
     ShowMenu(game);
     int choice = ReadPlayerChoice(game);
     if (choice == 0) {
@@ -133,6 +132,8 @@ int PlayerMenu(Game& game, const HistoryPlace& history) {
       return 0;
     }
     game.currentPlayer = choice;
+    // Emptied once the player is chosen: the menu shows sooner without it.
+    ClearTables(game);
     WorkWithPlayer(game, choice, history);
     FreeTables(game);
   }

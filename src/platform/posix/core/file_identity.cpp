@@ -78,7 +78,8 @@ std::optional<std::vector<DirectoryEntry>> ReadDirectory(HeldDirectory directory
   struct stat folder {};
   std::vector<DirectoryEntry> entries;
   std::vector<bool> regular;
-  alignas(dirent64) std::array<char, kDirectoryReadBytes> buffer{};
+  // Left unfilled: the reads fill it, and clearing 32 KiB of stack maps eight pages.
+  alignas(dirent64) std::array<char, kDirectoryReadBytes> buffer;
   bool failed = ::fstat(fd, &folder) != 0;
   while (!failed) {
     ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
