@@ -7,17 +7,18 @@
 #include <string>
 #include <string_view>
 
-// A report file being written. A regular file (one that is there or one that
-// is new) is written beside its name, in the folder it lies in (the folder a
-// symbolic link leads to), and takes the name only at the close: an earlier
-// file stays whole until then, and a link stays a link. A device or a FIFO is
+// A report file being written. A regular file that is there is written
+// beside its name, in the folder it lies in (the folder a symbolic link leads
+// to), and takes the name only at the close: the earlier file stays whole
+// until then, and a link stays a link. A new file is made under its name (on
+// Windows beside it too); one not closed is removed. A device or a FIFO is
 // written directly.
 struct OutputFile {
   int handle = -1;
   bool terminal = false;      // a terminal: written as the screen shows game text
   std::string gameFile;       // why the creation failed: the game's file of this name
   std::intptr_t folder = -1;  // a regular file: its folder, held until the close
-  std::string temporary;      // the name written meanwhile in `folder`
+  std::string temporary;      // the name written meanwhile in `folder`; empty: `name` itself
   std::string name;           // the name it takes there at the close
 };
 

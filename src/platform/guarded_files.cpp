@@ -39,8 +39,6 @@ std::string GameFileNameOf(const std::string& name) {
   return same == guard.names.end() ? std::string() : *same;
 }
 
-bool IsGameFileName(const std::string& name) { return !GameFileNameOf(name).empty(); }
-
 // The name of the entry of `entries` that `file` is; empty when none.
 std::string NameOf(const std::vector<SeenEntry>& entries, const FileIdentity& file) {
   for (const SeenEntry& entry : entries)
@@ -134,6 +132,8 @@ std::string GuardedFileName(const FileIdentity& file) {
 }
 
 bool IsGuardedFile(const FileIdentity& file) { return !GuardedFileName(file).empty(); }
+
+bool IsGameFileName(const std::string& name) { return !GameFileNameOf(name).empty(); }
 
 std::string GuardedNameIn(HeldDirectory folder, const std::string& name) {
   std::string guarded = GameFileNameOf(name);

@@ -26,6 +26,10 @@ std::string GuardedFileName(const FileIdentity& file);
 
 bool IsGuardedFile(const FileIdentity& file);
 
+// Whether `name` (no folder) is the name of one of the game's files, compared
+// as the file system compares names, wherever it is.
+bool IsGameFileName(const std::string& name);
+
 // The game file's name that `name` (no folder) in the folder held as
 // `folder` is, compared as the file system compares names, when the folder
 // holds a file of a guarded name; empty otherwise.

@@ -63,6 +63,19 @@ class ReplacedWholeTest(SampleGameTestCase):
         self.assertEqual([n for n in os.listdir(self.dir) if n.startswith(".")], [])
 
 
+class NewFileTest(ReplacedWholeTest):
+    """The same endings with no earlier file: the report, made under its name,
+    is removed, and nothing is left beside it."""
+
+    def setUp(self):
+        super().setUp()
+        os.remove(self.path("report.txt"))
+
+    def assert_earlier_file_alone(self):
+        self.assertFalse(os.path.exists(self.path("report.txt")))
+        self.assertEqual([n for n in os.listdir(self.dir) if n.startswith(".")], [])
+
+
 class TerminalReportTest(SampleGameTestCase):
     """A listing named /dev/tty (how players read the wide ones): the game's
     bytes reach the terminal as pictures, never as controls."""

@@ -1,6 +1,7 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,22 +27,26 @@ constexpr int kMostLinks = 40;
 // Names tried for the file written beside a report before giving up.
 constexpr int kTemporaryNameTries = 100;
 
-// A report file written beside its name and not renamed yet, so that an end
-// of the program that closes nothing (a signal, the fatal I/O error report)
-// leaves none of it behind. Slots, not a container: a signal handler reads them.
+// A report file not closed yet (written beside its name, or new under it),
+// so that an end of the program that closes nothing (a signal, the fatal I/O
+// error report) leaves none of it behind. Slots, not a container: a signal
+// handler reads them.
 struct Unfinished {
   volatile sig_atomic_t folder = -1;
-  std::array<char, 64> name{};
+  std::array<char, NAME_MAX + 1> name{};
 };
 std::array<Unfinished, 4> unfinished;
 
-void Remember(int folder, const std::string& name) {
+// False when no slot is free or the name does not fit one.
+bool Remember(int folder, const std::string& name) {
+  if (name.size() >= Unfinished{}.name.size()) return false;
   for (Unfinished& slot : unfinished) {
     if (slot.folder != -1) continue;
     std::snprintf(slot.name.data(), slot.name.size(), "%s", name.c_str());
     slot.folder = folder;
-    return;
+    return true;
   }
+  return false;
 }
 
 void Forget(int folder) {
@@ -169,6 +174,33 @@ int CreateBeside(int folder, const std::string& name, const struct stat* existin
   return 0;
 }
 
+// A name no file has: made under it at once (O_EXCL, so a file this call
+// made, in the folder checked), there being no earlier file to keep whole; a
+// rename would cost the folder two more searches and an entry removed. Until
+// it is closed it is unfinished, removed by an end that closes nothing. Made
+// beside instead when the name was taken meanwhile or cannot be remembered,
+// and for a game file's name (in a folder that holds no game), which the file
+// itself would otherwise make a game's folder before the close checks it.
+int CreateNew(int folder, const std::string& name, OutputFile& file) {
+  if (IsGameFileName(name)) return CreateBeside(folder, name, nullptr, file);
+  int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == EEXIST ? CreateBeside(folder, name, nullptr, file) : errno;
+  if (!Remember(folder, name)) {
+    ::unlinkat(folder, name.c_str(), 0);
+    ::close(fd);
+    return CreateBeside(folder, name, nullptr, file);
+  }
+  file.handle = fd;
+  file.folder = folder;
+  file.name = name;
+  return 0;
+}
+
+// The name a regular report file is written under until its close.
+const std::string& WrittenName(const OutputFile& file) {
+  return file.temporary.empty() ? file.name : file.temporary;
+}
+
 // Where one step from a report's name leads: the file opened (or a failure),
 // or a symbolic link to follow to `next`.
 struct Step {
@@ -192,7 +224,7 @@ Step OpenIn(int folder, const Place& place, OutputFile& file) {
   struct stat entry {};
   if (::fstatat(folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) return {errno, {}};
-    return {CreateBeside(folder, place.name, nullptr, file), {}};
+    return {CreateNew(folder, place.name, file), {}};
   }
   if (S_ISLNK(entry.st_mode)) {
     if (std::string gameFile = GuardedFileName(IdentityOf(entry)); !gameFile.empty())
@@ -247,9 +279,10 @@ int CloseOutputFile(OutputFile& file) {
     auto folder = static_cast<int>(file.folder);
     // A folder that came to hold a game meanwhile gets no game file's name.
     if (error == 0 && !GuardedNameIn(HeldDirectory{file.folder}, file.name).empty()) error = EACCES;
-    if (error == 0 && ::renameat(folder, file.temporary.c_str(), folder, file.name.c_str()) != 0)
+    if (error == 0 && !file.temporary.empty() &&
+        ::renameat(folder, file.temporary.c_str(), folder, file.name.c_str()) != 0)
       error = errno;
-    if (error != 0) ::unlinkat(folder, file.temporary.c_str(), 0);
+    if (error != 0) ::unlinkat(folder, WrittenName(file).c_str(), 0);
     Forget(folder);
     ::close(folder);
   }
@@ -261,7 +294,7 @@ void AbandonOutputFile(OutputFile& file) {
   ::close(file.handle);
   if (file.folder >= 0) {
     auto folder = static_cast<int>(file.folder);
-    ::unlinkat(folder, file.temporary.c_str(), 0);
+    ::unlinkat(folder, WrittenName(file).c_str(), 0);
     Forget(folder);
     ::close(folder);
   }
