@@ -20,7 +20,16 @@
 #if LDBL_MANT_DIG == 64
 // The hardware's functions, there even where the software type computes the
 // figures, so tests compare the two bit for bit.
-inline long double Sqrt(long double x) { return std::sqrt(x); }
+inline long double Sqrt(long double x) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  // The instruction the C library's sqrtl is, correctly rounded; a call
+  // would link the maths library into the program (docs/performance.md).
+  __asm__("fsqrt" : "+t"(x));
+  return x;
+#else
+  return std::sqrt(x);
+#endif
+}
 inline long double Sine(long double x) { return std::sin(x); }
 inline long double Fabs(long double x) { return std::fabs(x); }
 inline long double Ldexp(long double x, int exponent) { return std::ldexp(x, exponent); }

@@ -56,7 +56,15 @@ std::int16_t RunnableBy(const PlanetRecord& planet, int base) {
 Real6 SineOfCode(int temperatureCode) {
   Extended angle = Extended(temperatureCode) * kPi;
   angle = angle / 100;
+#if defined(STARLEDGER_SOFT_EXTENDED)
   return RoundToReal6(Sine(angle));
+#else
+  // The software sine, held as Real6, is the C library's at every
+  // temperature code (soft_extended_x87_test.cpp); calling sinl would link
+  // the maths library into the program (docs/performance.md).
+  SoftExtended held = RoundToReal6(Sine(SoftExtended::FromBits(BitsOf(angle))));
+  return LongDoubleFromBits(held.bits);
+#endif
 }
 }  // namespace
 

@@ -136,16 +136,20 @@ SoftExtended Divide(SoftExtended x, SoftExtended y) {
   return Round(negative, quotient, a.exponent - b.exponent - 65, remainder != 0);
 }
 
-// floor(sqrt(m)) for m below 2^128: a binary64 estimate, one Newton step and
-// an exact correction, so the result never depends on the estimate.
+// floor(sqrt(m)) for m below 2^128: Newton's steps in integers from a power
+// of two above the root, which come down to it and stop there. No floating
+// estimate: the maths library's sqrt is no function the program links
+// (docs/performance.md).
 std::uint64_t IntegerSqrt(U128 m) {
-  double estimate = std::sqrt(static_cast<double>(m));
-  U128 root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-  if (root == 0) root = 1;
-  root = (root + m / root) / 2;
-  if (root > ~std::uint64_t{0}) root = ~std::uint64_t{0};
-  while (root * root > m) --root;
-  while (m - root * root > 2 * root) ++root;  // (root + 1)^2 <= m
+  if (m == 0) return 0;
+  int bits = 0;
+  for (U128 rest = m; rest != 0; rest >>= 1) ++bits;
+  U128 root = U128{1} << ((bits + 1) / 2);
+  for (;;) {
+    U128 next = (root + m / root) / 2;
+    if (next >= root) break;
+    root = next;
+  }
   return static_cast<std::uint64_t>(root);
 }
 
@@ -318,8 +322,16 @@ SoftExtended Sine(SoftExtended x) {
   if (a.exponent < -10) return SineOfReduced(a.negative, {U128{a.significand} << 64, a.exponent}, false);
   // k, the multiple of pi/2 nearest to |x|, from a binary64 estimate: one
   // off near the middle between two multiples only widens r a little.
-  double estimate = std::ldexp(static_cast<double>(a.significand >> 11), a.exponent - 52);
-  auto k = static_cast<std::uint64_t>(std::lround(estimate * 0.63661977236758134));
+  // The leading 53 bits scaled by a power of two made from its bits (exact,
+  // as ldexp is, without the maths library: docs/performance.md).
+  double scale = 0;
+  const std::uint64_t scaleBits = static_cast<std::uint64_t>(1023 + a.exponent - 52) << 52;
+  std::memcpy(&scale, &scaleBits, sizeof scale);
+  double estimate = static_cast<double>(a.significand >> 11) * scale;
+  // Rounded half away from zero as lround does; the difference is exact.
+  double multiples = estimate * 0.63661977236758134;
+  auto k = static_cast<std::uint64_t>(multiples);
+  if (multiples - static_cast<double>(k) >= 0.5) ++k;
   U256 fixed = ShiftedIn(a.significand, a.exponent - 63 + kFixedPoint);
   U256 multiple = TimesSmall(kHalfPiFixed, k);
   bool rNegative = Below(fixed, multiple);
@@ -363,9 +375,18 @@ SoftExtended Frexp(SoftExtended x, int* exponent) {
 SoftExtended::operator long double() const {
   if (IsNaN(*this)) return std::numeric_limits<long double>::quiet_NaN();
   if (IsInfinite(*this)) return IsNegative(*this) ? -HUGE_VALL : HUGE_VALL;
+#if LDBL_MANT_DIG == 64
+  // The same format: the bits themselves (no subnormal is ever held).
+  long double value = 0;
+  std::memcpy(&value, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof bits.significand, &bits.signAndExponent,
+              sizeof bits.signAndExponent);
+  return value;
+#else
   Unpacked a = Unpack(*this);
   long double magnitude = std::ldexp(static_cast<long double>(a.significand), a.exponent - 63);
   return a.negative ? -magnitude : magnitude;
+#endif
 }
 
 ExtendedBits SoftExtended::FromLongDouble(long double value) {

@@ -267,11 +267,32 @@ void AppendScaled(LineBuffer& line, std::uint64_t scaled, bool negative, int wid
   line.size += padding + length;
 }
 
+// bits * 2^(binaryExponent - 64). On the x87 format put together as it is
+// stored, a subnormal as it was: a call of ldexpl would link the maths
+// library into the program (docs/performance.md).
+long double ValueOf(Magnitude magnitude) {
+#if LDBL_MANT_DIG == 64
+  int biased = magnitude.binaryExponent - 1 + 16383;
+  std::uint64_t significand = magnitude.bits;
+  if (biased <= 0) {
+    significand = 1 - biased < 64 ? significand >> (1 - biased) : 0;
+    biased = 0;
+  }
+  auto signAndExponent = static_cast<std::uint16_t>(biased);
+  long double value = 0;
+  std::memcpy(&value, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand, &signAndExponent,
+              sizeof signAndExponent);
+  return value;
+#else
+  return std::ldexp(static_cast<long double>(magnitude.bits), magnitude.binaryExponent - 64);
+#endif
+}
+
 // The digits as printf's "%.17Le" writes them: "d.ddddddddddddddddde+XX".
 void PrintfSignificand(Magnitude magnitude, Significand& significand) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1,
-                std::ldexp(static_cast<long double>(magnitude.bits), magnitude.binaryExponent - 64));
+  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, ValueOf(magnitude));
   significand.digits.front() = text[0];
   std::memcpy(significand.digits.data() + 1, text + 2, kSignificantDigits - 1);
   significand.exponent = std::atoi(text + kSignificantDigits + 2);

@@ -1,9 +1,10 @@
 #include "paper/pdf_writer.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 #include <vector>
+
+#include "paper/pdf_number.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ constexpr std::array<char32_t, 32> kWinAnsi80 = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// Numbers in content streams: two decimals are finer than any printer.
-// to_chars, unlike printf, writes a point whatever the locale.
-std::string Number(double value) {
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  return std::string(text, end);
-}
 
 // A literal string of the font's bytes: the delimiters and the backslash
 // escaped, bytes outside ASCII in octal so the file stays plain text.
@@ -44,17 +37,17 @@ std::string LiteralString(const std::u32string& line) {
 }
 
 std::string PageContent(const PageLayout& layout, std::size_t sheet) {
-  std::string content = "BT\n/F1 " + Number(layout.fontSize) + " Tf\n" + Number(layout.leading) + " TL\n" +
-                        Number(layout.left) + " " + Number(layout.pageHeight - layout.firstBaseline) +
-                        " Td\n";
+  std::string content = "BT\n/F1 " + PdfNumber(layout.fontSize) + " Tf\n" + PdfNumber(layout.leading) +
+                        " TL\n" + PdfNumber(layout.left) + " " +
+                        PdfNumber(layout.pageHeight - layout.firstBaseline) + " Td\n";
   for (const std::u32string& line : layout.pages[sheet]) {
     if (!line.empty()) content += LiteralString(line) + " Tj\n";
     content += "T*\n";
   }
   content += "ET\n";
   if (sheet < layout.footers.size()) {
-    content += "BT\n/F1 " + Number(layout.footerFontSize) + " Tf\n" + Number(layout.left) + " " +
-               Number(layout.pageHeight - layout.footerBaseline) + " Td\n" +
+    content += "BT\n/F1 " + PdfNumber(layout.footerFontSize) + " Tf\n" + PdfNumber(layout.left) + " " +
+               PdfNumber(layout.pageHeight - layout.footerBaseline) + " Td\n" +
                LiteralString(layout.footers[sheet]) + " Tj\nET\n";
   }
   return content;
@@ -112,7 +105,7 @@ std::string PdfDocument(const PageLayout& layout) {
   file.Add(kPages,
            "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(layout.pages.size()) + " >>");
   file.Add(kFont, "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
-  std::string mediaBox = "[0 0 " + Number(layout.pageWidth) + " " + Number(layout.pageHeight) + "]";
+  std::string mediaBox = "[0 0 " + PdfNumber(layout.pageWidth) + " " + PdfNumber(layout.pageHeight) + "]";
   for (std::size_t i = 0; i < layout.pages.size(); ++i) {
     int page = kFirstPage + 2 * static_cast<int>(i);
     file.Add(page, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox +
