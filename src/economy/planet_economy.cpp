@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "economy/climate_sines.h"
 #include "economy/constants.h"
 #include "economy/extended.h"
 #include "economy/numeric_rules.h"
@@ -53,7 +54,9 @@ std::int16_t RunnableBy(const PlanetRecord& planet, int base) {
   return Low16(RoundHalfEven(root + base));
 }
 
-Real6 SineOfCode(int temperatureCode) {
+}  // namespace
+
+Real6 ClimateSineOfCode(int temperatureCode) {
   Extended angle = Extended(temperatureCode) * kPi;
   angle = angle / 100;
 #if defined(STARLEDGER_SOFT_EXTENDED)
@@ -66,21 +69,13 @@ Real6 SineOfCode(int temperatureCode) {
   return LongDoubleFromBits(held.bits);
 #endif
 }
-}  // namespace
 
 Real6 ClimateFactor(const PlanetRecord& planet) {
-  // An economy row asks for it up to four times and the sine is dear: each
-  // temperature code is worked out once (docs/performance.md).
-  static std::array<Real6, 101> known{};
-  static std::array<bool, 101> isKnown{};
+  // An economy row asks for it up to four times and the sine is dear: the
+  // codes the game stores are kept in a table (docs/performance.md).
   int code = planet.temperatureCode();
-  if (code < 0 || code > 100) return SineOfCode(code);
-  auto index = static_cast<std::size_t>(code);
-  if (!isKnown[index]) {
-    known[index] = SineOfCode(code);
-    isKnown[index] = true;
-  }
-  return known[index];
+  if (code < 0 || code > 100) return ClimateSineOfCode(code);
+  return kClimateSines[static_cast<std::size_t>(code)];
 }
 
 std::int32_t MaxColonistClans(const PlanetRecord& planet) {

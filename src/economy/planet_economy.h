@@ -11,6 +11,9 @@ struct PlanetRecord;
 // sin(tc * pi / 100): 0 at temperature codes 0 and 100, 1 at code 50.
 Real6 ClimateFactor(const PlanetRecord& planet);
 
+// The same worked out for any temperature code: RoundToReal6 of the sine.
+Real6 ClimateSineOfCode(int temperatureCode);
+
 // The clans the climate can hold: 100000 colonist clans and 156000 native
 // clans at a climate factor of 1.
 std::int32_t MaxColonistClans(const PlanetRecord& planet);

@@ -29,9 +29,9 @@ TEST(PdfNumber, WritesTwoDecimalsRoundedAsTheLibraryDoes) {
            Case{-0.0, "-0.00"},
            Case{612, "612.00"},
            Case{7.2, "7.20"},
-           Case{0.125, "0.12"},   // a tie goes to the even digit
+           Case{0.125, "0.12"},  // a tie goes to the even digit
            Case{0.375, "0.38"},
-           Case{2.675, "2.67"},   // just below the tie in binary
+           Case{2.675, "2.67"},  // just below the tie in binary
            Case{-0.004, "-0.00"},
            Case{-0.005, "-0.01"},  // just above the tie in binary
            Case{99.995, "100.00"},
