@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "economy/extended.h"
+
 namespace {
 __extension__ typedef unsigned __int128 U128;
 
@@ -377,11 +379,7 @@ SoftExtended::operator long double() const {
   if (IsInfinite(*this)) return IsNegative(*this) ? -HUGE_VALL : HUGE_VALL;
 #if LDBL_MANT_DIG == 64
   // The same format: the bits themselves (no subnormal is ever held).
-  long double value = 0;
-  std::memcpy(&value, &bits.significand, sizeof bits.significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof bits.significand, &bits.signAndExponent,
-              sizeof bits.signAndExponent);
-  return value;
+  return LongDoubleFromBits(bits);
 #else
   Unpacked a = Unpack(*this);
   long double magnitude = std::ldexp(static_cast<long double>(a.significand), a.exponent - 63);
