@@ -18,7 +18,8 @@ TEST(ClimateSines, EveryEntryIsTheFormulasValue) {
     // And the C library's sine, held as Real6, which the reports were made with.
     long double angle = static_cast<long double>(code) * static_cast<long double>(kPi);
     angle = angle / 100;
-    EXPECT_EQ(BitsOf(kClimateSines[static_cast<std::size_t>(code)]), BitsOf(RoundToReal6(std::sin(angle)))) << code;
+    EXPECT_EQ(BitsOf(kClimateSines[static_cast<std::size_t>(code)]), BitsOf(RoundToReal6(std::sin(angle))))
+        << code;
 #endif
   }
 }
