@@ -2,21 +2,37 @@
 // Little-endian fields inside records held as the bytes read.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+// On a little-endian machine a field is one load: the compiler did not
+// merge the byte reads of the shifted form (docs/performance.md).
 template <std::size_t N>
 std::int16_t ReadS16(const std::array<std::uint8_t, N>& bytes, std::size_t offset) {
-  return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::int16_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  } else {
+    return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+  }
 }
 
 template <std::size_t N>
 std::int32_t ReadS32(const std::array<std::uint8_t, N>& bytes, std::size_t offset) {
-  std::uint32_t value = static_cast<std::uint32_t>(bytes[offset]) |
-                        static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
-                        static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
-                        static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-  return static_cast<std::int32_t>(value);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::int32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  } else {
+    std::uint32_t value = static_cast<std::uint32_t>(bytes[offset]) |
+                          static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+                          static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
+                          static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+    return static_cast<std::int32_t>(value);
+  }
 }
 
 template <std::size_t N>
